@@ -1,0 +1,62 @@
+#include "engine/app/Application.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+struct AppFlags {
+    bool quit = false;
+    int targetFrameRate = -1;
+    int sleepTimeout = 0;
+};
+AppFlags& Flags() {
+    static AppFlags flags;
+    return flags;
+}
+// A long stall (a debugger, a suspended laptop) must not turn into hundreds of fixed steps.
+constexpr int kMaxFixedStepsPerFrame = 16;
+}  // namespace
+
+Application::Application(Scene& scene) : scene_(scene) {}
+
+void Application::Frame(float unscaledDelta) {
+    Time::BeginFrame(unscaledDelta);
+    fixedAccumulator_ += Time::DeltaTime();
+    const double step = Time::FixedDeltaTime();
+    int steps = 0;
+    while (fixedAccumulator_ >= step - 1e-9 && steps < kMaxFixedStepsPerFrame) {
+        fixedAccumulator_ -= step;
+        scene_.FixedUpdate();
+        ++steps;
+    }
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0.0;
+    scene_.Update();
+    scene_.LateUpdate();
+    if (draw_) draw_();
+    scene_.EndOfFrame();
+}
+
+void Application::NotifyBackground() {
+    if (background_) return;
+    background_ = true;
+    scene_.BroadcastApplicationPause(true);
+}
+
+void Application::NotifyForeground() {
+    if (!background_) return;
+    background_ = false;
+    scene_.BroadcastApplicationPause(false);
+}
+
+void Application::NotifyQuit() { scene_.BroadcastApplicationQuit(); }
+
+void Application::RequestQuit() { Flags().quit = true; }
+bool Application::QuitRequested() { return Flags().quit; }
+void Application::ClearQuitRequest() { Flags().quit = false; }
+void Application::SetTargetFrameRate(int fps) { Flags().targetFrameRate = fps; }
+int Application::TargetFrameRate() { return Flags().targetFrameRate; }
+void Application::SetSleepTimeout(int timeout) { Flags().sleepTimeout = timeout; }
+int Application::SleepTimeout() { return Flags().sleepTimeout; }
+
+}  // namespace engine

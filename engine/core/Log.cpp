@@ -1,0 +1,60 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <map>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::map<int, Log::Hook> hooks;
+    int nextId = 1;
+    bool echo = true;
+    LogLevel echoLevel = LogLevel::Info;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+    LogState& s = State();
+    std::string line(text);
+    if (s.echo && level >= s.echoLevel) {
+        std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), line.c_str());
+    }
+    // A hook may add or remove hooks; deliver to the set as it was when the line arrived.
+    auto hooks = s.hooks;
+    for (auto& [id, hook] : hooks) {
+        if (hook) hook(level, line);
+    }
+}
+
+int Log::AddHook(Hook hook) {
+    LogState& s = State();
+    int id = s.nextId++;
+    s.hooks.emplace(id, std::move(hook));
+    return id;
+}
+
+void Log::RemoveHook(int id) { State().hooks.erase(id); }
+void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::SetEchoLevel(LogLevel level) { State().echoLevel = level; }
+
+}  // namespace engine

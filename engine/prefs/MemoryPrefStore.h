@@ -1,0 +1,27 @@
+#pragma once
+// A preference store that lives in memory only: for tests.
+#include <map>
+
+#include "engine/prefs/PrefStore.h"
+
+namespace engine {
+
+class MemoryPrefStore : public PrefStore {
+public:
+    bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
+    std::optional<std::string> GetString(const std::string& key) const override;
+    bool SetString(const std::string& key, const std::string& value) override;
+    bool SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) override;
+    bool DeleteKey(const std::string& key) override;
+    bool DeleteAll() override;
+    std::vector<std::string> Keys() const override;
+
+    // Makes every later write fail, as a full disk would: for tests of the save path.
+    void SetFailWrites(bool fail) { failWrites_ = fail; }
+
+private:
+    std::map<std::string, std::string> values_;
+    bool failWrites_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The preference store on disk: one SQLite file with one table (key, value), WAL journal, every
+// write its own transaction, synchronous=FULL so a write that returned survives a crash. A file
+// that cannot be opened or is not a database is reported with its path and left untouched.
+#include <string>
+
+#include "engine/prefs/PrefStore.h"
+
+struct sqlite3;
+
+namespace engine {
+
+class SqlitePrefStore : public PrefStore {
+public:
+    // Null (with `error` set) when the file cannot be opened as a preference store.
+    static std::unique_ptr<SqlitePrefStore> Open(const std::string& file, std::string* error);
+    ~SqlitePrefStore() override;
+
+    bool HasKey(const std::string& key) const override;
+    std::optional<std::string> GetString(const std::string& key) const override;
+    bool SetString(const std::string& key, const std::string& value) override;
+    bool SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) override;
+    bool DeleteKey(const std::string& key) override;
+    bool DeleteAll() override;
+    std::vector<std::string> Keys() const override;
+
+    const std::string& File() const { return file_; }
+
+private:
+    SqlitePrefStore(sqlite3* db, std::string file) : db_(db), file_(std::move(file)) {}
+    bool Exec(const char* sql) const;
+    void ReportError(const std::string& what) const;
+
+    sqlite3* db_;
+    std::string file_;
+};
+
+}  // namespace engine

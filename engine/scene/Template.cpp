@@ -1,0 +1,212 @@
+#include "engine/scene/Template.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+struct Template::Json {
+    nlohmann::json value;
+};
+
+Template::~Template() = default;
+
+std::shared_ptr<Template> Template::Parse(const std::string& text, const std::string& sourceName, std::string* error) {
+    auto t = std::shared_ptr<Template>(new Template());
+    t->source_ = sourceName;
+    t->json_ = std::make_unique<Json>();
+    try {
+        t->json_->value = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        if (error) *error = sourceName + ": " + e.what();
+        return nullptr;
+    }
+    if (!t->json_->value.is_object()) {
+        if (error) *error = sourceName + ": the template's root is not a JSON object";
+        return nullptr;
+    }
+    t->rootName_ = t->json_->value.value("name", std::string("Node"));
+    return t;
+}
+
+namespace {
+
+using nlohmann::json;
+
+struct BuildContext {
+    const std::string& source;
+    const TemplateResolver& resolver;
+    std::vector<std::string>* problems;  // collect instead of logging when set
+    int depth = 0;
+
+    void Problem(const std::string& where, const std::string& what) const {
+        std::string line = source + ": " + where + ": " + what;
+        if (problems)
+            problems->push_back(line);
+        else
+            Log::Error(line);
+    }
+};
+
+bool ReadVec3(const json& j, glm::vec3& out) {
+    if (j.is_number()) {
+        out = glm::vec3(j.get<float>());
+        return true;
+    }
+    if (!j.is_array() || j.size() != 3) return false;
+    for (int i = 0; i < 3; ++i) {
+        if (!j[i].is_number()) return false;
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+void ApplyNodeFields(const json& j, Node& node, const BuildContext& ctx, const std::string& where) {
+    if (auto it = j.find("name"); it != j.end() && it->is_string()) node.SetName(it->get<std::string>());
+    if (auto it = j.find("active"); it != j.end()) {
+        if (it->is_boolean())
+            node.SetActive(it->get<bool>());
+        else
+            ctx.Problem(where, "\"active\" is not true or false");
+    }
+    if (auto it = j.find("layer"); it != j.end()) {
+        int layer = -1;
+        if (it->is_number_integer()) layer = it->get<int>();
+        if (it->is_string()) layer = Layers::NameToLayer(it->get<std::string>());
+        if (layer < 0 || layer > 31)
+            ctx.Problem(where, "unknown layer " + it->dump());
+        else
+            node.SetLayer(layer);
+    }
+    glm::vec3 v;
+    if (auto it = j.find("position"); it != j.end()) {
+        if (ReadVec3(*it, v))
+            node.SetLocalPosition(v);
+        else
+            ctx.Problem(where, "\"position\" is not three numbers");
+    }
+    if (auto it = j.find("rotation"); it != j.end()) {
+        if (ReadVec3(*it, v))
+            node.SetLocalEulerAngles(v);
+        else
+            ctx.Problem(where, "\"rotation\" is not three numbers");
+    }
+    if (auto it = j.find("scale"); it != j.end()) {
+        if (ReadVec3(*it, v))
+            node.SetLocalScale(v);
+        else
+            ctx.Problem(where, "\"scale\" is not a number or three numbers");
+    }
+}
+
+std::unique_ptr<Node> BuildNode(const json& j, BuildContext& ctx, const std::string& parentPath);
+
+std::unique_ptr<Node> BuildNested(const json& j, BuildContext& ctx, const std::string& where) {
+    std::string path = j["template"].get<std::string>();
+    if (ctx.depth > 16) {
+        ctx.Problem(where, "templates nest deeper than 16 levels (a cycle?) at \"" + path + "\"");
+        return nullptr;
+    }
+    std::shared_ptr<const Template> nested = ctx.resolver ? ctx.resolver(path) : nullptr;
+    if (!nested) {
+        ctx.Problem(where, "missing template \"" + path + "\"");
+        return nullptr;
+    }
+    ctx.depth++;
+    std::unique_ptr<Node> node = ctx.problems ? nullptr : nested->Build(ctx.resolver);
+    if (ctx.problems) {
+        auto more = nested->Check(ctx.resolver);
+        ctx.problems->insert(ctx.problems->end(), more.begin(), more.end());
+    }
+    ctx.depth--;
+    return node;
+}
+
+std::unique_ptr<Node> BuildNode(const json& j, BuildContext& ctx, const std::string& parentPath) {
+    std::string name = j.is_object() ? j.value("name", std::string("Node")) : std::string("?");
+    std::string where = parentPath.empty() ? name : parentPath + "/" + name;
+    if (!j.is_object()) {
+        ctx.Problem(where, "a node is not a JSON object");
+        return nullptr;
+    }
+    std::unique_ptr<Node> node;
+    if (auto it = j.find("template"); it != j.end()) {
+        if (!it->is_string()) {
+            ctx.Problem(where, "\"template\" is not a text");
+            return nullptr;
+        }
+        node = BuildNested(j, ctx, where);
+        if (!node) {
+            if (!ctx.problems) return nullptr;
+            node = std::make_unique<Node>(name);  // keep checking the children of this entry
+        }
+    } else {
+        node = std::make_unique<Node>(name);
+    }
+    ApplyNodeFields(j, *node, ctx, where);
+
+    if (auto it = j.find("components"); it != j.end()) {
+        if (!it->is_array()) {
+            ctx.Problem(where, "\"components\" is not a list");
+        } else {
+            for (const json& cj : *it) {
+                std::string type = cj.is_object() ? cj.value("type", std::string()) : std::string();
+                if (type.empty()) {
+                    ctx.Problem(where, "a component has no \"type\"");
+                    continue;
+                }
+                if (!ComponentRegistry::Has(type)) {
+                    ctx.Problem(where, "unknown component type \"" + type + "\"");
+                    continue;
+                }
+                if (ctx.problems) continue;
+                Component* c = ComponentRegistry::Create(type, *node);
+                try {
+                    c->ReadProperties(cj);
+                } catch (const json::exception& e) {
+                    ctx.Problem(where, "component \"" + type + "\": " + e.what());
+                }
+            }
+        }
+    }
+    if (auto it = j.find("children"); it != j.end()) {
+        if (!it->is_array()) {
+            ctx.Problem(where, "\"children\" is not a list");
+        } else {
+            for (const json& child : *it) {
+                std::unique_ptr<Node> built = BuildNode(child, ctx, where);
+                if (built && !ctx.problems) node->AdoptChild(std::move(built));
+            }
+        }
+    }
+    return node;
+}
+
+}  // namespace
+
+std::unique_ptr<Node> Template::Build(const TemplateResolver& resolver) const {
+    BuildContext ctx{source_, resolver, nullptr};
+    return BuildNode(json_->value, ctx, "");
+}
+
+std::vector<std::string> Template::Check(const TemplateResolver& resolver) const {
+    std::vector<std::string> problems;
+    BuildContext ctx{source_, resolver, &problems};
+    BuildNode(json_->value, ctx, "");
+    return problems;
+}
+
+Node* Template::Instantiate(Scene& scene, Node* parent, const TemplateResolver& resolver) const {
+    std::unique_ptr<Node> built = Build(resolver);
+    if (!built) return nullptr;
+    built->SetName(built->Name() + "(Clone)");
+    if (parent) return parent->AdoptChild(std::move(built));
+    return scene.AddRoot(std::move(built));
+}
+
+}  // namespace engine
