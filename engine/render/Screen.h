@@ -1,0 +1,16 @@
+#pragma once
+// The size of the drawable screen in pixels. The desktop shell sets it from the window; headless
+// runs keep the reference portrait size so projections and UI layout give the same answers.
+namespace engine {
+
+class Screen {
+public:
+    static constexpr int kReferenceWidth = 750;
+    static constexpr int kReferenceHeight = 1334;
+
+    static int Width();
+    static int Height();
+    static void SetSize(int width, int height);
+};
+
+}  // namespace engine
