@@ -85,15 +85,7 @@ void Scene::Compact() {
     liveHasHoles_ = false;
 }
 
-void Scene::FixedUpdate() {
-    const size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
-    }
-}
-
-void Scene::Update() {
+void Scene::StartPending() {
     const size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
@@ -102,6 +94,20 @@ void Scene::Update() {
             c->Start();
         }
     }
+}
+
+void Scene::FixedUpdate() {
+    StartPending();
+    const size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = live_[i];
+        if (c && c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+    }
+}
+
+void Scene::Update() {
+    StartPending();
+    const size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
         if (c && c->started_ && c->IsActiveAndEnabled()) c->Update();

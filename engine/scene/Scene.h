@@ -70,6 +70,7 @@ private:
     void DestroyNow(Node* node);
     void DestroyNow(Component* component);
     void Compact();
+    void StartPending();  // Start of components that are live and have not started
 
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<Component*> live_;  // components with frame calls; null where one was removed

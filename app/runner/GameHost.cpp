@@ -1,0 +1,79 @@
+#include "app/runner/GameHost.h"
+
+#include "app/runner/GameWiring.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/SqlitePrefStore.h"
+#include "engine/res/Resources.h"
+#include "game/core/GameMgr.h"
+
+namespace app {
+
+GameHost::GameHost() : scene_(std::make_unique<engine::Scene>()), app_(std::make_unique<engine::Application>(*scene_)) {
+    engine::Scene::SetCurrent(scene_.get());
+}
+
+GameHost::~GameHost() {
+    if (engine::Scene::Current() == scene_.get()) engine::Scene::SetCurrent(nullptr);
+}
+
+bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
+    if (!o.dataDir.empty()) engine::Paths::SetDataDir(o.dataDir);
+    if (!o.assetsDir.empty()) engine::Paths::SetAssetsDir(o.assetsDir);
+    if (o.seed) engine::Random::Global().Seed(*o.seed);
+    manualClock_ = o.headless;
+    if (o.clock) {
+        auto start = engine::DateTime::ParseIsoText(*o.clock);
+        if (!start) {
+            if (error) *error = "--clock \"" + *o.clock + "\" is not YYYY-MM-DD HH:MM:SS";
+            return false;
+        }
+        engine::WallClock::Set(*start);
+        manualClock_ = true;
+    } else if (manualClock_) {
+        engine::WallClock::Set(engine::WallClock::Now());
+    }
+
+    const std::string dataDir = engine::Paths::DataDir();
+    engine::Log::Info("Hero Circle starting: data folder " + dataDir + ", assets " + engine::Paths::AssetsDir() +
+                      ", clock " + engine::WallClock::Now().ToIsoText());
+    if (!engine::Paths::EnsureDir(dataDir)) {
+        if (error) *error = "cannot create the data folder " + dataDir;
+        return false;
+    }
+    std::string storeError;
+    auto store = engine::SqlitePrefStore::Open(dataDir + "/prefs.sqlite", &storeError);
+    if (!store) {
+        // The file is left exactly as it is; the game runs, but nothing it does is kept.
+        engine::Log::Error(storeError);
+        engine::Log::Error("the preference store is unusable: playing without saving; the file was not touched");
+    } else {
+        engine::Prefs::Install(std::move(store));
+    }
+
+    RegisterAllComponents();
+    WireGame(*this);
+
+    engine::Node* root = engine::Resources::Instantiate("Scene/Main");
+    game::GameMgr* mgr = root ? root->GetComponentInChildren<game::GameMgr>(true) : nullptr;
+    if (!mgr) {
+        engine::Log::Error("the main scene has no GameMgr; starting a bare bootstrap");
+        mgr = scene_->CreateNode("Main Camera")->AddComponent<game::GameMgr>();
+    }
+    if (o.fresh) mgr->ClearData = true;
+    return true;
+}
+
+void GameHost::Frame(float unscaledDelta) {
+    engine::Input::BeginFrame();
+    for (auto& step : preUpdate) step();
+    app_->Frame(unscaledDelta);
+    for (auto& step : postFrame) step();
+    if (manualClock_) engine::WallClock::Advance(unscaledDelta);
+}
+
+}  // namespace app

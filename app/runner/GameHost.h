@@ -1,0 +1,54 @@
+#pragma once
+// One running game: the scene, the frame loop and everything set up around them (data folder,
+// preference store, component registry, the subsystems' wiring, the main scene). The desktop
+// shell and the headless runner both drive a GameHost, so they play the very same game.
+//
+// The frame, written once (every per-frame step says where it runs relative to this):
+//   1. Input::BeginFrame          - pointer events of this frame become visible
+//   2. pre-update steps           - the UI event system dispatches pointer events
+//   3. Application::Frame         - clocks, fixed steps, Scene::Update (GameMgr pumps the game
+//                                   state, alarms and audio there), routines, LateUpdate, draw
+//                                   hook, end-of-frame routines and destruction
+//   4. post-frame steps           - tweens advance
+//   5. the wall clock follows game frames when it is manual (headless)
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/runner/RunnerOptions.h"
+#include "engine/app/Application.h"
+#include "engine/scene/Scene.h"
+
+namespace app {
+
+class GameHost {
+public:
+    GameHost();
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Sets up folders, the store and the main scene. False (with `error`) when the game cannot run.
+    bool Boot(const RunnerOptions& options, std::string* error);
+    void Frame(float unscaledDelta);
+
+    void Background() { app_->NotifyBackground(); }
+    void Foreground() { app_->NotifyForeground(); }
+    void Quit() { app_->NotifyQuit(); }
+
+    engine::Scene& Scene() { return *scene_; }
+    engine::Application& App() { return *app_; }
+    bool ManualClock() const { return manualClock_; }
+
+    // Steps other subsystems add to the frame (see the frame order above).
+    std::vector<std::function<void()>> preUpdate;
+    std::vector<std::function<void()>> postFrame;
+
+private:
+    std::unique_ptr<engine::Scene> scene_;
+    std::unique_ptr<engine::Application> app_;
+    bool manualClock_ = false;
+};
+
+}  // namespace app

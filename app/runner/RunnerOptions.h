@@ -1,0 +1,30 @@
+#pragma once
+// The command line of herocircle, parsed once; both the desktop game and the headless runner
+// read it.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct RunnerOptions {
+    bool headless = false;
+    bool fresh = false;         // erase the preference store at start
+    bool checkContent = false;  // load and check every table and template, then exit
+    std::string dataDir;        // empty: the user's data folder
+    std::string assetsDir;      // empty: the shipped assets
+    std::string tablesFrom;     // a folder of .xlsx tables to use instead of the text assets
+    std::optional<unsigned long long> seed;
+    std::optional<std::string> clock;  // "YYYY-MM-DD HH:MM:SS"
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    std::string script;
+    std::string screenshot;     // PNG written after the run
+    int width = 0, height = 0;  // window size override
+
+    // Null on success; otherwise the message for the user (exit code 2).
+    static std::optional<std::string> Parse(const std::vector<std::string>& args, RunnerOptions& out);
+    static const char* Usage();
+};
+
+}  // namespace app

@@ -1,0 +1,213 @@
+#include "app/runner/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+
+#include "app/runner/GameHost.h"
+#include "app/runner/StateReport.h"
+#include "engine/app/Application.h"
+#include "engine/core/DateTime.h"
+
+namespace app {
+namespace {
+
+bool ParseSeconds(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && out >= 0 && std::isfinite(out);
+}
+
+// A JSON member as the text a script compares against: strings bare, everything else dumped.
+std::string MemberText(const nlohmann::json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+// Looks up "a.b.2" in a JSON object (members by name, arrays by index).
+const nlohmann::json* FindMember(const nlohmann::json& root, const std::string& path) {
+    const nlohmann::json* cur = &root;
+    std::stringstream ss(path);
+    std::string part;
+    while (std::getline(ss, part, '.')) {
+        if (cur->is_object()) {
+            auto it = cur->find(part);
+            if (it == cur->end()) return nullptr;
+            cur = &*it;
+        } else if (cur->is_array()) {
+            size_t index = 0;
+            auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), index);
+            if (ec != std::errc() || p != part.data() + part.size() || index >= cur->size()) return nullptr;
+            cur = &(*cur)[index];
+        } else {
+            return nullptr;
+        }
+    }
+    return cur;
+}
+
+std::vector<ScriptExtension>& Extensions() {
+    static std::vector<ScriptExtension> extensions;
+    return extensions;
+}
+
+}  // namespace
+
+void AddScriptExtension(ScriptExtension extension) { Extensions().push_back(std::move(extension)); }
+
+void ApplyScriptExtensions(ScriptRunner& runner, GameHost& host) {
+    for (auto& e : Extensions()) e(runner, host);
+}
+
+ScriptRunner::ScriptRunner(GameHost& host, std::ostream& out, std::ostream& err) : host_(host), out_(out), err_(err) {
+    DefineBuiltins();
+}
+
+void ScriptRunner::Define(const std::string& name, Command command) { commands_[name] = std::move(command); }
+
+std::vector<std::string> ScriptRunner::SplitArgs(const std::string& line, bool* ok) {
+    std::vector<std::string> args;
+    std::string cur;
+    bool inQuotes = false, have = false;
+    for (char c : line) {
+        if (c == '"') {
+            inQuotes = !inQuotes;
+            have = true;
+        } else if ((c == ' ' || c == '\t') && !inQuotes) {
+            if (have) args.push_back(cur);
+            cur.clear();
+            have = false;
+        } else {
+            cur.push_back(c);
+            have = true;
+        }
+    }
+    if (have) args.push_back(cur);
+    if (ok) *ok = !inQuotes;
+    return args;
+}
+
+void ScriptRunner::RunFrames(long frames) {
+    for (long i = 0; i < frames && !quit_; ++i) {
+        host_.Frame(kFrameTime);
+        if (engine::Application::QuitRequested()) {
+            host_.Quit();
+            quit_ = true;
+        }
+    }
+}
+
+void ScriptRunner::DefineBuiltins() {
+    auto seconds = [](const std::vector<std::string>& a, double& s) { return a.size() == 1 && ParseSeconds(a[0], s); };
+    Define("wait", [this, seconds](const std::vector<std::string>& a, std::string&) {
+        double s = 0;
+        if (!seconds(a, s)) return 2;
+        RunFrames(std::lround(s / kFrameTime));
+        return 0;
+    });
+    Define("advance-clock", [seconds](const std::vector<std::string>& a, std::string&) {
+        double s = 0;
+        if (!seconds(a, s)) return 2;
+        engine::WallClock::Advance(s);
+        return 0;
+    });
+    Define("background", [this](const std::vector<std::string>& a, std::string&) {
+        if (!a.empty()) return 2;
+        host_.Background();
+        return 0;
+    });
+    Define("foreground", [this](const std::vector<std::string>& a, std::string&) {
+        if (!a.empty()) return 2;
+        host_.Foreground();
+        return 0;
+    });
+    Define("quit", [this](const std::vector<std::string>& a, std::string&) {
+        if (!a.empty()) return 2;
+        host_.Quit();
+        quit_ = true;
+        return 0;
+    });
+    Define("dump-save", [this](const std::vector<std::string>& a, std::string&) {
+        if (!a.empty()) return 2;
+        out_ << "save: " << StoredSaveRecord().value_or("") << "\n";
+        return 0;
+    });
+    Define("dump-state", [this](const std::vector<std::string>& a, std::string&) {
+        if (!a.empty()) return 2;
+        out_ << "state: " << StateReport::Build().dump() << "\n";
+        return 0;
+    });
+    Define("expect-save", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 2) return 2;
+        auto text = StoredSaveRecord();
+        if (!text) {
+            why = "no save record is stored";
+            return 1;
+        }
+        auto record = nlohmann::json::parse(*text, nullptr, false);
+        const nlohmann::json* member = record.is_discarded() ? nullptr : FindMember(record, a[0]);
+        if (!member) {
+            why = "the save record has no member " + a[0];
+            return 1;
+        }
+        if (MemberText(*member) != a[1]) {
+            why = a[0] + " is " + MemberText(*member) + ", expected " + a[1];
+            return 1;
+        }
+        return 0;
+    });
+    Define("expect-state", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 2) return 2;
+        nlohmann::json state = StateReport::Build();
+        const nlohmann::json* member = FindMember(state, a[0]);
+        if (!member) {
+            why = "the state has no member " + a[0];
+            return 1;
+        }
+        if (MemberText(*member) != a[1]) {
+            why = a[0] + " is " + MemberText(*member) + ", expected " + a[1];
+            return 1;
+        }
+        return 0;
+    });
+}
+
+int ScriptRunner::Run(const std::string& scriptText) {
+    std::istringstream in(scriptText);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        bool ok = true;
+        std::vector<std::string> words = SplitArgs(line.substr(first), &ok);
+        if (!ok || words.empty()) {
+            err_ << "malformed line " << lineNo << ": " << line << "\n";
+            return 2;
+        }
+        auto it = commands_.find(words[0]);
+        if (it == commands_.end()) {
+            err_ << "malformed line " << lineNo << ": unknown command \"" << words[0] << "\"\n";
+            return 2;
+        }
+        std::vector<std::string> args(words.begin() + 1, words.end());
+        std::string why;
+        int rc = it->second(args, why);
+        if (rc == 1) {
+            err_ << "expect failed at line " << lineNo << ": " << why << "\n";
+            out_ << "expect failed at line " << lineNo << ": " << why << "\n";
+            return 1;
+        }
+        if (rc != 0) {
+            err_ << "malformed line " << lineNo << ": " << line << (why.empty() ? "" : " (" + why + ")") << "\n";
+            return 2;
+        }
+        if (quit_) break;
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+// Plays a runner script against a GameHost: one command a line, blank lines and "#" comments
+// skipped. Exit codes: 0 when the script ran through, 1 when an expect-... failed, 2 when a line
+// is malformed (unknown command, wrong arguments). Output lines (dump-save, dump-state) go to the
+// given stream; failures to the error stream.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class GameHost;
+
+class ScriptRunner {
+public:
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+
+    ScriptRunner(GameHost& host, std::ostream& out, std::ostream& err);
+
+    // Runs every line; returns the exit code.
+    int Run(const std::string& scriptText);
+    // Runs `frames` frames of kFrameTime (also used for --seconds / --frames).
+    void RunFrames(long frames);
+    bool QuitSeen() const { return quit_; }
+
+    // A command: its arguments (the rest of the line split at blanks, quotes kept together)
+    // -> 0 ok, 1 expectation failed (message in `why`), 2 malformed.
+    using Command = std::function<int(const std::vector<std::string>& args, std::string& why)>;
+    // Adds or replaces a command (the UI adds tap, drag, expect-shown, ...).
+    void Define(const std::string& name, Command command);
+
+    static std::vector<std::string> SplitArgs(const std::string& line, bool* ok);
+
+private:
+    void DefineBuiltins();
+
+    GameHost& host_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::map<std::string, Command> commands_;
+    bool quit_ = false;
+};
+
+// Adds the commands that need more than the core (tap, screenshot, ...); filled by the wiring.
+using ScriptExtension = std::function<void(ScriptRunner&, GameHost&)>;
+void AddScriptExtension(ScriptExtension extension);
+void ApplyScriptExtensions(ScriptRunner& runner, GameHost& host);
+
+}  // namespace app

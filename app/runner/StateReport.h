@@ -1,0 +1,23 @@
+#pragma once
+// What dump-state prints and expect-state reads: one JSON object with the game state, the shown
+// forms, the currencies, the field slots, the game time and the wall clock. Subsystems add their
+// parts through providers set up by the game wiring, so the runner knows none of them.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class StateReport {
+public:
+    using Provider = std::function<void(nlohmann::ordered_json&)>;
+    static void AddProvider(Provider provider);
+    static void ClearProviders();
+    static nlohmann::ordered_json Build();
+};
+
+// The stored save record as text, or nothing when there is none.
+std::optional<std::string> StoredSaveRecord();
+
+}  // namespace app

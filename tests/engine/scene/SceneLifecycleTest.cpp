@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Template.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::Node;
+
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+// Records every lifecycle call with its node's name.
+class Recorder : public engine::Component {
+public:
+    std::string tag = "r";
+    void ReadProperties(const nlohmann::json& p) override { tag = p.value("tag", tag); }
+    void Awake() override { Calls().push_back(tag + ".Awake"); }
+    void OnEnable() override { Calls().push_back(tag + ".OnEnable"); }
+    void Start() override { Calls().push_back(tag + ".Start"); }
+    void Update() override { Calls().push_back(tag + ".Update"); }
+    void LateUpdate() override { Calls().push_back(tag + ".LateUpdate"); }
+    void FixedUpdate() override { Calls().push_back(tag + ".FixedUpdate"); }
+    void OnDisable() override { Calls().push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { Calls().push_back(tag + ".OnDestroy"); }
+};
+
+class SceneLifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { Calls().clear(); }
+    testing_support::TestWorld world;
+};
+
+TEST_F(SceneLifecycle, OrderOverOneLife) {
+    Node* n = world.scene().CreateNode("n");
+    n->AddComponent<Recorder>();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    Calls().clear();
+    world.Frame(0.02f);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+    Calls().clear();
+    n->Destroy();
+    EXPECT_TRUE(n->IsDestroyPending());
+    world.Frame(0.0f);  // destruction waits for the end of the frame
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_TRUE(world.scene().Roots().empty());
+}
+
+TEST_F(SceneLifecycle, DeactivationDisablesTheSubtreeAndStopsItsFrames) {
+    Node* parent = world.scene().CreateNode("p");
+    Node* child = parent->AddChild("c");
+    child->AddComponent<Recorder>();
+    world.Frame();
+    Calls().clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    world.Frame();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.OnDisable"}));
+    Calls().clear();
+    parent->SetActive(true);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.OnEnable"}));
+}
+
+TEST_F(SceneLifecycle, WeakHandlesReadEmptyAfterDestruction) {
+    Node* n = world.scene().CreateNode("n");
+    auto* r = n->AddComponent<Recorder>();
+    engine::Weak<Node> wn(n);
+    engine::Weak<Recorder> wr(r);
+    n->Destroy();
+    EXPECT_TRUE(wn);  // still alive until the end of the frame
+    EXPECT_TRUE(wn.IsNullOrPending());
+    world.Frame();
+    EXPECT_FALSE(wn);
+    EXPECT_FALSE(wr);
+    Node* m = world.scene().CreateNode("m");
+    engine::Weak<Node> wm(m);
+    world.scene().DestroyImmediate(m);
+    EXPECT_FALSE(wm);
+}
+
+TEST_F(SceneLifecycle, LookupByNameAndPath) {
+    Node* root = world.scene().CreateNode("root");
+    Node* a = root->AddChild("a");
+    Node* b = a->AddChild("b");
+    root->AddChild("b");  // a direct child of the same name
+    EXPECT_EQ(root->Find("a/b"), b);
+    EXPECT_EQ(root->Find("a/x"), nullptr);
+    EXPECT_EQ(root->FindDeep("b")->Parent(), root);  // the direct child wins over the deeper one
+    EXPECT_EQ(world.scene().FindNode("root/a/b"), b);
+    b->SetActive(false);
+    EXPECT_EQ(world.scene().FindNode("b")->Parent(), root);
+}
+
+TEST_F(SceneLifecycle, WorldTransformsCompose) {
+    Node* parent = world.scene().CreateNode("p");
+    parent->SetLocalPosition({1, 0, 0});
+    parent->SetLocalEulerAngles({0, 90, 0});
+    parent->SetLocalScale(glm::vec3(2.0f));
+    Node* child = parent->AddChild("c");
+    child->SetLocalPosition({0, 0, 1});
+    glm::vec3 p = child->Position();
+    EXPECT_NEAR(p.x, 3.0f, 1e-4f);  // +z of the parent turned 90 degrees about y is +x, scaled by 2
+    EXPECT_NEAR(p.z, 0.0f, 1e-4f);
+    child->SetPosition({0, 5, 0});
+    EXPECT_NEAR(child->Position().y, 5.0f, 1e-4f);
+    Node* other = world.scene().CreateNode("o");
+    child->SetParent(other, true);
+    EXPECT_NEAR(child->Position().y, 5.0f, 1e-4f);
+}
+
+TEST_F(SceneLifecycle, TemplatesBuildWholeTreesBeforeAwake) {
+    engine::ComponentRegistry::Register<Recorder>("Recorder");
+    std::string error;
+    auto t = engine::Template::Parse(R"({"name":"T","components":[{"type":"Recorder","tag":"root"}],
+        "children":[{"name":"Kid","active":false,"position":[0,1,0],
+                     "components":[{"type":"Recorder","tag":"kid"}]}]})",
+                                     "T.json", &error);
+    ASSERT_TRUE(t) << error;
+    Node* inst = t->Instantiate(world.scene(), nullptr, nullptr);
+    EXPECT_EQ(inst->Name(), "T(Clone)");
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"root.Awake", "root.OnEnable"}));  // the inactive kid sleeps
+    ASSERT_NE(inst->Find("Kid"), nullptr);
+    EXPECT_FLOAT_EQ(inst->Find("Kid")->LocalPosition().y, 1.0f);
+
+    auto bad = engine::Template::Parse(R"({"name":"B","components":[{"type":"Nope"}],
+        "children":[{"template":"Missing/Thing"}]})",
+                                       "B.json", &error);
+    ASSERT_TRUE(bad);
+    auto problems = bad->Check([](const std::string&) { return nullptr; });
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("B.json: B: unknown component type \"Nope\""), std::string::npos);
+    EXPECT_NE(problems[1].find("missing template \"Missing/Thing\""), std::string::npos);
+    EXPECT_FALSE(engine::Template::Parse("{not json", "C.json", &error));
+    EXPECT_NE(error.find("C.json"), std::string::npos);
+}
+
+}  // namespace
