@@ -1,8 +1,13 @@
-# hc_module(NAME DIR DEPS...): a static library of every .cpp directly in DIR, with the
+# hc_module(NAME DIRS DEPS...): a static library of every .cpp directly in DIRS (one folder, or a
+# ;-list of folders that reference each other and so build as one library), with the
 # repository root on the include path. A folder with no sources yet becomes an interface library
 # so that targets can name it before its code lands.
 function(hc_module name dir)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  set(sources)
+  foreach(d ${dir})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARGN})
