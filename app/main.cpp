@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/ContentCheckMode.h"
 #include "app/runner/Headless.h"
 #include "app/runner/RunnerOptions.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         std::fputs(app::RunnerOptions::Usage(), stderr);
         return problem->empty() ? 0 : 2;
     }
+    if (options.checkContent) return app::RunContentCheckMode(options);
     if (options.headless) return app::RunHeadless(options);
     std::fputs(
         "herocircle: the desktop window is not built yet; run with --headless "

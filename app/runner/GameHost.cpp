@@ -10,6 +10,7 @@
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/res/Resources.h"
 #include "game/core/GameMgr.h"
+#include "game/tables/CTBLInfo.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ GameHost::~GameHost() {
 bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
     if (!o.dataDir.empty()) engine::Paths::SetDataDir(o.dataDir);
     if (!o.assetsDir.empty()) engine::Paths::SetAssetsDir(o.assetsDir);
+    if (!o.tablesFrom.empty()) game::CTBLInfo::SetSpreadsheetFolder(o.tablesFrom);
     if (o.seed) engine::Random::Global().Seed(*o.seed);
     manualClock_ = o.headless;
     if (o.clock) {
