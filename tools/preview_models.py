@@ -179,15 +179,10 @@ def main():
         ox = (k % 6) * CELL_W * cols / 6 + CELL_W * cols / 12
         oy = (base_row + k // 6) * CELL_H + CELL_H / 2 + 40
         tilt = m.Transform((0, 0, 0), m.quat_euler((0, 0, -45)))
-        holder = type("Holder", (), {})()
-        draw_weapon(canvas, w, ox, oy, tilt)
+        draw(canvas, w, ox, oy, 120, {id(w): tilt})
     canvas.png(args.out)
     print(args.out)
 
-
-def draw_weapon(canvas, root, ox, oy, tilt):
-    overrides = {id(root): tilt}
-    draw(canvas, root, ox, oy, 120, overrides)
 
 
 if __name__ == "__main__":
