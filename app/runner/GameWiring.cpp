@@ -1,7 +1,10 @@
 #include "app/runner/GameWiring.h"
 
 #include "app/runner/GameHost.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/render/MeshPart.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/av/AvEffectComponents.h"
 #include "game/core/CTimeAlarmMgr.h"
 #include "game/core/DiagnosticsConfig.h"
 #include "game/core/GameMgr.h"
@@ -13,6 +16,9 @@
 namespace app {
 
 void RegisterAllComponents() {
+    engine::ComponentRegistry::Register<engine::MeshPart>("MeshPart");
+    engine::RegisterAnimComponents();
+    game::RegisterAvEffectComponents();
     engine::ComponentRegistry::Register<game::GameMgr>("GameMgr");
     engine::ComponentRegistry::Register<game::HelperTools::Config>("Config");
 }

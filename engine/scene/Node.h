@@ -57,7 +57,8 @@ public:
     void SetAsFirstSibling();
     std::string PathFromRoot() const;
 
-    // --- transform (rotation as a quaternion; Euler angles in degrees, applied Z, X, Y)
+    // --- transform (rotation as a quaternion; Euler angles in degrees, applied X, then Y, then Z
+    //     about the parent's axes, as glm::quat(vec3) builds them)
     const glm::vec3& LocalPosition() const { return localPosition_; }
     void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
     const glm::quat& LocalRotation() const { return localRotation_; }
