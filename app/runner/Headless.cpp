@@ -7,7 +7,9 @@
 
 #include "app/runner/GameHost.h"
 #include "app/runner/ScriptRunner.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "game/av/ParticleEmitter.h"
 
 namespace app {
 
@@ -23,6 +25,12 @@ int RunHeadless(const RunnerOptions& options) {
         ss << in.rdbuf();
         script = ss.str();
     }
+
+    // Nobody sees a run without pictures: skip posing the rigs and moving particles, which cost more
+    // than the rest of a frame. States, times and animation events are the same either way.
+    const bool pictures = !options.screenshot.empty() || script.find("screenshot") != std::string::npos;
+    engine::Animator::SetPosesApplied(pictures);
+    game::ParticleEmitter::SetSimulationEnabled(pictures);
 
     GameHost host;
     std::string error;
