@@ -7,9 +7,10 @@
 //   1. Input::BeginFrame          - pointer events of this frame become visible
 //   2. pre-update steps           - the UI event system dispatches pointer events
 //   3. Application::Frame         - clocks, fixed steps, Scene::Update (GameMgr pumps the game
-//                                   state, alarms and audio there), routines, LateUpdate, draw
-//                                   hook, end-of-frame routines and destruction
-//   4. post-frame steps           - tweens advance
+//                                   state, alarms and audio there; routines resume), tweens
+//                                   (an after-update step), LateUpdate, draw hook (UI draw list
+//                                   and renderer), end-of-frame routines and destruction
+//   4. post-frame steps           - none yet
 //   5. the wall clock follows game frames when it is manual (headless)
 #include <functional>
 #include <memory>

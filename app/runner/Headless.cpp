@@ -7,6 +7,7 @@
 
 #include "app/runner/GameHost.h"
 #include "app/runner/ScriptRunner.h"
+#include "app/runner/UIScriptCommands.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "game/av/ParticleEmitter.h"
@@ -39,6 +40,7 @@ int RunHeadless(const RunnerOptions& options) {
         return 2;
     }
     ScriptRunner runner(host, std::cout, std::cerr);
+    AddUIScriptCommands(runner, host);
     ApplyScriptExtensions(runner, host);
 
     int rc = 0;

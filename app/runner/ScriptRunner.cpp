@@ -157,6 +157,12 @@ void ScriptRunner::DefineBuiltins() {
         }
         return 0;
     });
+    Define("expect-no-save", [](const std::vector<std::string>& a, std::string& why) {
+        if (!a.empty()) return 2;
+        if (!StoredSaveRecord()) return 0;
+        why = "a save record is stored";
+        return 1;
+    });
     Define("expect-state", [](const std::vector<std::string>& a, std::string& why) {
         if (a.size() != 2) return 2;
         nlohmann::json state = StateReport::Build();
@@ -205,7 +211,6 @@ int ScriptRunner::Run(const std::string& scriptText) {
             err_ << "malformed line " << lineNo << ": " << line << (why.empty() ? "" : " (" + why + ")") << "\n";
             return 2;
         }
-        if (quit_) break;
     }
     return 0;
 }

@@ -2,7 +2,8 @@
 // Plays a runner script against a GameHost: one command a line, blank lines and "#" comments
 // skipped. Exit codes: 0 when the script ran through, 1 when an expect-... failed, 2 when a line
 // is malformed (unknown command, wrong arguments). Output lines (dump-save, dump-state) go to the
-// given stream; failures to the error stream.
+// given stream; failures to the error stream. After `quit` no more frames run, but later lines
+// still read the stored save and the state (so a script can quit and then check what was saved).
 #include <functional>
 #include <iosfwd>
 #include <map>

@@ -32,6 +32,7 @@ void Application::Frame(float unscaledDelta) {
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0.0;
     scene_.Update();
+    for (auto& step : afterUpdate_) step();
     scene_.LateUpdate();
     if (draw_) draw_();
     scene_.EndOfFrame();

@@ -3,11 +3,12 @@
 //   1. clocks: real delta in, game delta = real delta x time scale (engine::Time)
 //   2. fixed steps: as many 0.02 s game-time steps as fell due (Scene::FixedUpdate each)
 //   3. Scene::Update: Start of new components, every Update, then routine waits that are due
-//   4. Scene::LateUpdate
+//   4. after-update steps (tweens), then Scene::LateUpdate
 //   5. the draw hook (renderer), if any
 //   6. Scene::EndOfFrame: end-of-frame routines, then deferred destruction
 // Lifecycle notices (background, foreground, quit) are broadcast to the scene's components.
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,8 @@ public:
 
     void Frame(float unscaledDelta);
     void SetDrawHook(std::function<void()> hook) { draw_ = std::move(hook); }
+    // Runs after Scene::Update and before the late updates, every frame.
+    void AddAfterUpdate(std::function<void()> step) { afterUpdate_.push_back(std::move(step)); }
 
     void NotifyBackground();
     void NotifyForeground();
@@ -38,6 +41,7 @@ public:
 private:
     Scene& scene_;
     std::function<void()> draw_;
+    std::vector<std::function<void()>> afterUpdate_;
     double fixedAccumulator_ = 0.0;
     bool background_ = false;
 };

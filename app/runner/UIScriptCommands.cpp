@@ -1,0 +1,82 @@
+#include "app/runner/UIScriptCommands.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "app/runner/GameHost.h"
+#include "app/runner/ScriptRunner.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
+#include "game/ui/UIAutomation.h"
+
+namespace app {
+namespace {
+
+bool ParseFloat(const std::string& text, float& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// Reference canvas units (750 x 1334, top-left origin) to screen pixels.
+glm::vec2 CanvasToScreen(float x, float y) {
+    return {x * static_cast<float>(engine::Screen::Width()) / engine::Screen::kReferenceWidth,
+            y * static_cast<float>(engine::Screen::Height()) / engine::Screen::kReferenceHeight};
+}
+
+void Push(engine::PointerEvent::Type type, glm::vec2 at) {
+    engine::PointerEvent e;
+    e.type = type;
+    e.position = at;
+    engine::Input::PushPointer(e);
+}
+
+}  // namespace
+
+void AddUIScriptCommands(ScriptRunner& runner, GameHost&) {
+    runner.Define("tap", [&runner](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 1) return 2;
+        engine::Node* control = game::UIAutomation::FindControl(a[0], &why);
+        if (!control) return 1;
+        glm::vec2 at = game::UIAutomation::ScreenCenterOf(control);
+        Push(engine::PointerEvent::Type::Down, at);
+        runner.RunFrames(1);
+        Push(engine::PointerEvent::Type::Up, at);
+        runner.RunFrames(1);
+        return 0;
+    });
+    runner.Define("drag", [&runner](const std::vector<std::string>& a, std::string&) {
+        float v[5];
+        if (a.size() != 5) return 2;
+        for (int i = 0; i < 5; ++i)
+            if (!ParseFloat(a[static_cast<size_t>(i)], v[i])) return 2;
+        if (v[4] < 0) return 2;
+        const glm::vec2 from = CanvasToScreen(v[0], v[1]);
+        const glm::vec2 to = CanvasToScreen(v[2], v[3]);
+        const long frames = std::max(1L, std::lround(v[4] / ScriptRunner::kFrameTime));
+        Push(engine::PointerEvent::Type::Down, from);
+        runner.RunFrames(1);
+        for (long f = 1; f <= frames; ++f) {
+            Push(engine::PointerEvent::Type::Move, from + (to - from) * (static_cast<float>(f) / frames));
+            runner.RunFrames(1);
+        }
+        Push(engine::PointerEvent::Type::Up, to);
+        runner.RunFrames(1);
+        return 0;
+    });
+    runner.Define("expect-shown", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 1) return 2;
+        if (game::UIAutomation::IsShown(a[0])) return 0;
+        why = a[0] + " is not shown";
+        return 1;
+    });
+    runner.Define("expect-hidden", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 1) return 2;
+        if (!game::UIAutomation::IsShown(a[0])) return 0;
+        why = a[0] + " is shown";
+        return 1;
+    });
+}
+
+}  // namespace app
