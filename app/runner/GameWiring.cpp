@@ -13,6 +13,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UISystem.h"
+#include <glm/vec3.hpp>
 #include "game/av/AvEffectComponents.h"
 #include "game/av/CAudioMgr.h"
 #include "game/battle/CameraMgr.h"
@@ -25,6 +26,7 @@
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/field/AirshipActive.h"
+#include "game/field/FieldUi.h"
 #include "game/field/MainState.h"
 #include "game/player/GameStateQuery.h"
 #include "game/player/PlayerData.h"
@@ -32,6 +34,8 @@
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
+#include "game/ui/RegisterUIFramework.h"
+#include "game/ui/UIManager.h"
 
 namespace app {
 namespace {
@@ -43,6 +47,7 @@ void ReportField(nlohmann::ordered_json& j) {
     j["stone"] = player.Stone();
     j["field"] = player.Data().listExistRole;
     j["unlock"] = player.Data().nRoleUnlockLevel;
+    if (game::UIManager* ui = game::UIManager::InstanceIfExists()) j["forms"] = ui->ShownFormNames();
 }
 
 // The JSON member at a dotted path ("listExistRole", "field.3"), or null.
@@ -121,7 +126,7 @@ void RegisterAllComponents() {
     engine::ComponentRegistry::Register<game::HelperTools::Config>("Config");
     engine::ComponentRegistry::Register<engine::MeshPart>("MeshPart");
     engine::RegisterAnimComponents();
-    engine::ui::RegisterUIComponents();
+    game::RegisterUIFramework();
     game::RegisterAvEffectComponents();
     engine::ComponentRegistry::Register<game::CameraMgr>("CameraMgr");
     engine::ComponentRegistry::Register<game::CAudioMgr>("CAudioMgr");
@@ -143,7 +148,22 @@ void WireGame(GameHost& host) {
         game::PlayerData::SetNewPlayerHook([](int level) { game::DataStatistical::Instance()->LevelUp(level); });
         game::PlayerData::Instance().InitPlayerData();
     };
+    game::UIManager::SetPrefabLookup([](const std::string& name) -> std::optional<std::string> {
+        const game::UIPrefabInfo* row = game::CTBLInfo::Instance().GetUIPrefabInfo(name);
+        return row ? std::optional<std::string>(row->strPath) : std::nullopt;
+    });
+    s.uiInit = [] { game::UIManager::Instance(); };
     s.sceneInit = [] { game::SceneMgr::Instance().Init(); };
+    game::FieldUi& fieldUi = game::FieldUi::Instance();
+    fieldUi.showForm = [](const std::string& name) {
+        if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowUI(name);
+    };
+    fieldUi.closeForm = [](const std::string& name) {
+        if (game::UIManager* ui = game::UIManager::Instance()) ui->CloseOrReturnUI(name);
+    };
+    fieldUi.floatText = [](const std::string& text, const glm::vec3& world, int type) {
+        if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowHudFloatText(text, world, type);
+    };
     s.destroyFightScene = [] { game::SceneMgr::Instance().DestoryScene(); };
     s.initFightScene = [] { game::SceneMgr::Instance().InitFightScene(); };
     s.makeMainState = [](game::FSMSystem* fsm) { return std::make_unique<game::MainState>(fsm); };
