@@ -14,6 +14,7 @@
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/field/PlayerManager.h"
+#include "game/field/RoleCompose.h"
 #include "game/player/PlayerData.h"
 #include "game/tables/Constants.h"
 
@@ -96,5 +97,31 @@ void BM_FieldFrame(benchmark::State& state) {
     state.counters["roles"] = static_cast<double>(game.Roles());
 }
 BENCHMARK(BM_FieldFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// One gold payment on a full field: every waiting role earns and floats its text (the busiest
+// frame of the idle field comes every Idle_InsideGoldCd seconds).
+void BM_FieldPayment(benchmark::State& state) {
+    FieldGame& game = Game();
+    game.FillField();
+    for (int i = 0; i < 60; ++i) game.Frame();
+    int paid = 0;
+    for (auto _ : state) {
+        paid = 0;
+        for (auto& role : game::PlayerManager::Instance().listCompose())
+            if (game::RoleCompose* r = role.Get(); r && r->curState() == game::EM_ComposeRoleState::Wait) {
+                r->AddInsideGold();
+                ++paid;
+            }
+        state.PauseTiming();
+        for (int i = 0; i < 3; ++i) game.Frame();  // the texts float away and remove themselves
+        state.ResumeTiming();
+    }
+    state.counters["paid"] = paid;
+}
+BENCHMARK(BM_FieldPayment)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
