@@ -1,13 +1,24 @@
 #include "app/runner/GameWiring.h"
 
+#include <gmpxx.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
 #include "app/runner/GameHost.h"
+#include "app/runner/ScriptRunner.h"
+#include "app/runner/StateReport.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/render/MeshPart.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/res/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UISystem.h"
 #include "game/av/AvEffectComponents.h"
+#include "game/av/CAudioMgr.h"
+#include "game/battle/CameraMgr.h"
+#include "game/battle/FightState.h"
+#include "game/battle/SceneMgr.h"
 #include "game/player/PlayerData.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
@@ -15,16 +26,108 @@
 #include "game/ui/UIAutomation.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMaskPanel.h"
-#include "app/runner/StateReport.h"
+#include <glm/vec3.hpp>
 #include "game/core/CTimeAlarmMgr.h"
 #include "game/core/DiagnosticsConfig.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameServices.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
+#include "game/field/AirshipActive.h"
+#include "game/field/FieldUi.h"
+#include "game/field/MainState.h"
+#include "game/player/GameStateQuery.h"
+#include "game/player/PlayerData.h"
+#include "game/player/Value.h"
 #include "game/services/DataStatistical.h"
+#include "game/tables/CTBLInfo.h"
+#include "game/tables/Constants.h"
+#include "game/ui/RegisterUIFramework.h"
+#include "game/ui/UIManager.h"
 
 namespace app {
+namespace {
+
+// The parts of dump-state the field owns: gold, stone and the slot list.
+void ReportField(nlohmann::ordered_json& j) {
+    game::PlayerData& player = game::PlayerData::Instance();
+    j["gold"] = player.Gold().get_str();
+    j["stone"] = player.Stone();
+    j["field"] = player.Data().listExistRole;
+    j["unlock"] = player.Data().nRoleUnlockLevel;
+    if (game::UIManager* ui = game::UIManager::InstanceIfExists()) j["forms"] = ui->ShownFormNames();
+}
+
+// The JSON member at a dotted path ("listExistRole", "field.3"), or null.
+const nlohmann::json* Member(const nlohmann::json& root, const std::string& path) {
+    const nlohmann::json* cur = &root;
+    size_t start = 0;
+    while (cur && start <= path.size()) {
+        size_t dot = path.find('.', start);
+        std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (cur->is_object()) {
+            auto it = cur->find(part);
+            cur = it == cur->end() ? nullptr : &*it;
+        } else if (cur->is_array() && !part.empty() && part.find_first_not_of("0123456789") == std::string::npos) {
+            size_t index = std::stoul(part);
+            cur = index < cur->size() ? &(*cur)[index] : nullptr;
+        } else {
+            cur = nullptr;
+        }
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return cur;
+}
+
+// A whole number from a JSON number or a decimal text (gold is a text), for comparisons.
+std::optional<mpz_class> WholeNumber(const nlohmann::json& value) {
+    if (value.is_number_integer()) return mpz_class(std::to_string(value.get<long long>()));
+    if (value.is_string()) return game::Value::ParseDecimal(value.get<std::string>());
+    return std::nullopt;
+}
+
+// Script commands about the field:
+//   expect-save-state SAVEKEY STATEKEY  the stored save's member equals the state's member
+//   expect-state-min KEY N              the state's member (a number or a decimal text) is at least N
+void AddFieldScriptCommands(ScriptRunner& runner, GameHost&) {
+    runner.Define("expect-save-state", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 2) return 2;
+        auto text = StoredSaveRecord();
+        auto record = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        nlohmann::json state = StateReport::Build();
+        const nlohmann::json* saved = record.is_discarded() ? nullptr : Member(record, a[0]);
+        const nlohmann::json* shown = Member(state, a[1]);
+        if (!saved || !shown) {
+            why = !saved ? "the save record has no member " + a[0] : "the state has no member " + a[1];
+            return 1;
+        }
+        if (*saved != *shown) {
+            why = a[0] + " is saved as " + saved->dump() + " but the state's " + a[1] + " is " + shown->dump();
+            return 1;
+        }
+        return 0;
+    });
+    runner.Define("expect-state-min", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 2) return 2;
+        auto least = game::Value::ParseDecimal(a[1]);
+        if (!least) return 2;
+        nlohmann::json state = StateReport::Build();
+        const nlohmann::json* member = Member(state, a[0]);
+        auto value = member ? WholeNumber(*member) : std::nullopt;
+        if (!value) {
+            why = "the state has no whole number " + a[0];
+            return 1;
+        }
+        if (*value < *least) {
+            why = a[0] + " is " + value->get_str() + ", expected at least " + a[1];
+            return 1;
+        }
+        return 0;
+    });
+}
+
+}  // namespace
 
 void RegisterAllComponents() {
     engine::ComponentRegistry::Register<engine::MeshPart>("MeshPart");
@@ -33,6 +136,9 @@ void RegisterAllComponents() {
     game::RegisterUIFramework();
     engine::ComponentRegistry::Register<game::GameMgr>("GameMgr");
     engine::ComponentRegistry::Register<game::HelperTools::Config>("Config");
+    engine::ComponentRegistry::Register<game::CameraMgr>("CameraMgr");
+    engine::ComponentRegistry::Register<game::CAudioMgr>("CAudioMgr");
+    engine::ComponentRegistry::Register<game::AirshipActive>("AirshipActive");
 }
 
 namespace {
@@ -56,7 +162,6 @@ void WireUI(GameHost& host, game::GameServices& s) {
     s.maskCancel = [] {
         if (auto* mask = game::UIMaskPanel::Instance()) mask->CancelMaskState();
     };
-    StateReport::AddProvider([](nlohmann::ordered_json& j) { j["forms"] = game::UIAutomation::ShownForms(); });
 }
 
 void WireData(game::GameServices& s) {
@@ -67,14 +172,6 @@ void WireData(game::GameServices& s) {
     s.everSaved = [] { return !game::PlayerData::Instance().Data().timeOfflineData.IsMin(); };
     s.guideFinished = [] { return game::PlayerData::Instance().Data().bGuideFinish; };
     game::PlayerData::SetNewPlayerHook([](int level) { game::DataStatistical::Instance()->LevelUp(level); });
-    StateReport::AddProvider([](nlohmann::ordered_json& j) {
-        const game::PlayerInfo& info = game::PlayerData::Instance().Data();
-        j["gold"] = info.Gold;
-        j["stone"] = info.Stone;
-        std::vector<int> field(30, 0);
-        for (size_t i = 0; i < field.size() && i < info.listExistRole.size(); ++i) field[i] = info.listExistRole[i];
-        j["field"] = field;
-    });
 }
 
 }  // namespace
@@ -91,6 +188,34 @@ void WireGame(GameHost& host) {
     s.analyticsResume = [] { game::DataStatistical::Instance()->OnResume(); };
     s.analyticsPlayerExit = [] { game::DataStatistical::Instance()->PlayerExit(); };
     s.analyticsExit = [] { game::DataStatistical::Instance()->OnExit(); };
+
+    // The field and the battle.
+    s.sceneInit = [] { game::SceneMgr::Instance().Init(); };
+    s.destroyFightScene = [] { game::SceneMgr::Instance().DestoryScene(); };
+    s.initFightScene = [] { game::SceneMgr::Instance().InitFightScene(); };
+    s.makeMainState = [](game::FSMSystem* fsm) { return std::make_unique<game::MainState>(fsm); };
+    s.makeFightState = [](game::FSMSystem* fsm) { return std::make_unique<game::FightState>(fsm); };
+    s.setCameraControl = [](bool on) {
+        if (game::CameraMgr* camera = game::CameraMgr::Instance()) camera->bIsCtr(on);
+    };
+    s.audioUpdate = [] {
+        if (game::CAudioMgr* audio = game::CAudioMgr::Instance()) audio->OnUpdate();
+    };
+    game::FieldUi& fieldUi = game::FieldUi::Instance();
+    fieldUi.showForm = [](const std::string& name) {
+        if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowUI(name);
+    };
+    fieldUi.closeForm = [](const std::string& name) {
+        if (game::UIManager* ui = game::UIManager::Instance()) ui->CloseOrReturnUI(name);
+    };
+    fieldUi.floatText = [](const std::string& text, const glm::vec3& world, int type) {
+        if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowHudFloatText(text, world, type);
+    };
+    game::SetGameStateQuery([] {
+        game::GameMgr* mgr = game::GameMgr::Find();
+        return mgr ? mgr->GetGameState() : game::EM_StateID::None;
+    });
+
     s.showForm = [](const std::string& name) {
         // Until the logo form exists, stand in for it: "Game_Start" 1.5 s after the logo would show.
         if (name == "Load_Logo" && !engine::Resources::Exists(game::UIManager::PrefabPath(name), ".json")) {
@@ -98,8 +223,14 @@ void WireGame(GameHost& host) {
                                       [](int) { game::MessageCenter::SendMessage(game::MessageType::Game_Start); });
             return;
         }
-        game::UIManager::Instance()->ShowUI(name);
+        if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowUI(name);
     };
+    StateReport::AddProvider(ReportField);
+    static bool commandsAdded = false;
+    if (!commandsAdded) {
+        commandsAdded = true;
+        AddScriptExtension(AddFieldScriptCommands);
+    }
 }
 
 }  // namespace app
