@@ -10,6 +10,7 @@
 #include "app/runner/StateReport.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/render/MeshPart.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UISystem.h"
@@ -181,11 +182,15 @@ void WireGame(GameHost& host) {
         game::GameMgr* mgr = game::GameMgr::Find();
         return mgr ? mgr->GetGameState() : game::EM_StateID::None;
     });
-    // Until the logo form exists, stand in for it: "Game_Start" 1.5 s after the logo would show.
+    // Forms through the UI manager. Until the logo form ships, stand in for it: "Game_Start" 1.5 s
+    // after the logo would show.
     s.showForm = [](const std::string& name) {
-        if (name != "Load_Logo") return;
-        game::AlarmMgr().SetAlarm(1.5f, false,
-                                  [](int) { game::MessageCenter::SendMessage(game::MessageType::Game_Start); });
+        if (name == "Load_Logo" && !engine::Resources::Exists(game::UIManager::PrefabPath(name), ".json")) {
+            game::AlarmMgr().SetAlarm(1.5f, false,
+                                      [](int) { game::MessageCenter::SendMessage(game::MessageType::Game_Start); });
+            return;
+        }
+        if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowUI(name);
     };
     StateReport::ClearProviders();
     StateReport::AddProvider(ReportField);
