@@ -9,7 +9,8 @@
 #include "app/runner/ScriptRunner.h"
 #include "app/runner/StateReport.h"
 #include "engine/anim/AnimComponents.h"
-#include "engine/render/MeshPart.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenRunner.h"
@@ -125,7 +126,8 @@ void AddFieldScriptCommands(ScriptRunner& runner, GameHost&) {
 void RegisterAllComponents() {
     engine::ComponentRegistry::Register<game::GameMgr>("GameMgr");
     engine::ComponentRegistry::Register<game::HelperTools::Config>("Config");
-    engine::ComponentRegistry::Register<engine::MeshPart>("MeshPart");
+    engine::RegisterRenderComponents();
+    engine::RegisterAudioComponents();
     engine::RegisterAnimComponents();
     game::RegisterUIFramework();
     game::RegisterAvEffectComponents();
