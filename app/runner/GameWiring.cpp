@@ -9,7 +9,8 @@
 #include "app/runner/ScriptRunner.h"
 #include "app/runner/StateReport.h"
 #include "engine/anim/AnimComponents.h"
-#include "engine/render/MeshPart.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenRunner.h"
@@ -130,7 +131,8 @@ void AddFieldScriptCommands(ScriptRunner& runner, GameHost&) {
 }  // namespace
 
 void RegisterAllComponents() {
-    engine::ComponentRegistry::Register<engine::MeshPart>("MeshPart");
+    engine::RegisterRenderComponents();
+    engine::RegisterAudioComponents();
     engine::RegisterAnimComponents();
     game::RegisterAvEffectComponents();
     game::RegisterUIFramework();
@@ -215,9 +217,9 @@ void WireGame(GameHost& host) {
         game::GameMgr* mgr = game::GameMgr::Find();
         return mgr ? mgr->GetGameState() : game::EM_StateID::None;
     });
-
+    // Forms through the UI manager. Until the logo form ships, stand in for it: "Game_Start" 1.5 s
+    // after the logo would show.
     s.showForm = [](const std::string& name) {
-        // Until the logo form exists, stand in for it: "Game_Start" 1.5 s after the logo would show.
         if (name == "Load_Logo" && !engine::Resources::Exists(game::UIManager::PrefabPath(name), ".json")) {
             game::AlarmMgr().SetAlarm(1.5f, false,
                                       [](int) { game::MessageCenter::SendMessage(game::MessageType::Game_Start); });
