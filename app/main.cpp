@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "app/runner/ContentCheckMode.h"
+#include "app/runner/Desktop.h"
 #include "app/runner/Headless.h"
 #include "app/runner/RunnerOptions.h"
+#include "app/shell/Shell.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,9 +19,9 @@ int main(int argc, char** argv) {
     }
     if (options.checkContent) return app::RunContentCheckMode(options);
     if (options.headless) return app::RunHeadless(options);
-    std::fputs(
-        "herocircle: the desktop window is not built yet; run with --headless "
-        "(for example: herocircle --headless --seconds 3 --fresh)\n",
-        stderr);
-    return 1;
+    if (!app::DisplayAvailable()) {
+        std::fprintf(stderr, "%s\n", app::NoDisplayMessage("herocircle").c_str());
+        return 1;
+    }
+    return app::RunDesktopGame(options);
 }

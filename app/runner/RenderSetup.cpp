@@ -1,0 +1,52 @@
+#include "app/runner/RenderSetup.h"
+
+#include <set>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/SpriteIds.h"
+#include "engine/ui/SpriteSource.h"
+#include "engine/ui/TextMetrics.h"
+#include "game/ui/UIWorldProjection.h"
+
+namespace app {
+
+void PublishSprites() {
+    static std::set<std::string> published;
+    for (const std::string& name : engine::ui::SpriteSource::Names()) {
+        if (published.count(name)) continue;
+        const engine::ui::SpriteImage* image = engine::ui::SpriteSource::Find(name);
+        if (!image || image->rgba.empty()) continue;
+        engine::SpriteId id =
+            engine::SpriteLibrary::Register(name, image->width, image->height, image->rgba.data(), image->border);
+        engine::ui::SpriteIds::Set(name, id);
+        published.insert(name);
+    }
+}
+
+void UseRendererTextMetrics() {
+    engine::ui::TextMetrics::SetMeasureFunction([](const engine::ui::TextMetrics::Request& r) {
+        engine::TextStyle style;
+        style.fontSize = r.fontSize;
+        style.bold = r.bold;
+        style.richText = r.richText;
+        return engine::TextLayout::Measure(r.text, style, r.maxWidth);
+    });
+}
+
+void WireWorldProjection() {
+    game::UIWorldProjection::Set({
+        [](const glm::vec3& world) {
+            engine::Camera* camera = engine::Camera::Main();
+            return camera ? camera->WorldToScreenPoint(world) : glm::vec3(0.0f, 0.0f, -1.0f);
+        },
+        [](const glm::vec3& world) {
+            engine::Camera* camera = engine::Camera::Main();
+            return camera ? camera->WorldToViewportPoint(world) : glm::vec3(0.0f, 0.0f, -1.0f);
+        },
+    });
+}
+
+}  // namespace app

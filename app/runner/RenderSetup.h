@@ -1,0 +1,15 @@
+#pragma once
+// What the game needs from the renderer beyond drawing, set up once wherever pictures are made
+// (the desktop window, the runner's screenshots): the UI's generated sprites handed over, the UI's
+// text sizes measured with the real font, and world-to-screen projection through the main camera.
+namespace app {
+
+// Registers every sprite the UI drew in code with the renderer's sprite library and tells the UI
+// their ids; sprites already handed over are skipped.
+void PublishSprites();
+// The UI measures text with the font the renderer draws with.
+void UseRendererTextMetrics();
+// UI markers over world objects project through engine::Camera::Main().
+void WireWorldProjection();
+
+}  // namespace app
