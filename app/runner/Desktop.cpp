@@ -17,7 +17,6 @@ int RunDesktopGame(const RunnerOptions& options) {
         return 2;
     }
     UseRendererTextMetrics();
-    WireWorldProjection();
 
     ShellOptions shell;
     if (options.width > 0) shell.width = options.width;

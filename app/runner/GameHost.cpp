@@ -1,6 +1,7 @@
 #include "app/runner/GameHost.h"
 
 #include "app/runner/GameWiring.h"
+#include "app/runner/RenderSetup.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -59,6 +60,8 @@ bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
 
     RegisterAllComponents();
     WireGame(*this);
+    // HUD texts over world objects need the projection with or without a renderer.
+    WireWorldProjection();
 
     engine::Node* root = engine::Resources::Instantiate("Scene/Main");
     game::GameMgr* mgr = root ? root->GetComponentInChildren<game::GameMgr>(true) : nullptr;

@@ -6,10 +6,12 @@
 #include <sstream>
 
 #include "app/runner/GameHost.h"
+#include "app/runner/Screenshots.h"
 #include "app/runner/ScriptRunner.h"
 #include "app/runner/UIScriptCommands.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "game/av/ParticleEmitter.h"
 
 namespace app {
@@ -41,6 +43,7 @@ int RunHeadless(const RunnerOptions& options) {
     }
     ScriptRunner runner(host, std::cout, std::cerr);
     AddUIScriptCommands(runner, host);
+    AddScreenshotCommand(runner, host);
     ApplyScriptExtensions(runner, host);
 
     int rc = 0;
@@ -50,6 +53,13 @@ int RunHeadless(const RunnerOptions& options) {
         if (options.frames) frames = *options.frames;
         if (options.seconds) frames = std::lround(*options.seconds / ScriptRunner::kFrameTime);
         runner.RunFrames(frames);
+    }
+    if (rc == 0 && !options.screenshot.empty()) {
+        std::string error;
+        if (!TakeScreenshot(host, options.screenshot, engine::Screen::Width(), engine::Screen::Height(), &error)) {
+            std::cerr << "screenshot " << options.screenshot << ": " << error << "\n";
+            rc = 1;
+        }
     }
     // Leaving the runner is quitting the game: the quit saves, as closing the window does.
     if (!runner.QuitSeen()) host.Quit();

@@ -1,0 +1,62 @@
+#include "app/runner/Screenshots.h"
+
+#include <charconv>
+#include <memory>
+
+#include "app/runner/GameHost.h"
+#include "app/runner/RenderSetup.h"
+#include "app/runner/ScriptRunner.h"
+#include "app/shell/Shell.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UISystem.h"
+
+namespace app {
+namespace {
+
+std::unique_ptr<engine::Renderer>& OffscreenRenderer() {
+    static std::unique_ptr<engine::Renderer> renderer;
+    return renderer;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto parse = [](std::string_view s, int& out) {
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc() && p == s.data() + s.size() && out > 0 && out <= 8192;
+    };
+    return parse(std::string_view(text).substr(0, x), width) && parse(std::string_view(text).substr(x + 1), height);
+}
+
+}  // namespace
+
+bool TakeScreenshot(GameHost& host, const std::string& file, int width, int height, std::string* error) {
+    auto& renderer = OffscreenRenderer();
+    if (!renderer) {
+        renderer = CreateOffscreenRenderer(width, height, error);
+        if (!renderer) return false;
+        UseRendererTextMetrics();
+    }
+    // The game lays out and hit-tests at its own screen size; the picture may be another.
+    const int layoutWidth = engine::Screen::Width(), layoutHeight = engine::Screen::Height();
+    renderer->Resize(width, height);
+    PublishSprites();
+    engine::UIDrawList list;
+    engine::ui::BuildDrawList(host.Scene(), list);
+    renderer->Render(host.Scene(), list);
+    bool saved = renderer->SavePng(file, error);
+    engine::Screen::SetSize(layoutWidth, layoutHeight);
+    return saved;
+}
+
+void AddScreenshotCommand(ScriptRunner& runner, GameHost& host) {
+    runner.Define("screenshot", [&host](const std::vector<std::string>& a, std::string& why) {
+        if (a.empty() || a.size() > 2) return 2;
+        int width = engine::Screen::Width(), height = engine::Screen::Height();
+        if (a.size() == 2 && !ParseSize(a[1], width, height)) return 2;
+        return TakeScreenshot(host, a[0], width, height, &why) ? 0 : 1;
+    });
+}
+
+}  // namespace app

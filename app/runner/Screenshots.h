@@ -1,0 +1,16 @@
+#pragma once
+// Pictures of a headless run: the script command `screenshot FILE [WxH]` and the option
+// --screenshot FILE (taken after the run). The first picture makes an offscreen GL renderer (SDL's
+// offscreen driver: no window, no X server), which is kept for the rest of the run.
+#include <string>
+
+namespace app {
+
+class GameHost;
+class ScriptRunner;
+
+void AddScreenshotCommand(ScriptRunner& runner, GameHost& host);
+// Draws the current frame into `file` (PNG); false with `error` set when it cannot.
+bool TakeScreenshot(GameHost& host, const std::string& file, int width, int height, std::string* error);
+
+}  // namespace app
