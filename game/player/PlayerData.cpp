@@ -1,0 +1,221 @@
+#include "game/player/PlayerData.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefStore.h"
+#include "game/core/MessageCenter.h"
+#include "game/core/MessageType.h"
+#include "game/core/Singleton.h"
+#include "game/player/SaveRecordReader.h"
+#include "game/player/SaveRecordWriter.h"
+#include "game/player/Value.h"
+#include "game/tables/Constants.h"
+
+namespace game {
+namespace {
+std::function<void(int)>& NewPlayerHook() {
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
+    return text;
+}
+}  // namespace
+
+PlayerData& PlayerData::Instance() { return Singleton<PlayerData>::Instance(); }
+
+void PlayerData::SetNewPlayerHook(std::function<void(int)> hook) { NewPlayerHook() = std::move(hook); }
+
+void PlayerData::SetData(PlayerInfo info) {
+    m_PlayerInfo = std::move(info);
+    _Gold.reset();
+}
+
+PlayerInfo PlayerData::NewPlayer() {
+    PlayerInfo info;
+    info.Gold = std::to_string(Constants::Idle_InitialGold);
+    info.listExistRole.assign(Constants::NumberSyntheticPerson, 0);
+    return info;
+}
+
+void PlayerData::PadSlots() {
+    // A record with fewer slots than the field would leave the field unusable.
+    if (m_PlayerInfo.listExistRole.size() < static_cast<size_t>(Constants::NumberSyntheticPerson))
+        m_PlayerInfo.listExistRole.resize(Constants::NumberSyntheticPerson, 0);
+}
+
+void PlayerData::InitPlayerData() {
+    engine::PrefStore& store = engine::Prefs::Get();
+    std::string text = store.GetString(DATA_PLAYERINFO).value_or("");
+    engine::Log::Info("data: " + text);
+    m_strRecovery.clear();
+    m_PendingAside.clear();
+    m_LastGoodText.clear();
+    _Gold.reset();
+
+    if (text.empty()) {
+        std::string backup = store.GetString(DATA_PLAYERINFO_BACKUP).value_or("");
+        if (!backup.empty()) {
+            Recover("", "the save record is missing but its backup is there");
+            return;
+        }
+        SetData(NewPlayer());
+        if (NewPlayerHook()) NewPlayerHook()(m_PlayerInfo.nRoleUnlockLevel);
+        return;
+    }
+    PlayerInfo info;
+    info.listExistRole.clear();  // a record without slots has none until PadSlots
+    SaveRecordReader::Result r = SaveRecordReader::Read(text, info);
+    if (r.Ok()) {
+        SetData(std::move(info));
+        PadSlots();
+        m_LastGoodText = text;
+        return;
+    }
+    Recover(text, r.bJson ? "members that do not fit: " + Join(r.listBad) : r.error);
+}
+
+bool PlayerData::KeepAside(const std::string& text, const std::string& what) {
+    engine::PrefStore& store = engine::Prefs::Get();
+    std::string stamp = engine::WallClock::Now().ToIsoText();  // "yyyy-MM-dd HH:mm:ss"
+    std::string date;
+    for (char c : stamp)
+        if (c != '-' && c != ':') date.push_back(c == ' ' ? '-' : c);
+    std::string key = DATA_PLAYERINFO_DAMAGED + date;
+    for (int n = 2; store.HasKey(key); ++n) key = DATA_PLAYERINFO_DAMAGED + date + "." + std::to_string(n);
+    if (store.SetString(key, text)) {
+        engine::Log::Warning("the unreadable " + what + " is kept under \"" + key + "\"");
+        return true;
+    }
+    engine::Log::Error("the unreadable " + what + " could not be kept aside yet; it goes with the next save");
+    m_PendingAside.emplace_back(key, text);
+    return false;
+}
+
+void PlayerData::Recover(const std::string& damaged, const std::string& why) {
+    engine::PrefStore& store = engine::Prefs::Get();
+    if (!damaged.empty()) {
+        engine::Log::Error("the save record \"" + DATA_PLAYERINFO + "\" cannot be read whole (" + why + ")");
+        KeepAside(damaged, "save record");
+    } else {
+        engine::Log::Warning(why);
+    }
+
+    // What can be saved, in order of trust: defaults, then the backup, then the record's own
+    // fitting members.
+    PlayerInfo info = NewPlayer();
+    std::vector<std::string> fromBackup;
+    std::string backup = store.GetString(DATA_PLAYERINFO_BACKUP).value_or("");
+    if (!backup.empty()) {
+        SaveRecordReader::Result b = SaveRecordReader::Read(backup, info);
+        fromBackup = b.listPresent;
+        if (b.Ok()) {
+            m_LastGoodText = backup;
+        } else {
+            engine::Log::Error("the backup record is damaged too (" +
+                               (b.bJson ? "members that do not fit: " + Join(b.listBad) : b.error) + ")");
+            KeepAside(backup, "backup record");
+        }
+    }
+    SaveRecordReader::Result own;
+    if (!damaged.empty()) own = SaveRecordReader::Read(damaged, info);
+    SetData(std::move(info));
+    PadSlots();
+
+    std::string report;
+    if (!damaged.empty()) report = "存档已损坏（" + why + "），已备份；";
+    if (!own.listPresent.empty()) report += "recovered from the record: " + Join(own.listPresent) + "; ";
+    std::vector<std::string> backupOnly;
+    for (const std::string& m : fromBackup)
+        if (std::find(own.listPresent.begin(), own.listPresent.end(), m) == own.listPresent.end())
+            backupOnly.push_back(m);
+    if (!backupOnly.empty()) report += "from the backup: " + Join(backupOnly) + "; ";
+    if (own.listPresent.empty() && fromBackup.empty()) report += "nothing could be recovered: a new player starts";
+    m_strRecovery = report;
+    engine::Log::Warning("save record recovery: " + report);
+}
+
+bool PlayerData::SavePlayerData() {
+    m_PlayerInfo.timeOfflineData = engine::WallClock::Now();
+    std::string text = SaveRecordWriter::Write(m_PlayerInfo);
+    std::vector<std::pair<std::string, std::string>> entries = m_PendingAside;
+    entries.emplace_back(DATA_PLAYERINFO, text);
+    if (!m_LastGoodText.empty()) entries.emplace_back(DATA_PLAYERINFO_BACKUP, m_LastGoodText);
+    if (!engine::Prefs::Get().SetStrings(entries)) {
+        engine::Log::Error("the save record could not be written; the progress stays in memory");
+        return false;
+    }
+    m_PendingAside.clear();
+    m_LastGoodText = std::move(text);
+    return true;
+}
+
+void PlayerData::SetStone(int stone) {
+    m_PlayerInfo.Stone = stone;
+    MessageCenter::SendMessage(MessageType::Main_Updata_GoldStone);
+}
+
+const mpz_class& PlayerData::Gold() {
+    if (!_Gold || _Gold->first != m_PlayerInfo.Gold) _Gold.emplace(m_PlayerInfo.Gold, Value(m_PlayerInfo.Gold).v());
+    return _Gold->second;
+}
+
+void PlayerData::SetGold(const mpz_class& gold) {
+    m_PlayerInfo.Gold = gold.get_str();
+    _Gold.emplace(m_PlayerInfo.Gold, gold);
+    MessageCenter::SendMessage(MessageType::Main_Updata_GoldStone);
+}
+
+RoleClickInfo PlayerData::GetRoleClikInfo(const RoleInfo& role) const {
+    std::string key = std::to_string(role.nLevel);
+    for (const auto& [k, info] : m_PlayerInfo.dicRoleClick)
+        if (k == key) return info;
+    return RoleClickInfo{role.nLevel, Value(role.fBaseGold, role.nBaseGoldLevel).v().get_str()};
+}
+
+bool PlayerData::SetRoleClikInfo(const RoleClickInfo& role) {
+    std::string key = std::to_string(role.nLevel);
+    for (auto& [k, info] : m_PlayerInfo.dicRoleClick) {
+        if (k == key) {
+            info = role;
+            return true;
+        }
+    }
+    m_PlayerInfo.dicRoleClick.emplace_back(key, role);
+    return true;
+}
+
+WeaponClickInfo PlayerData::GetWeaponClikInfo(const WeaponInfo& weapon) const {
+    std::string key = std::to_string(weapon.nId);
+    for (const auto& [k, info] : m_PlayerInfo.dicWeaponClick)
+        if (k == key) return info;
+    return WeaponClickInfo{weapon.nId, 0};
+}
+
+bool PlayerData::SetWeaponClikInfo(const WeaponClickInfo& weapon) {
+    std::string key = std::to_string(weapon.nLevel);
+    for (auto& [k, info] : m_PlayerInfo.dicWeaponClick) {
+        if (k == key) {
+            info = weapon;
+            return true;
+        }
+    }
+    m_PlayerInfo.dicWeaponClick.emplace_back(key, weapon);
+    return true;
+}
+
+bool PlayerData::RemoveWeaponClikInfo(int nId) {
+    std::string key = std::to_string(nId);
+    auto& dic = m_PlayerInfo.dicWeaponClick;
+    std::erase_if(dic, [&key](const auto& entry) { return entry.first == key; });
+    return true;
+}
+
+void PlayerData::AddNewCapture(int level, int count) {
+    for (int i = 0; i < count; ++i) m_PlayerInfo.listCaptureRole.push_back(level);
+}
+
+}  // namespace game

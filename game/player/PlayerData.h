@@ -1,0 +1,78 @@
+#pragma once
+// The owner of the player's save record: loads it from the preference store at start-up (or
+// makes a new player), writes it back as one JSON text, and gives typed access to the currencies,
+// role prices, weapon advert counts and the captive queue. A damaged record is never overwritten:
+// it is kept aside under a dated key, the backup of the previous good save fills what it can, and
+// RecoveryReport() says what happened. Reached through Instance() (a plain singleton).
+#include <gmpxx.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/player/PlayerInfo.h"
+#include "game/tables/TableRecords.h"
+
+namespace game {
+
+class PlayerData {
+public:
+    static inline const std::string DATA_PLAYERINFO = "PlayerDataInfo";
+    // The previous good record, written in the same transaction as the record itself.
+    static inline const std::string DATA_PLAYERINFO_BACKUP = "PlayerDataInfo.Backup";
+    // Prefix of the keys under which unreadable records are kept ("...Damaged.20260309-150500").
+    static inline const std::string DATA_PLAYERINFO_DAMAGED = "PlayerDataInfo.Damaged.";
+
+    static PlayerData& Instance();
+
+    PlayerInfo& Data() { return m_PlayerInfo; }
+    void SetData(PlayerInfo info);
+
+    void Init() { InitPlayerData(); }
+    // Loads the record, recovers a damaged one, or creates a new player.
+    void InitPlayerData();
+    // Stamps timeOfflineData with now and writes the record; false when the store refused.
+    bool SavePlayerData();
+
+    int Stone() const { return m_PlayerInfo.Stone; }
+    // Posts "Main_Updata_GoldStone".
+    void SetStone(int stone);
+    const mpz_class& Gold();
+    // Posts "Main_Updata_GoldStone".
+    void SetGold(const mpz_class& gold);
+
+    // The stored price record of the role's level, or a new unstored one at the base price.
+    RoleClickInfo GetRoleClikInfo(const RoleInfo& role) const;
+    bool SetRoleClikInfo(const RoleClickInfo& role);
+    // The stored advert count of the weapon, or a new unstored one with count 0.
+    WeaponClickInfo GetWeaponClikInfo(const WeaponInfo& weapon) const;
+    bool SetWeaponClikInfo(const WeaponClickInfo& weapon);
+    bool RemoveWeaponClikInfo(int nId);
+    // Appends `level` to the captive queue `count` times.
+    void AddNewCapture(int level, int count);
+
+    // What the last load had to recover, for the player's notice; empty after a clean load.
+    const std::string& RecoveryReport() const { return m_strRecovery; }
+    // Called with the player's level when a new player is created (analytics hooks in here).
+    static void SetNewPlayerHook(std::function<void(int)> hook);
+
+    int nClickNoGold = 0;   // buys refused for lack of gold since the gold offer; not saved
+    int nClickNoPlace = 0;  // buys refused for lack of room since the acceleration offer; not saved
+
+private:
+    static PlayerInfo NewPlayer();
+    void Recover(const std::string& damaged, const std::string& why);
+    // Keeps a text under a new dated key; false when the store refused (retried at the next save).
+    bool KeepAside(const std::string& text, const std::string& what);
+    void PadSlots();
+
+    PlayerInfo m_PlayerInfo;
+    std::optional<std::pair<std::string, mpz_class>> _Gold;  // cache: the text it was read from
+    std::string m_LastGoodText;  // the record last read whole or written; becomes the backup
+    std::vector<std::pair<std::string, std::string>> m_PendingAside;  // asides not yet stored
+    std::string m_strRecovery;
+};
+
+}  // namespace game

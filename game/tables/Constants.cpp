@@ -1,0 +1,130 @@
+#include "game/tables/Constants.h"
+
+#include <variant>
+
+#include "engine/core/Log.h"
+#include "game/tables/CTBLInfo.h"
+#include "game/tables/CellParse.h"
+
+namespace game {
+namespace {
+
+struct Setting {
+    const char* name;
+    std::variant<int*, float*, std::string*> target;
+};
+
+// Every setting the system table may carry, with the field it fills.
+const std::vector<Setting>& Settings() {
+    using C = Constants;
+    static const std::vector<Setting> settings = {
+        {"Idle_InitialGold", &C::Idle_InitialGold},
+        {"Idle_AddPersonCd", &C::Idle_AddPersonCd},
+        {"Idle_AddCaptureCd", &C::Idle_AddCaptureCd},
+        {"Idle_InsideGoldCd", &C::Idle_InsideGoldCd},
+        {"Idle_BattleStartCd", &C::Idle_BattleStartCd},
+        {"Idle_BattleEnd", &C::Idle_BattleEnd},
+        {"Idle_AreaRadius", &C::Idle_AreaRadius},
+        {"Role_BattleTypeSize", &C::Role_BattleTypeSize},
+        {"Role_BattleTypeAttr", &C::Role_BattleTypeAttr},
+        {"Ad_IdleSpeedUpCondition", &C::Ad_IdleSpeedUpCondition},
+        {"Ad_IdleSpeedUpMultiple", &C::Ad_IdleSpeedUpMultiple},
+        {"Ad_IdleSpeedUpTime", &C::Ad_IdleSpeedUpTime},
+        {"Ad_IdleSpeedUpFreeCD", &C::Ad_IdleSpeedUpFreeCD},
+        {"Ad_AirshipCondition", &C::Ad_AirshipCondition},
+        {"Ad_AirshipDropNum", &C::Ad_AirshipDropNum},
+        {"Ad_AirshipStayTime", &C::Ad_AirshipStayTime},
+        {"Ad_GoldCondition", &C::Ad_GoldCondition},
+        {"Ad_InitialSpeedMultiple", &C::Ad_InitialSpeedMultiple},
+        {"Ad_SpeedUpMultiple", &C::Ad_SpeedUpMultiple},
+        {"Ad_BattleSpeedUpTime", &C::Ad_BattleSpeedUpTime},
+        {"Tips_Role", &C::Tips_Role},
+        {"Tips_Weapon", &C::Tips_Weapon},
+        {"Tips_NeedMoreGold", &C::Tips_NeedMoreGold},
+        {"Tips_NeedMorePlace", &C::Tips_NeedMorePlace},
+        {"Ad_IdleSpeedUpText1", &C::Ad_IdleSpeedUpText1},
+        {"Ad_IdleSpeedUpText2", &C::Ad_IdleSpeedUpText2},
+        {"Ad_AirshipText1", &C::Ad_AirshipText1},
+        {"Ad_AirshipText2", &C::Ad_AirshipText2},
+        {"Ad_GoldText1", &C::Ad_GoldText1},
+        {"Ad_GoldText2", &C::Ad_GoldText2},
+        {"Ad_DiamondText1", &C::Ad_DiamondText1},
+        {"Ad_DiamondText2", &C::Ad_DiamondText2},
+        {"Ad_BattleSpeedUpText1", &C::Ad_BattleSpeedUpText1},
+        {"Ad_BattleSpeedUpText2", &C::Ad_BattleSpeedUpText2},
+    };
+    return settings;
+}
+
+// Stores a row's text in its setting; false when it does not parse as the setting's type.
+bool Assign(const Setting& s, const std::string& text) {
+    struct Visitor {
+        const std::string& text;
+        bool operator()(int* p) const {
+            auto v = CellParse::ParseInt(text);
+            if (v) *p = *v;
+            return v.has_value();
+        }
+        bool operator()(float* p) const {
+            // Settings are plain decimals: no group separators.
+            auto v = CellParse::ParseFloatNoGroups(text);
+            if (v) *p = *v;
+            return v.has_value();
+        }
+        bool operator()(std::string* p) const {
+            *p = text;
+            return true;
+        }
+    };
+    return std::visit(Visitor{text}, s.target);
+}
+
+}  // namespace
+
+bool Constants::InitSystemConfig(std::vector<TableProblem>* problems) {
+    const CTBLInfo& tables = CTBLInfo::Instance();
+    const CTBLInfo::TableSource* source = tables.Source(Config_SystemInfo);
+    int valueColumn = 0;
+    if (source)
+        if (auto it = source->columns.find("Value"); it != source->columns.end()) valueColumn = it->second + 1;
+    bool ok = true;
+    for (const SystemConfigInfo& row : tables.SystemConfigs()) {
+        for (const Setting& s : Settings()) {
+            if (row.em_State != s.name) continue;
+            if (Assign(s, row.strValue)) continue;
+            ok = false;
+            TableProblem p{source ? source->file : Config_SystemInfo, row.nLine, valueColumn,
+                           "setting " + row.em_State + ": \"" + row.strValue + "\" is not a " +
+                               (std::holds_alternative<int*>(s.target) ? "whole number" : "number") +
+                               "; the default stays"};
+            engine::Log::Error(p.ToString());
+            if (problems) problems->push_back(std::move(p));
+        }
+    }
+    return ok;
+}
+
+void Constants::ResetSettings() {
+    for (const Setting& s : Settings()) {
+        std::visit(
+            [](auto* p) {
+                using T = std::remove_pointer_t<decltype(p)>;
+                *p = T{};
+            },
+            s.target);
+    }
+}
+
+std::string Constants::CONFIG_DATA() {
+    const std::string& folder = CTBLInfo::SpreadsheetFolder();
+    if (folder.empty()) return "";
+    return folder.back() == '/' ? folder : folder + "/";
+}
+
+std::vector<std::string> Constants::SettingNames() {
+    std::vector<std::string> names;
+    for (const Setting& s : Settings()) names.emplace_back(s.name);
+    return names;
+}
+
+}  // namespace game

@@ -1,0 +1,295 @@
+#include "game/player/PlayerData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/prefs/SqlitePrefStore.h"
+#include "game/core/MessageType.h"
+#include "game/player/SaveRecordReader.h"
+#include "game/player/SaveRecordWriter.h"
+#include "tests/game/player/PlayerTestWorld.h"
+
+namespace game {
+namespace {
+
+const std::string kZeros30 = "[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]";
+
+// The whole record of a new player saved at 15:05:00 on 9 March 2026.
+const std::string kNewPlayer =
+    "{\"Gold\":\"0\",\"Stone\":0,\"nWeapon\":1,\"listWeapon\":[1],\"dicWeaponClick\":{},\"nRoleUnlockLevel\":1,"
+    "\"dicRoleClick\":{},\"listExistRole\":" +
+    kZeros30 +
+    ",\"listCaptureRole\":[],\"timeOfflineData\":\"03/09/2026 15:05:00\","
+    "\"timeFreeAccCompose\":\"01/01/0001 00:00:00\",\"nAccComposeCount\":0,\"nAccComposeTimeSec\":0,"
+    "\"timeAccCompose\":\"01/01/0001 00:00:00\",\"nAccAttackCount\":0,\"nAccAttackTimeSec\":0,"
+    "\"timeAccAttack\":\"01/01/0001 00:00:00\",\"listUnlockLevel\":[100101],\"listPassLevel\":[],"
+    "\"nCurSelectLevel\":100101,\"bGuideFinish\":false,\"nGuideStepIndex\":0,\"bFirstFreeGold\":false,"
+    "\"bFirstFreeAcc\":false,\"bFirstFreeSweep\":false}";
+
+class PlayerDataTest : public test::PlayerTestWorld {
+protected:
+    std::string Stored(const std::string& key = PlayerData::DATA_PLAYERINFO) {
+        return engine::Prefs::Get().GetString(key).value_or("");
+    }
+    // Keys under which damaged records were kept.
+    std::vector<std::string> AsideKeys() {
+        std::vector<std::string> keys;
+        for (const std::string& k : engine::Prefs::Get().Keys())
+            if (k.rfind(PlayerData::DATA_PLAYERINFO_DAMAGED, 0) == 0) keys.push_back(k);
+        return keys;
+    }
+};
+
+TEST_F(PlayerDataTest, NewPlayerSavedAtOnceIsTheExactRecord) {
+    int reported = 0;
+    PlayerData::SetNewPlayerHook([&reported](int level) { reported = level; });
+    PlayerData& p = PlayerData::Instance();
+    p.InitPlayerData();
+    PlayerData::SetNewPlayerHook(nullptr);
+    EXPECT_EQ(reported, 1);
+    ASSERT_TRUE(p.SavePlayerData());
+    EXPECT_EQ(Stored(), kNewPlayer);
+    EXPECT_TRUE(p.RecoveryReport().empty());
+}
+
+TEST_F(PlayerDataTest, InitialGoldComesFromTheSettings) {
+    Constants::Idle_InitialGold = 250;
+    PlayerData::Instance().InitPlayerData();
+    EXPECT_EQ(PlayerData::Instance().Gold(), 250);
+    EXPECT_EQ(PlayerData::Instance().Data().Gold, "250");
+}
+
+TEST_F(PlayerDataTest, SavedReloadedAndSavedAgainIsIdenticalButTheSaveTime) {
+    PlayerData& p = PlayerData::Instance();
+    p.InitPlayerData();
+    PlayerInfo& d = p.Data();
+    d.Stone = -3;
+    d.listWeapon = {1, 4, 2};
+    d.dicWeaponClick = {{"7", {7, 2}}, {"3", {3, 1}}};
+    d.dicRoleClick = {{"12", {12, "123456789012345678901234567890"}}, {"2", {2, "150"}}};
+    d.listExistRole[4] = 9;
+    d.listCaptureRole = {5, 5, 5};
+    d.timeAccCompose = *engine::DateTime::FromCivil({2026, 12, 31, 23, 59, 58});
+    d.nAccComposeTimeSec = 120;
+    d.listPassLevel = {100101};
+    d.bGuideFinish = true;
+    d.nGuideStepIndex = 7;
+    ASSERT_TRUE(p.SavePlayerData());
+    std::string first = Stored();
+
+    engine::WallClock::Advance(3600);
+    SingletonRegistry::ResetAll();
+    CTBLInfo::Instance();
+    PlayerData& again = PlayerData::Instance();
+    again.InitPlayerData();
+    EXPECT_EQ(again.Data().dicRoleClick, d.dicRoleClick);
+    ASSERT_TRUE(again.SavePlayerData());
+    std::string second = Stored();
+    EXPECT_NE(first, second);
+    auto offline = [](std::string s) {
+        size_t at = s.find("\"timeOfflineData\":\"");
+        return s.replace(at, 39, "");
+    };
+    EXPECT_EQ(offline(first), offline(second));
+    EXPECT_NE(second.find("\"timeOfflineData\":\"03/09/2026 16:05:00\""), std::string::npos);
+    // The previous save is the backup.
+    EXPECT_EQ(Stored(PlayerData::DATA_PLAYERINFO_BACKUP), first);
+}
+
+TEST_F(PlayerDataTest, HugeGoldSurvivesSaveAndReload) {
+    for (unsigned exponent : {20u, 300u}) {
+        mpz_class gold;
+        mpz_ui_pow_ui(gold.get_mpz_t(), 10, exponent);
+        PlayerData::Instance().InitPlayerData();
+        PlayerData::Instance().SetGold(gold);
+        ASSERT_TRUE(PlayerData::Instance().SavePlayerData());
+        SingletonRegistry::ResetAll();
+        PlayerData::Instance().InitPlayerData();
+        EXPECT_EQ(PlayerData::Instance().Gold(), gold) << exponent;
+        engine::Prefs::Get().DeleteAll();
+        SingletonRegistry::ResetAll();
+    }
+}
+
+TEST_F(PlayerDataTest, CurrencySettersPostTheUpdate) {
+    int posts = 0;
+    MessageCenter::RegisterListener(MessageType::Main_Updata_GoldStone, {this, 1, [&posts](auto*) { ++posts; }});
+    PlayerData& p = PlayerData::Instance();
+    p.InitPlayerData();
+    p.SetGold(p.Gold() + 5);
+    p.SetStone(p.Stone() + 2);
+    EXPECT_EQ(posts, 2);
+    EXPECT_EQ(p.Data().Gold, "5");
+    EXPECT_EQ(p.Stone(), 2);
+    // Gold read after the record was replaced comes from the new record, not the cache.
+    PlayerInfo other;
+    other.Gold = "77";
+    p.SetData(other);
+    EXPECT_EQ(p.Gold(), 77);
+}
+
+TEST_F(PlayerDataTest, PriceAndAdvertRecords) {
+    PlayerData& p = PlayerData::Instance();
+    p.InitPlayerData();
+    RoleInfo role;
+    role.nLevel = 6;
+    role.fBaseGold = 1.5f;
+    role.nBaseGoldLevel = 2;
+    RoleClickInfo a = p.GetRoleClikInfo(role);
+    RoleClickInfo b = p.GetRoleClikInfo(role);
+    EXPECT_EQ(a, (RoleClickInfo{6, "15000"}));
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(p.Data().dicRoleClick.empty());
+    a.Gold = "20000";
+    EXPECT_TRUE(p.SetRoleClikInfo(a));
+    EXPECT_EQ(p.GetRoleClikInfo(role).Gold, "20000");
+
+    WeaponInfo weapon;
+    weapon.nId = 4;
+    EXPECT_EQ(p.GetWeaponClikInfo(weapon), (WeaponClickInfo{4, 0}));
+    p.SetWeaponClikInfo({4, 2});
+    p.SetWeaponClikInfo({4, 3});
+    EXPECT_EQ(p.Data().dicWeaponClick.size(), 1u);
+    EXPECT_EQ(p.GetWeaponClikInfo(weapon).nCount, 3);
+    EXPECT_TRUE(p.RemoveWeaponClikInfo(4));
+    EXPECT_TRUE(p.RemoveWeaponClikInfo(9));
+    EXPECT_TRUE(p.Data().dicWeaponClick.empty());
+
+    p.AddNewCapture(5, 3);
+    EXPECT_EQ(p.Data().listCaptureRole, (std::vector<int>{5, 5, 5}));
+}
+
+TEST_F(PlayerDataTest, ReadingSkipsUnknownMembersAndDefaultsMissingOnes) {
+    memory->SetString(PlayerData::DATA_PLAYERINFO,
+                      "{\"Gold\":\"12\",\"Extra\":[1,{\"a\":2}],\"nGuideStepIndex\":"
+                      "5,\"listExistRole\":[3,0,2]}");
+    PlayerData& p = PlayerData::Instance();
+    p.InitPlayerData();
+    EXPECT_TRUE(p.RecoveryReport().empty());
+    EXPECT_EQ(p.Gold(), 12);
+    EXPECT_EQ(p.Data().nGuideStepIndex, 5);
+    EXPECT_EQ(p.Data().listUnlockLevel, (std::vector<int>{100101}));
+    // Too few slots would leave the field unusable: the list is filled up to the field's size.
+    ASSERT_EQ(p.Data().listExistRole.size(), 30u);
+    EXPECT_EQ(p.Data().listExistRole[0], 3);
+    EXPECT_EQ(p.Data().listExistRole[2], 2);
+
+    memory->SetString(PlayerData::DATA_PLAYERINFO, "{\"Gold\":\"1\"}");
+    p.InitPlayerData();
+    EXPECT_EQ(p.Data().nGuideStepIndex, 0);
+}
+
+TEST_F(PlayerDataTest, TextThatIsNotJsonIsKeptAsideAndTheBackupIsUsed) {
+    PlayerData& p = PlayerData::Instance();
+    p.InitPlayerData();
+    p.SetGold(1000);
+    p.SavePlayerData();  // no backup yet: nothing good came before
+    p.SetGold(2000);
+    p.SavePlayerData();                                                               // backup = the 1000 record
+    memory->SetString(PlayerData::DATA_PLAYERINFO, "{\"Gold\":\"2000\",\"Stone\":");  // torn write
+
+    SingletonRegistry::ResetAll();
+    PlayerData& again = PlayerData::Instance();
+    again.InitPlayerData();
+    EXPECT_EQ(again.Gold(), 1000);
+    EXPECT_FALSE(again.RecoveryReport().empty());
+    auto aside = AsideKeys();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0], PlayerData::DATA_PLAYERINFO_DAMAGED + "20260309-150500");
+    EXPECT_EQ(Stored(aside[0]), "{\"Gold\":\"2000\",\"Stone\":");
+    // Saving now writes the recovered record and keeps the backup as the previous good one.
+    std::string backup = Stored(PlayerData::DATA_PLAYERINFO_BACKUP);
+    ASSERT_TRUE(again.SavePlayerData());
+    EXPECT_EQ(Stored(PlayerData::DATA_PLAYERINFO_BACKUP), backup);
+    EXPECT_EQ(Stored(aside[0]), "{\"Gold\":\"2000\",\"Stone\":");
+}
+
+TEST_F(PlayerDataTest, MembersThatDoNotFitAreRecoveredMemberByMember) {
+    PlayerInfo backup;
+    backup.Gold = "500";
+    backup.Stone = 40;
+    backup.listExistRole.assign(30, 0);
+    backup.listExistRole[0] = 8;
+    memory->SetString(PlayerData::DATA_PLAYERINFO_BACKUP, SaveRecordWriter::Write(backup));
+    // Newer progress, but Stone is text and listExistRole holds a string.
+    const std::string damaged =
+        "{\"Gold\":\"900\",\"Stone\":\"lots\",\"nRoleUnlockLevel\":12,\"listExistRole\":[1,\"x\"]}";
+    memory->SetString(PlayerData::DATA_PLAYERINFO, damaged);
+
+    PlayerData& p = PlayerData::Instance();
+    p.InitPlayerData();
+    EXPECT_EQ(p.Gold(), 900);                  // the record's own fitting member
+    EXPECT_EQ(p.Data().nRoleUnlockLevel, 12);  // idem
+    EXPECT_EQ(p.Data().Stone, 40);             // from the backup
+    EXPECT_EQ(p.Data().listExistRole[0], 8);   // from the backup
+    EXPECT_NE(p.RecoveryReport().find("Stone"), std::string::npos);
+    ASSERT_EQ(AsideKeys().size(), 1u);
+    EXPECT_EQ(Stored(AsideKeys()[0]), damaged);
+}
+
+TEST_F(PlayerDataTest, BothDamagedKeepsBothAsideAndStartsFromWhatFits) {
+    memory->SetString(PlayerData::DATA_PLAYERINFO, "not json at all");
+    memory->SetString(PlayerData::DATA_PLAYERINFO_BACKUP, "[1,2,3]");
+    PlayerData& p = PlayerData::Instance();
+    p.InitPlayerData();
+    EXPECT_EQ(p.Data().nRoleUnlockLevel, 1);
+    EXPECT_EQ(p.Data().listExistRole.size(), 30u);
+    EXPECT_EQ(AsideKeys().size(), 2u);
+    // The damaged backup is not written back as the "previous good" record.
+    ASSERT_TRUE(p.SavePlayerData());
+    EXPECT_EQ(Stored(PlayerData::DATA_PLAYERINFO_BACKUP), "[1,2,3]");
+}
+
+TEST_F(PlayerDataTest, AFailedWriteKeepsTheStoredRecordAndTheAsideGoesWithTheNextSave) {
+    memory->SetString(PlayerData::DATA_PLAYERINFO, "{broken");
+    memory->SetFailWrites(true);
+    PlayerData& p = PlayerData::Instance();
+    p.InitPlayerData();
+    EXPECT_TRUE(AsideKeys().empty());
+    EXPECT_FALSE(p.SavePlayerData());
+    EXPECT_EQ(Stored(), "{broken");
+    memory->SetFailWrites(false);
+    ASSERT_TRUE(p.SavePlayerData());
+    ASSERT_EQ(AsideKeys().size(), 1u);
+    EXPECT_EQ(Stored(AsideKeys()[0]), "{broken");
+}
+
+TEST_F(PlayerDataTest, RecordSurvivesARealStoreFile) {
+    auto dir = std::filesystem::temp_directory_path() / ("hc_player_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string file = (dir / "prefs.db").string();
+    std::string error;
+    auto store = engine::SqlitePrefStore::Open(file, &error);
+    ASSERT_TRUE(store) << error;
+    engine::Prefs::Install(std::move(store));
+    PlayerData::Instance().InitPlayerData();
+    PlayerData::Instance().Data().nRoleUnlockLevel = 23;
+    ASSERT_TRUE(PlayerData::Instance().SavePlayerData());
+    engine::Prefs::Install(std::make_unique<engine::MemoryPrefStore>());  // closes the file
+
+    engine::Prefs::Install(engine::SqlitePrefStore::Open(file, &error));
+    SingletonRegistry::ResetAll();
+    PlayerData::Instance().InitPlayerData();
+    EXPECT_EQ(PlayerData::Instance().Data().nRoleUnlockLevel, 23);
+    engine::Prefs::Install(std::make_unique<engine::MemoryPrefStore>());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SaveRecordWriterQuote, EscapingRules) {
+    EXPECT_EQ(SaveRecordWriter::Quote("a\"b\\c"), "\"a\\\"b\\\\c\"");
+    EXPECT_EQ(SaveRecordWriter::Quote("\n\r\t\f\b"), "\"\\n\\r\\t\\f\\b\"");
+    EXPECT_EQ(SaveRecordWriter::Quote(std::string("\x01\x7f", 2)), "\"\\u0001\\u007f\"");
+    EXPECT_EQ(SaveRecordWriter::Quote("剑"), "\"\\u5251\"");
+    EXPECT_EQ(SaveRecordWriter::Quote("\xF0\x9F\x97\xA1"), "\"\\ud83d\\udde1\"");
+    // What the writer escapes, the reader reads back.
+    PlayerInfo in;
+    in.dicRoleClick = {{"剑\"\n", {1, "2"}}};
+    PlayerInfo out;
+    ASSERT_TRUE(SaveRecordReader::Read(SaveRecordWriter::Write(in), out).Ok());
+    EXPECT_EQ(out.dicRoleClick, in.dicRoleClick);
+}
+
+}  // namespace
+}  // namespace game
