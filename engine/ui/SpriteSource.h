@@ -1,0 +1,47 @@
+#pragma once
+// Pictures the UI refers to by name, as RGBA pixels made in code: the built-in shapes (panels,
+// buttons, circle, glow, arrow, the spotlight hole) register themselves on first use, the game
+// adds its own (icons, frames). The renderer uploads them once and tells SpriteIds which id
+// each name got. Names of atlas sprites are "<atlas path>/<sprite>", e.g. "UI/Atlas/WeaponIcon/3".
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+
+struct SpriteImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows from the top
+    float border = 0.0f;        // sliced drawing: corner size in pixels (= canvas units)
+};
+
+class SpriteSource {
+public:
+    // Adds or replaces a sprite.
+    static void Register(const std::string& name, SpriteImage image);
+    // Null when no sprite has that name.
+    static const SpriteImage* Find(const std::string& name);
+    static bool Has(const std::string& name) { return Find(name) != nullptr; }
+    // Every name, sorted.
+    static std::vector<std::string> Names();
+    // "<atlas>/<name>": how atlas sprites are named.
+    static std::string AtlasSprite(const std::string& atlasPath, const std::string& name) {
+        return atlasPath + "/" + name;
+    }
+};
+
+// The names of the built-in sprites.
+namespace sprites {
+inline constexpr const char* kWhite = "UI/Sprite/White";
+inline constexpr const char* kPanel = "UI/Sprite/Panel";            // rounded rectangle, sliced
+inline constexpr const char* kPanelFrame = "UI/Sprite/PanelFrame";  // rounded outline, sliced
+inline constexpr const char* kButton = "UI/Sprite/Button";          // raised rounded button, sliced
+inline constexpr const char* kCircle = "UI/Sprite/Circle";
+inline constexpr const char* kRing = "UI/Sprite/Ring";
+inline constexpr const char* kGlow = "UI/Sprite/Glow";
+inline constexpr const char* kArrow = "UI/Sprite/Arrow";        // points down
+inline constexpr const char* kSpotHole = "UI/Sprite/SpotHole";  // opaque square, clear disc
+}  // namespace sprites
+
+}  // namespace engine::ui

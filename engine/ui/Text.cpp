@@ -1,0 +1,61 @@
+#include "engine/ui/Text.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/JsonProps.h"
+#include "engine/ui/TextMetrics.h"
+
+namespace engine::ui {
+
+void Text::ReadProperties(const nlohmann::json& p) {
+    Graphic::ReadProperties(p);
+    props::String(p, "text", text);
+    props::Float(p, "fontSize", fontSize);
+    props::Choice(p, "alignment", alignment,
+                  {{"UpperLeft", TextAlign::UpperLeft},
+                   {"UpperCenter", TextAlign::UpperCenter},
+                   {"UpperRight", TextAlign::UpperRight},
+                   {"MiddleLeft", TextAlign::MiddleLeft},
+                   {"MiddleCenter", TextAlign::MiddleCenter},
+                   {"MiddleRight", TextAlign::MiddleRight},
+                   {"LowerLeft", TextAlign::LowerLeft},
+                   {"LowerCenter", TextAlign::LowerCenter},
+                   {"LowerRight", TextAlign::LowerRight}});
+    props::Bool(p, "richText", richText);
+    props::Bool(p, "bold", bold);
+    props::Bool(p, "wrap", wrap);
+    props::Bool(p, "outline", outline);
+    props::Color(p, "outlineColor", outlineColor);
+    props::Float(p, "outlineWidth", outlineWidth);
+    if (fontSize <= 0.0f) props::Bad(p, "\"fontSize\" must be positive");
+}
+
+void Text::Emit(UIDrawList& list, const DrawContext& ctx) const {
+    if (text.empty() || color.a * ctx.alpha <= 0.001f) return;
+    UITextCmd t;
+    float rotation = 0.0f;
+    t.rect = ctx.geometry.DrawRect(&rotation);
+    t.text = text;
+    // The font size follows the node's scale, so pop-in and pulse animations grow their texts.
+    const RectGeometry& g = ctx.geometry;
+    float scaleY = g.size.y > 0.0f ? t.rect.h / g.size.y : 1.0f;
+    t.fontSize = fontSize * scaleY;
+    t.color = color;
+    t.color.a *= ctx.alpha;
+    t.align = alignment;
+    t.richText = richText;
+    t.bold = bold;
+    t.wrap = wrap;
+    t.outline = outline;
+    t.outlineColor = outlineColor;
+    t.outlineColor.a *= ctx.alpha;
+    t.outlineWidth = outlineWidth * scaleY;
+    t.clip = ctx.clip;
+    list.AddText(t);
+}
+
+glm::vec2 Text::PreferredSize() const {
+    float width = wrap && GetNode() ? GeometryOf(*GetNode()).size.x : 0.0f;
+    return TextMetrics::Measure({text, fontSize, width, richText, bold});
+}
+
+}  // namespace engine::ui

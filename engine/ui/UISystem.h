@@ -1,0 +1,26 @@
+#pragma once
+// The UI's per-frame entry points and its start-up registration. The host calls, each frame:
+//   engine::ui::ProcessInput(scene);          after Input::BeginFrame, before Scene::Update
+//   engine::ui::BuildDrawList(scene, list);   when drawing, after the late updates
+// and once at start-up RegisterUIComponents() so templates can name the UI components.
+#include "engine/render/UIDrawList.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::ui {
+
+// RectTransform, Canvas, CanvasGroup, Image, RawImage, Text, Button, ScrollRect, LayoutGroup,
+// RectClip, SpotlightImage.
+void RegisterUIComponents();
+
+// Applies layouts, then sends this frame's pointer events (Input::FramePointerEvents) through
+// the event system.
+void ProcessInput(Scene& scene);
+// Applies layouts, then fills `list` with every root canvas in sort order.
+void BuildDrawList(Scene& scene, UIDrawList& list);
+// Applies the layout groups of every root canvas.
+void UpdateLayout(Scene& scene);
+
+}  // namespace engine::ui
