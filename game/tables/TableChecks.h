@@ -1,0 +1,53 @@
+#pragma once
+// The individual checks of the content check, each over one table (or one kind of asset), adding
+// problems that name the row that refers, its column and the missing or malformed thing. Used by
+// ContentCheck only; kept apart so each check reads as one short function.
+#include <string>
+#include <vector>
+
+#include "game/tables/CTBLInfo.h"
+#include "game/tables/TableProblem.h"
+
+namespace game {
+
+class TableChecks {
+public:
+    // Gold may reach 10^300; the display must name a unit for every amount of up to this many digits.
+    static constexpr int kMaxAmountDigits = 301;
+
+    TableChecks(CTBLInfo& tables, std::vector<TableProblem>& problems) : tables_(tables), problems_(problems) {}
+
+    void CheckUnits();
+    void CheckRoles();
+    void CheckWeapons();
+    void CheckAreasAndLevels();
+    void CheckSettings();
+    void CheckAudio(const std::vector<int>& requiredIds);
+    void CheckUI(const std::vector<const char*>& requiredRows);
+    void CheckGuide();
+    void CheckAssetFiles();
+
+    // The display unit level of the largest amount of `digits` digits (2 for up to 9 digits).
+    static int DisplayLevelForDigits(int digits);
+    // Why an enemy group text is malformed, or empty when it is well formed; `waves` and `types`
+    // receive the wave count and the enemy types used.
+    static std::string GroupTextError(const std::string& group, int& waves, std::vector<int>& types);
+    // Why a "type,factor;..." setting is malformed, or empty; `types` receives the listed types.
+    static std::string TypeFactorError(const std::string& setting, std::vector<int>& types);
+    // Why a guide condition text is malformed, or empty.
+    static std::string ConditionError(const std::string& condition);
+
+private:
+    // A problem at a row of the table at `path`, in the named column (empty for the whole row).
+    void Add(const std::string& path, int line, const std::string& column, const std::string& message);
+    // The unit level of a pair column must be at least 1 and have a row in the unit table.
+    void CheckUnit(const std::string& path, int line, const std::string& column, int unit);
+    // A referenced asset; reported when none of the extensions exists.
+    void CheckFile(const std::string& path, int line, const std::string& column, const std::string& asset,
+                   const std::vector<std::string>& extensions, const char* what);
+
+    CTBLInfo& tables_;  // not const: the guide table is loaded through it
+    std::vector<TableProblem>& problems_;
+};
+
+}  // namespace game

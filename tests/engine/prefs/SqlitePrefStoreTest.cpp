@@ -1,0 +1,81 @@
+#include "engine/prefs/SqlitePrefStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SqlitePrefStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("hc_prefs_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = (dir / "prefs.db").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    static std::string ReadBytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    fs::path dir;
+    std::string file;
+};
+
+TEST_F(SqlitePrefStoreTest, AWriteThatReturnedSurvivesSigkill) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child writes and dies at once: no destructor, no close, no flush of its own.
+        std::string error;
+        auto store = SqlitePrefStore::Open(file, &error);
+        if (!store) ::_exit(2);
+        if (!store->SetStrings({{"PlayerDataInfo", "{\"Gold\":\"123\"}"}, {"PlayerDataInfo.Backup", "{}"}})) ::_exit(3);
+        ::raise(SIGKILL);
+        ::_exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exit code " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+    std::string error;
+    auto store = SqlitePrefStore::Open(file, &error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(store->GetString("PlayerDataInfo").value_or(""), "{\"Gold\":\"123\"}");
+    EXPECT_EQ(store->GetString("PlayerDataInfo.Backup").value_or(""), "{}");
+}
+
+TEST_F(SqlitePrefStoreTest, AFileThatIsNotADatabaseIsReportedAndLeftUntouched) {
+    std::string bytes;
+    for (int i = 0; i < 200; ++i) bytes += "this is a player's notes file, not a database " + std::to_string(i) + "\n";
+    bytes.push_back('\0');
+    bytes += "\x01\x02\xff";
+    std::ofstream(file, std::ios::binary) << bytes;
+    auto before = fs::last_write_time(file);
+
+    std::string error;
+    auto store = SqlitePrefStore::Open(file, &error);
+    EXPECT_FALSE(store);
+    EXPECT_NE(error.find(file), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(file), bytes);
+    EXPECT_EQ(fs::last_write_time(file), before);
+    EXPECT_FALSE(fs::exists(file + "-wal"));
+    EXPECT_FALSE(fs::exists(file + "-journal"));
+}
+
+}  // namespace
+}  // namespace engine
