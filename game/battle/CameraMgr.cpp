@@ -1,0 +1,20 @@
+#include "game/battle/CameraMgr.h"
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace game {
+
+void CameraMgr::InitMainPos() {
+    em_StateID = EM_StateID::Main;
+    GetNode()->SetPosition(vOriginMain);
+    GetNode()->SetEulerAngles(vMainAngles);
+    fDistance = 0.0f;
+    engine::Scene* scene = GetScene();
+    tranScene = scene ? scene->FindNode("Area", true) : nullptr;
+    vTarget = glm::vec3(10000.0f, 0.0f, 0.0f);
+    if (engine::Node* area = tranScene.Get()) area->SetLocalPosition(vTarget);
+    vDrag = glm::vec2(0.0f);
+}
+
+}  // namespace game
