@@ -1,13 +1,17 @@
 #include "engine/anim/AnimationClip.h"
 
-#include <glm/geometric.hpp>
+#include <cmath>
 
 namespace engine {
 
 glm::quat NlerpShortest(const glm::quat& a, const glm::quat& b, float t) {
-    glm::quat target = glm::dot(a, b) < 0.0f ? -b : b;
-    glm::quat q = a * (1.0f - t) + target * t;
-    return glm::normalize(q);
+    const float dot = a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
+    const float u = 1.0f - t;
+    const float v = dot < 0.0f ? -t : t;
+    glm::quat q(a.w * u + b.w * v, a.x * u + b.x * v, a.y * u + b.y * v, a.z * u + b.z * v);
+    const float length2 = q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z;
+    const float inverse = length2 > 1e-12f ? 1.0f / std::sqrt(length2) : 1.0f;
+    return glm::quat(q.w * inverse, q.x * inverse, q.y * inverse, q.z * inverse);
 }
 
 size_t AnimationTrack::FindSpan(float t, size_t hint) const {

@@ -225,7 +225,7 @@ void Animator::Update() {
 void Animator::SnapshotPose() {
     const auto& channels = controller_->Channels();
     for (size_t i = 0; i < channels.size(); ++i) {
-        Node* n = nodes_[channels[i].node].Get();
+        Node* n = nodes_[channels[i].node].Peek();
         if (!n) continue;
         switch (channels[i].property) {
             case TrackProperty::Position: from_[i].vector = n->LocalPosition(); break;
@@ -243,7 +243,7 @@ void Animator::ApplyPose() {
     const float w = fading ? fadeElapsed_ / fadeDuration_ : 1.0f;
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const AnimationTrack& track = clip.tracks[i];
-        Node* n = nodes_[channels[track.channel].node].Get();
+        Node* n = nodes_[channels[track.channel].node].Peek();
         if (!n) continue;
         size_t hint = hints_[i];
         switch (track.property) {

@@ -43,6 +43,9 @@ public:
         auto alive = self_.lock();
         return alive && *alive ? raw_ : nullptr;
     }
+    // Get() without taking a reference (a plain load instead of an atomic update): for loops that
+    // touch many handles every frame on the main thread, such as an animator writing its rig.
+    T* Peek() const { return self_.expired() ? nullptr : raw_; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "game/core/CHelperRes.h"
+#include "game/av/AutoRotate.h"
 #include "game/core/Singleton.h"
 #include "game/field/AirshipActive.h"
 #include "game/field/RoleCompose.h"
@@ -42,6 +43,9 @@ void PlayerManager::InitMainCompose() {
     m_listCompose.clear();
     engine::Node* field = area->AddChild("ComposeArea");
     field->SetLocalPosition(glm::vec3(0.0f));
+    AutoRotate* turn = field->AddComponent<AutoRotate>();
+    turn->em_Rotate = AutoRotate::EM_RotateDir::Y;
+    turn->fRotateSpeed = 10.0f;
     tranComposeArea = field;
     engine::Node* capture = area->AddChild("Capture");
     capture->SetLocalPosition(glm::vec3(-10.0f, 2.0f, 14.0f));

@@ -64,10 +64,11 @@ void CTBLInfo::LoadTBLAbsolutePath(const std::string& szPath, const DelegateLoad
     RunLoader(loader, szPath, dlg);
 }
 
-void CTBLInfo::LoadTBLByContent(const std::string& szContent, const DelegateLoadTBL& dlg) {
+void CTBLInfo::LoadTBLByContent(const std::string& szContent, const DelegateLoadTBL& dlg,
+                                const std::string& sourcePath) {
     CTBLLoader loader;
-    loader.LoadFromFileContent(szContent);
-    RunLoader(loader, "(text)", dlg);
+    loader.LoadFromFileContent(szContent, sourcePath);
+    RunLoader(loader, sourcePath, dlg);
 }
 
 void CTBLInfo::RunLoader(CTBLLoader& loader, const std::string& path, const DelegateLoadTBL& dlg) {

@@ -51,7 +51,9 @@ public:
     void LoadExcel(const std::string& szPath, const DelegateLoadTBL& dlg);
     void LoadTBL(const std::string& szPath, const DelegateLoadTBL& dlg);
     void LoadTBLAbsolutePath(const std::string& szPath, const DelegateLoadTBL& dlg);
-    void LoadTBLByContent(const std::string& szContent, const DelegateLoadTBL& dlg);
+    // `sourcePath` names the text in problems and stands for its table path (tests, tools).
+    void LoadTBLByContent(const std::string& szContent, const DelegateLoadTBL& dlg,
+                          const std::string& sourcePath = "(text)");
 
     // The record loaders, one per table.
     void LoadWeaponInfo(CTBLLoader& loader);

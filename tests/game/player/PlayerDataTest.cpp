@@ -78,13 +78,14 @@ TEST_F(PlayerDataTest, SavedReloadedAndSavedAgainIsIdenticalButTheSaveTime) {
     d.nGuideStepIndex = 7;
     ASSERT_TRUE(p.SavePlayerData());
     std::string first = Stored();
+    const auto roleClicks = d.dicRoleClick;
 
     engine::WallClock::Advance(3600);
     SingletonRegistry::ResetAll();
     CTBLInfo::Instance();
     PlayerData& again = PlayerData::Instance();
     again.InitPlayerData();
-    EXPECT_EQ(again.Data().dicRoleClick, d.dicRoleClick);
+    EXPECT_EQ(again.Data().dicRoleClick, roleClicks);
     ASSERT_TRUE(again.SavePlayerData());
     std::string second = Stored();
     EXPECT_NE(first, second);

@@ -10,22 +10,12 @@
 
 #include "engine/core/Log.h"
 #include "game/tables/CTBLLoader.h"
+#include "tests/game/tables/XlsxFixture.h"
 
 namespace game {
 namespace {
 
-// Writes a zip archive of the given members (name -> text) with libzip.
-void WriteZip(const std::string& path, const std::map<std::string, std::string>& members) {
-    int error = 0;
-    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(z, nullptr);
-    for (const auto& [name, text] : members) {
-        zip_source_t* src = zip_source_buffer(z, text.data(), text.size(), 0);
-        ASSERT_NE(src, nullptr);
-        ASSERT_GE(zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8), 0);
-    }
-    ASSERT_EQ(zip_close(z), 0);
-}
+using test::WriteZip;
 
 // A workbook whose first sheet (in workbook order) is stored as sheet2.xml; sheet1.xml is the
 // second sheet and must be ignored.

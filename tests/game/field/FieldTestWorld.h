@@ -1,0 +1,109 @@
+#pragma once
+// A fresh idle field for one test: the world of TestWorld, a number unit table, 68 role levels
+// (level n earns n gold per payment and 10 n per merge; drops are level max(1, top - 2)), fixed
+// field settings, a new player, the scene's "Area" with the field's roots, and floating texts
+// counted instead of shown. Role models are not shipped to the tests, so roles are bare nodes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Time.h"
+#include "game/core/CTimeAlarmMgr.h"
+#include "engine/scene/Node.h"
+#include "game/battle/SceneMgr.h"
+#include "game/core/FSMState.h"
+#include "game/field/FieldUi.h"
+#include "game/field/MainState.h"
+#include "game/player/PlayerData.h"
+#include "game/tables/CTBLInfo.h"
+#include "game/tables/Constants.h"
+#include "tests/support/TestWorld.h"
+
+namespace game::test {
+
+inline std::string FieldRoleTable() {
+    std::string t =
+        "roles\ntypes\nLevel\tName\tModel\tModelScale\tUIScale\tUIPopScale\tIdleGold\tIdleGoldLevel\tComposeGold\t"
+        "ComposeGoldLevel\tAddPersonLevel\tAirshipLevel\tBaseGold\tBaseGoldLevel\n";
+    for (int n = 1; n <= 68; ++n) {
+        const std::string lv = std::to_string(n);
+        const std::string drop = std::to_string(n > 2 ? n - 2 : 1);
+        t += lv + "\tRole" + lv + "\tTest/NoModel\t1\t1\t1\t" + lv + "\t1\t" + std::to_string(10 * n) + "\t1\t" + drop +
+             "\t" + drop + "\t100\t1\n";
+    }
+    return t;
+}
+
+class FieldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world = std::make_unique<testing_support::TestWorld>();
+        Constants::ResetSettings();
+        Constants::Idle_AreaRadius = 8.0f;
+        Constants::Idle_AddPersonCd = 1000.0f;  // tests drop roles themselves unless they say so
+        Constants::Idle_AddCaptureCd = 2.0f;
+        Constants::Idle_InsideGoldCd = 1.0f;
+        Constants::Idle_BattleStartCd = 1000.0f;  // nor do merges start on their own
+        Constants::Idle_BattleEnd = 1.0f;
+        Constants::Ad_IdleSpeedUpMultiple = 3;
+        Constants::Ad_AirshipCondition = 3;
+        Constants::Ad_AirshipDropNum = 5;
+        Constants::Ad_AirshipStayTime = 10;
+        engine::WallClock::Set(*engine::DateTime::FromCivil({2026, 12, 23, 12, 0, 0}));
+        CTBLInfo& t = CTBLInfo::Instance();
+        t.LoadTBLByContent("units\ntypes\nId\tDigit\tName\n1\t1\t\n2\t5\t万\n3\t9\t亿\n4\t13\t兆\n",
+                           [&t](CTBLLoader& l) { t.LoadLevelValueInfo(l); });
+        t.LoadTBLByContent(FieldRoleTable(), [&t](CTBLLoader& l) { t.LoadRoleInfo(l); });
+        PlayerData::Instance().InitPlayerData();
+        world->scene().CreateNode("Area");
+        SceneMgr::Instance().Init();
+        FieldUi::Instance().floatText = [this](const std::string& text, const glm::vec3&, int type) {
+            ++floatTexts[type == 1 ? 1 : 0];
+            lastText = text;
+        };
+        fsm = std::make_unique<FSMSystem>();
+    }
+    void TearDown() override {
+        fsm.reset();
+        world.reset();
+        Constants::ResetSettings();
+        engine::WallClock::UseSystem();
+    }
+
+    PlayerInfo& Data() { return PlayerData::Instance().Data(); }
+    const RoleInfo& Role(int level) { return *CTBLInfo::Instance().GetRoleInfo(level); }
+    // A main state entered on the current save's field.
+    MainState& Enter() {
+        auto state = std::make_unique<MainState>(fsm.get());
+        state->AddTransition(EM_Transition::Fight, EM_StateID::Fight);
+        main = state.get();
+        fsm->AddFsmState(std::move(state));
+        fsm->SetCurDefaultState(main);
+        return *main;
+    }
+    // Runs the game for `seconds` of game time at 60 frames a second: the frame, then the state's
+    // step and the alarms, as the bootstrap does.
+    void Play(float seconds) {
+        const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            world->Frame();
+            fsm->Update();
+            AlarmMgr().OnUpdate(engine::Time::DeltaTime());
+        }
+    }
+    // Sets the saved field: levels by slot, 0 for empty, the rest empty.
+    void SaveField(std::initializer_list<std::pair<int, int>> slotLevels) {
+        Data().listExistRole.assign(30, 0);
+        for (auto [slot, level] : slotLevels) Data().listExistRole[static_cast<size_t>(slot)] = level;
+    }
+
+    std::unique_ptr<testing_support::TestWorld> world;
+    std::unique_ptr<FSMSystem> fsm;
+    MainState* main = nullptr;
+    int floatTexts[2] = {0, 0};
+    std::string lastText;
+};
+
+}  // namespace game::test

@@ -1,0 +1,1 @@
+"""Procedural content of Hero Circle: rig, role models, weapons, animation clips, effects."""
