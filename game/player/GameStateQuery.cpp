@@ -1,5 +1,7 @@
 #include "game/player/GameStateQuery.h"
 
+#include "game/core/Singleton.h"
+
 namespace game {
 namespace {
 std::function<EM_StateID()>& Query() {
@@ -8,7 +10,15 @@ std::function<EM_StateID()>& Query() {
 }
 }  // namespace
 
-void SetGameStateQuery(std::function<EM_StateID()> query) { Query() = std::move(query); }
+void SetGameStateQuery(std::function<EM_StateID()> query) {
+    // A reset world forgets the query along with the bootstrap that installed it.
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        SingletonRegistry::AddReset([] { Query() = nullptr; });
+    }
+    Query() = std::move(query);
+}
 
 EM_StateID QueryGameState() { return Query() ? Query()() : EM_StateID::None; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The current top-level game state, asked for by helpers that live below the bootstrap. The
 // bootstrap installs the real query once its state machine exists; until then (and in tests that
-// install nothing) the answer is EM_StateID::None.
+// install nothing, or after SingletonRegistry::ResetAll) the answer is EM_StateID::None.
 #include <functional>
 
 #include "game/core/FSMState.h"

@@ -27,7 +27,14 @@ std::string Join(const std::vector<std::string>& names) {
 
 PlayerData& PlayerData::Instance() { return Singleton<PlayerData>::Instance(); }
 
-void PlayerData::SetNewPlayerHook(std::function<void(int)> hook) { NewPlayerHook() = std::move(hook); }
+void PlayerData::SetNewPlayerHook(std::function<void(int)> hook) {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        SingletonRegistry::AddReset([] { NewPlayerHook() = nullptr; });
+    }
+    NewPlayerHook() = std::move(hook);
+}
 
 void PlayerData::SetData(PlayerInfo info) {
     m_PlayerInfo = std::move(info);
