@@ -12,9 +12,61 @@ namespace engine::ui {
 namespace {
 
 template <class H>
+constexpr PointerEventKind KindOf();
+template <>
+constexpr PointerEventKind KindOf<IPointerEnterHandler>() {
+    return PointerEventKind::Enter;
+}
+template <>
+constexpr PointerEventKind KindOf<IPointerExitHandler>() {
+    return PointerEventKind::Exit;
+}
+template <>
+constexpr PointerEventKind KindOf<IPointerDownHandler>() {
+    return PointerEventKind::Down;
+}
+template <>
+constexpr PointerEventKind KindOf<IPointerUpHandler>() {
+    return PointerEventKind::Up;
+}
+template <>
+constexpr PointerEventKind KindOf<IPointerClickHandler>() {
+    return PointerEventKind::Click;
+}
+template <>
+constexpr PointerEventKind KindOf<IInitializePotentialDragHandler>() {
+    return PointerEventKind::InitializePotentialDrag;
+}
+template <>
+constexpr PointerEventKind KindOf<IBeginDragHandler>() {
+    return PointerEventKind::BeginDrag;
+}
+template <>
+constexpr PointerEventKind KindOf<IDragHandler>() {
+    return PointerEventKind::Drag;
+}
+template <>
+constexpr PointerEventKind KindOf<IEndDragHandler>() {
+    return PointerEventKind::EndDrag;
+}
+template <>
+constexpr PointerEventKind KindOf<IDropHandler>() {
+    return PointerEventKind::Drop;
+}
+
+// A live receiver of H that wants this kind of event.
+template <class H>
+H* Receiver(Component* c) {
+    auto* h = dynamic_cast<H*>(c);
+    if (!h || !c->IsActiveAndEnabled() || c->IsDestroyPending()) return nullptr;
+    if (auto* s = dynamic_cast<const ISelectiveHandler*>(c); s && !s->Handles(KindOf<H>())) return nullptr;
+    return h;
+}
+
+template <class H>
 bool HasHandler(const Node& node) {
     for (auto& c : node.Components())
-        if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled() && !c->IsDestroyPending()) return true;
+        if (Receiver<H>(c.get())) return true;
     return false;
 }
 
@@ -33,12 +85,12 @@ bool Execute(Node* node, PointerEventData& e, void (H::*method)(PointerEventData
     if (!node) return false;
     std::vector<Weak<Component>> receivers;
     for (auto& c : node->Components())
-        if (dynamic_cast<H*>(c.get())) receivers.emplace_back(c.get());
+        if (Receiver<H>(c.get())) receivers.emplace_back(c.get());
     bool any = false;
     for (auto& w : receivers) {
-        Component* c = w.Get();
-        if (!c || !c->IsActiveAndEnabled() || c->IsDestroyPending()) continue;
-        (dynamic_cast<H*>(c)->*method)(e);
+        H* h = w ? Receiver<H>(w.Get()) : nullptr;
+        if (!h) continue;
+        (h->*method)(e);
         any = true;
     }
     return any;

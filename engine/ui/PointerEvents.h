@@ -80,6 +80,17 @@ public:
     virtual void OnDrop(PointerEventData& e) = 0;
 };
 
+enum class PointerEventKind { Enter, Exit, Down, Up, Click, InitializePotentialDrag, BeginDrag, Drag, EndDrag, Drop };
+
+// A receiver that takes only some of the events it could: the event system passes it over for
+// the others, so a listener that only wants clicks does not take the drags of the scroll view it
+// sits in.
+class ISelectiveHandler {
+public:
+    virtual ~ISelectiveHandler() = default;
+    virtual bool Handles(PointerEventKind kind) const = 0;
+};
+
 // A component on a graphic's node that narrows where the graphic can be hit (the spotlight mask
 // lets touches through over its target).
 class IRaycastFilter {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/SmoothDamp.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/JsonProps.h"
 #include "engine/ui/LayoutGroup.h"
@@ -18,23 +19,6 @@ float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0.0f) return 0.0f;
     return (1.0f - (1.0f / ((std::abs(overStretching) * 0.55f / viewSize) + 1.0f))) * viewSize *
            (overStretching < 0.0f ? -1.0f : 1.0f);
-}
-
-// Critically damped approach of `target`, as springs in the engine do it.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * dt;
-    float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    if ((target - current > 0.0f) == (output > target)) {
-        output = target;
-        velocity = dt > 0.0f ? (output - target) / dt : 0.0f;
-    }
-    return output;
 }
 
 }  // namespace
@@ -220,7 +204,7 @@ void ScrollRect::LateUpdate() {
         for (int a = 0; a < 2; ++a) {
             if (movementType == MovementType::Elastic && offset[a] != 0.0f) {
                 float speed = velocity_[a];
-                position[a] = SmoothDamp(position[a], position[a] + offset[a], speed, elasticity, dt);
+                position[a] = tween::SmoothDamp(position[a], position[a] + offset[a], speed, elasticity, dt);
                 if (std::abs(speed) < 1.0f) speed = 0.0f;
                 velocity_[a] = speed;
             } else if (inertia) {

@@ -74,8 +74,14 @@ SpritePainter::Coverage SpritePainter::Ring(glm::vec2 center, float radius, floa
 }
 
 SpritePainter::Coverage SpritePainter::Polygon(std::vector<glm::vec2> points) {
-    return [pts = std::move(points)](glm::vec2 p) {
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (glm::vec2 q : points) {
+        lo = glm::min(lo, q);
+        hi = glm::max(hi, q);
+    }
+    return [pts = std::move(points), lo, hi](glm::vec2 p) {
         if (pts.size() < 3) return 0.0f;
+        if (p.x < lo.x - 1.0f || p.y < lo.y - 1.0f || p.x > hi.x + 1.0f || p.y > hi.y + 1.0f) return 0.0f;
         int hits = 0;
         for (int sy = 0; sy < 4; ++sy)
             for (int sx = 0; sx < 4; ++sx)
