@@ -30,8 +30,27 @@
 #include "game/player/PlayerData.h"
 #include "game/player/Value.h"
 #include "game/services/DataStatistical.h"
+#include "game/player/SaveRecordReader.h"
+#include "game/player/SaveRecordWriter.h"
+#include "game/screens/ScreenHooks.h"
+#include "game/screens/UIDragRotate.h"
+#include "game/screens/UILoad_Logo.h"
+#include "game/screens/UIMain_Role.h"
+#include "game/screens/UIMain_Value.h"
+#include "game/screens/UIMain_View.h"
+#include "game/screens/UIRoleItem.h"
 #include "game/tables/CTBLInfo.h"
+#include "game/tables/CellParse.h"
 #include "game/tables/Constants.h"
+#include "game/field/FieldUi.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "game/ui/RegisterUIFramework.h"
+#include "game/ui/UIAutomation.h"
+#include "game/ui/UIFormRegistry.h"
+#include "game/ui/UIHudCommonTip.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIMaskPanel.h"
 
 namespace app {
 namespace {
@@ -114,6 +133,122 @@ void AddFieldScriptCommands(ScriptRunner& runner, GameHost&) {
     });
 }
 
+// The parts of dump-state the screens own: open forms, live tips, refused-purchase counters and
+// the role prices.
+void ReportScreens(nlohmann::ordered_json& j) {
+    j["forms"] = game::UIAutomation::ShownForms();
+    nlohmann::json tips = nlohmann::json::array();
+    if (game::UIManager* ui = game::UIManager::InstanceIfExists())
+        if (engine::Node* popUp = ui->LayerNode(game::UIPositionType::PopUp))
+            for (size_t i = 0; i < popUp->ChildCount(); ++i) {
+                engine::Node* n = popUp->Child(i);
+                if (!n->GetComponent<game::UIHudCommonTip>() || n->IsDestroyPending()) continue;
+                if (auto* t = n->GetComponentInChildren<engine::ui::Text>(true)) tips.push_back(t->text);
+            }
+    j["tips"] = tips;
+    game::PlayerData& player = game::PlayerData::Instance();
+    j["clickNoGold"] = player.nClickNoGold;
+    j["clickNoPlace"] = player.nClickNoPlace;
+    nlohmann::ordered_json prices = nlohmann::ordered_json::object();
+    for (const auto& [level, click] : player.Data().dicRoleClick) prices[level] = click.Gold;
+    j["roleClick"] = prices;
+}
+
+// Script commands of the UI and the screens:
+//   tap FORM/PATH         presses and lifts a finger on the control's centre (two frames)
+//   expect-shown FORM     the form is open;  expect-hidden FORM: it is not
+//   expect-tip TEXT       a tip showing TEXT is on screen
+//   expect-text FORM/PATH TEXT  the control's first text reads TEXT ("\\n" in TEXT is a line break)
+//   expect-count KEY N    the state's list KEY holds N entries that are not 0 (roles on the field)
+//   set-save KEY JSON     replaces one member of the live save record (set up a test player
+//                         after start-up and before "Game_Start": e.g. "wait 0.1" first)
+void AddScreenScriptCommands(ScriptRunner& runner, GameHost&) {
+    runner.Define("tap", [&runner](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 1) return 2;
+        engine::Node* control = game::UIAutomation::FindControl(a[0], &why);
+        if (!control) return 1;
+        glm::vec2 p = game::UIAutomation::ScreenCenterOf(control);
+        engine::Input::PushPointer({engine::PointerEvent::Type::Down, p, 0});
+        runner.RunFrames(1);
+        engine::Input::PushPointer({engine::PointerEvent::Type::Up, p, 0});
+        runner.RunFrames(1);
+        return 0;
+    });
+    runner.Define("expect-shown", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 1) return 2;
+        if (game::UIAutomation::IsShown(a[0])) return 0;
+        why = a[0] + " is not shown";
+        return 1;
+    });
+    runner.Define("expect-hidden", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 1) return 2;
+        if (!game::UIAutomation::IsShown(a[0])) return 0;
+        why = a[0] + " is shown";
+        return 1;
+    });
+    runner.Define("expect-tip", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 1) return 2;
+        nlohmann::ordered_json state;
+        ReportScreens(state);
+        for (const auto& tip : state["tips"])
+            if (tip.get<std::string>() == a[0]) return 0;
+        why = "no tip \"" + a[0] + "\" is shown; tips: " + state["tips"].dump();
+        return 1;
+    });
+    runner.Define("expect-text", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 2) return 2;
+        engine::Node* control = game::UIAutomation::FindControl(a[0], &why);
+        if (!control) return 1;
+        auto* text = control->GetComponentInChildren<engine::ui::Text>(true);
+        if (!text) {
+            why = a[0] + " has no text";
+            return 1;
+        }
+        std::string wanted = a[1];
+        for (size_t at = wanted.find("\\n"); at != std::string::npos; at = wanted.find("\\n", at + 1))
+            wanted.replace(at, 2, "\n");
+        if (text->text == wanted) return 0;
+        why = a[0] + " reads \"" + text->text + "\", expected \"" + wanted + "\"";
+        return 1;
+    });
+    runner.Define("expect-count", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 2) return 2;
+        auto wanted = game::CellParse::ParseInt(a[1]);
+        if (!wanted) return 2;
+        nlohmann::json state = StateReport::Build();
+        const nlohmann::json* list = Member(state, a[0]);
+        if (!list || !list->is_array()) {
+            why = "the state has no list " + a[0];
+            return 1;
+        }
+        long count = std::count_if(list->begin(), list->end(), [](const nlohmann::json& v) { return v != 0; });
+        if (count == *wanted) return 0;
+        why = a[0] + " holds " + std::to_string(count) + " entries that are not 0, expected " + a[1];
+        return 1;
+    });
+    runner.Define("set-save", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 2) return 2;
+        game::PlayerData& player = game::PlayerData::Instance();
+        auto record = nlohmann::json::parse(game::SaveRecordWriter::Write(player.Data()));
+        if (!record.contains(a[0])) {
+            why = "the save record has no member " + a[0];
+            return 1;
+        }
+        auto value = nlohmann::json::parse(a[1], nullptr, false);
+        // Gold is a decimal text in the record: a bare number given for a text member is that text.
+        if (value.is_discarded() || (record[a[0]].is_string() && !value.is_string())) value = a[1];
+        record[a[0]] = value;
+        game::PlayerInfo info = player.Data();
+        auto result = game::SaveRecordReader::Read(record.dump(), info);
+        if (!result.Ok()) {
+            why = "the value does not fit " + a[0];
+            return 1;
+        }
+        player.SetData(info);
+        return 0;
+    });
+}
+
 }  // namespace
 
 void RegisterAllComponents() {
@@ -126,6 +261,13 @@ void RegisterAllComponents() {
     engine::ComponentRegistry::Register<game::CameraMgr>("CameraMgr");
     engine::ComponentRegistry::Register<game::CAudioMgr>("CAudioMgr");
     engine::ComponentRegistry::Register<game::AirshipActive>("AirshipActive");
+    game::RegisterUIFramework();
+    game::UIFormRegistry::Register<game::UILoad_Logo>("UILoad_Logo");
+    game::UIFormRegistry::Register<game::UIMain_Value>("UIMain_Value");
+    game::UIFormRegistry::Register<game::UIMain_View>("UIMain_View");
+    game::UIFormRegistry::Register<game::UIMain_Role>("UIMain_Role");
+    engine::ComponentRegistry::Register<game::UIRoleItem>("UIRoleItem");
+    engine::ComponentRegistry::Register<game::UIDragRotate>("UIDragRotate");
 }
 
 void WireGame(GameHost& host) {
@@ -161,18 +303,43 @@ void WireGame(GameHost& host) {
         game::GameMgr* mgr = game::GameMgr::Find();
         return mgr ? mgr->GetGameState() : game::EM_StateID::None;
     });
-    // Until the logo form exists, stand in for it: "Game_Start" 1.5 s after the logo would show.
+    // The UI: forms by the UIPrefab table's paths, the modal mask, and the field's form hooks.
+    game::UIManager::SetPrefabLookup([](const std::string& name) -> std::optional<std::string> {
+        const game::UIPrefabInfo* row = game::CTBLInfo::Instance().GetUIPrefabInfo(name);
+        if (!row) return std::nullopt;
+        return row->strPath;
+    });
+    s.uiInit = [] {
+        if (game::UIManager* ui = game::UIManager::Instance()) ui->Init();
+    };
     s.showForm = [](const std::string& name) {
-        if (name != "Load_Logo") return;
-        game::AlarmMgr().SetAlarm(1.5f, false,
-                                  [](int) { game::MessageCenter::SendMessage(game::MessageType::Game_Start); });
+        if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowUI(name);
+    };
+    s.maskShowLucency = [] {
+        if (game::UIMaskPanel* mask = game::UIMaskPanel::Instance())
+            mask->SetMaskState(nullptr, game::UILucencyType::Lucency);
+    };
+    s.maskCancel = [] {
+        if (game::UIMaskPanel* mask = game::UIMaskPanel::Instance()) mask->CancelMaskState();
+    };
+    game::FieldUi& fieldUi = game::FieldUi::Instance();
+    fieldUi.showForm = [](const std::string& name) {
+        if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowUI(name);
+    };
+    fieldUi.closeForm = [](const std::string& name) {
+        if (game::UIManager* ui = game::UIManager::Instance()) ui->CloseOrReturnUI(name);
+    };
+    fieldUi.floatText = [](const std::string& text, const glm::vec3& world, int type) {
+        if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowHudFloatText(text, world, type);
     };
     StateReport::ClearProviders();
     StateReport::AddProvider(ReportField);
+    StateReport::AddProvider(ReportScreens);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
         AddScriptExtension(AddFieldScriptCommands);
+        AddScriptExtension(AddScreenScriptCommands);
     }
     // Frame steps around the scene update (see the frame order in GameHost.h).
     host.preUpdate.push_back([&host] { engine::ui::ProcessInput(host.Scene()); });

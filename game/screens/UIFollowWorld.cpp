@@ -1,8 +1,8 @@
 #include "game/screens/UIFollowWorld.h"
 
-#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/UIWorldProjection.h"
 
 namespace game {
 
@@ -35,12 +35,11 @@ void UIFollowWorld::Place() {
     } else {
         return;
     }
-    engine::Camera* camera = engine::Camera::Main();
     auto* rect = GetNode()->GetComponent<engine::ui::RectTransform>();
     engine::Node* parent = GetNode()->Parent();
     auto* parentRect = parent ? parent->GetComponent<engine::ui::RectTransform>() : nullptr;
-    if (!camera || !rect || !parentRect) return;
-    glm::vec3 screen = camera->WorldToScreenPoint(world);
+    if (!rect || !parentRect || !UIWorldProjection::Available()) return;
+    glm::vec3 screen = UIWorldProjection::WorldToScreenPoint(world);
     // The point in the parent's frame (origin at its pivot), then relative to this marker's anchor.
     glm::vec2 local = parentRect->ScreenToLocal(glm::vec2(screen.x, screen.y));
     glm::vec2 anchorInParent = (rect->anchorMin - parentRect->pivot) * parentRect->RectSize();

@@ -1,6 +1,6 @@
 #pragma once
 // Keeps a UI marker over a point of the 3D world: after every frame's updates it projects its
-// target (a node, or a fixed point) with the main camera and moves its own rectangle there. The
+// target (a node, or a fixed point) with the main camera (UIWorldProjection) and moves its own rectangle there. The
 // main view's captive and airship counters ride on it. Needs a point-anchored RectTransform and a
 // parent with one (the form root).
 #include <glm/vec3.hpp>
@@ -25,7 +25,7 @@ public:
     engine::Node* Target() const { return tranTarget.Get(); }
 
     void LateUpdate() override;
-    // Moves the marker over the followed point (nothing without a main camera or a target).
+    // Moves the marker over the followed point (nothing without a projection or a target).
     void Place();
 
 private:
