@@ -1,6 +1,7 @@
 #include "app/runner/GameHost.h"
 
 #include "app/runner/GameWiring.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -26,6 +27,9 @@ bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
     if (!o.assetsDir.empty()) engine::Paths::SetAssetsDir(o.assetsDir);
     if (o.seed) engine::Random::Global().Seed(*o.seed);
     manualClock_ = o.headless;
+    // Headless runs draw nothing, so animators keep their states, times and events but skip
+    // writing poses to the rig (a runner that renders turns them back on).
+    engine::Animator::SetPosesApplied(!o.headless);
     if (o.clock) {
         auto start = engine::DateTime::ParseIsoText(*o.clock);
         if (!start) {

@@ -13,6 +13,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UISystem.h"
+#include <glm/vec3.hpp>
 #include "game/av/AvEffectComponents.h"
 #include "game/av/CAudioMgr.h"
 #include "game/battle/CameraMgr.h"
@@ -25,6 +26,7 @@
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/field/AirshipActive.h"
+#include "game/field/FieldUi.h"
 #include "game/field/MainState.h"
 #include "game/player/GameStateQuery.h"
 #include "game/player/PlayerData.h"
@@ -62,6 +64,7 @@ void ReportField(nlohmann::ordered_json& j) {
     j["stone"] = player.Stone();
     j["field"] = player.Data().listExistRole;
     j["unlock"] = player.Data().nRoleUnlockLevel;
+    if (game::UIManager* ui = game::UIManager::InstanceIfExists()) j["forms"] = ui->ShownFormNames();
 }
 
 // The JSON member at a dotted path ("listExistRole", "field.3"), or null.
@@ -256,12 +259,11 @@ void RegisterAllComponents() {
     engine::ComponentRegistry::Register<game::HelperTools::Config>("Config");
     engine::ComponentRegistry::Register<engine::MeshPart>("MeshPart");
     engine::RegisterAnimComponents();
-    engine::ui::RegisterUIComponents();
+    game::RegisterUIFramework();
     game::RegisterAvEffectComponents();
     engine::ComponentRegistry::Register<game::CameraMgr>("CameraMgr");
     engine::ComponentRegistry::Register<game::CAudioMgr>("CAudioMgr");
     engine::ComponentRegistry::Register<game::AirshipActive>("AirshipActive");
-    game::RegisterUIFramework();
     game::UIFormRegistry::Register<game::UILoad_Logo>("UILoad_Logo");
     game::UIFormRegistry::Register<game::UIMain_Value>("UIMain_Value");
     game::UIFormRegistry::Register<game::UIMain_View>("UIMain_View");
@@ -306,8 +308,7 @@ void WireGame(GameHost& host) {
     // The UI: forms by the UIPrefab table's paths, the modal mask, and the field's form hooks.
     game::UIManager::SetPrefabLookup([](const std::string& name) -> std::optional<std::string> {
         const game::UIPrefabInfo* row = game::CTBLInfo::Instance().GetUIPrefabInfo(name);
-        if (!row) return std::nullopt;
-        return row->strPath;
+        return row ? std::optional<std::string>(row->strPath) : std::nullopt;
     });
     s.uiInit = [] {
         if (game::UIManager* ui = game::UIManager::Instance()) ui->Init();

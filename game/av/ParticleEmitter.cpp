@@ -91,6 +91,7 @@ void ParticleEmitter::ReadProperties(const nlohmann::json& p) {
     direction = ReadVec3(p, "direction", direction);
     if (glm::length(direction) < 1e-6f) Bad("\"direction\" must not be zero");
     spread = std::clamp(ReadFloat(p, "spread", spread), 0.0f, 180.0f);
+    onEdge = p.value("onEdge", onEdge);
     gravity = ReadFloat(p, "gravity", gravity);
     drag = std::max(0.0f, ReadFloat(p, "drag", drag));
     size = ReadRange(p, "size", size);
@@ -138,11 +139,11 @@ int ParticleEmitter::AliveCount() const {
         std::count_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.alive; }));
 }
 
-glm::vec3 ParticleEmitter::RandomDirection() {
+glm::vec3 ParticleEmitter::RandomDirection(bool edge) {
     engine::Random& r = EffectsRandom();
     const glm::vec3 axis = glm::normalize(direction);
     const float cosMax = std::cos(glm::radians(spread));
-    const float cosTheta = r.Range(cosMax, 1.0f);
+    const float cosTheta = edge ? cosMax : r.Range(cosMax, 1.0f);
     const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
     const float phi = r.Range(0.0f, glm::two_pi<float>());
     const glm::vec3 u = Perpendicular(axis);
@@ -160,8 +161,8 @@ void ParticleEmitter::Emit(int count) {
         if (!n) continue;
         --count;
         glm::vec3 start(0.0f);
-        if (radius > 0.0f) start = RandomDirection() * radius * std::cbrt(r.Value());
-        glm::vec3 velocity = RandomDirection() * r.Range(speed.x, speed.y);
+        if (radius > 0.0f) start = RandomDirection(false) * radius * std::cbrt(r.Value());
+        glm::vec3 velocity = RandomDirection(onEdge) * r.Range(speed.x, speed.y);
         if (worldSpace) {
             start = glm::vec3(world * glm::vec4(start, 1.0f));
             velocity = glm::mat3(world) * velocity;
@@ -170,7 +171,7 @@ void ParticleEmitter::Emit(int count) {
         p.velocity = velocity;
         p.age = 0.0f;
         p.life = r.Range(life.x, life.y);
-        if (spin != 0.0f) p.spinAxis = glm::normalize(RandomDirection() + glm::vec3(0.01f, 0.02f, 0.03f));
+        if (spin != 0.0f) p.spinAxis = glm::normalize(RandomDirection(false) + glm::vec3(0.01f, 0.02f, 0.03f));
         p.alive = true;
         n->SetActive(true);
     }

@@ -7,7 +7,8 @@
 //   { "type": "ParticleEmitter", "mesh": "sphere", "burst": 12, "rate": 0, "life": [0.4, 0.8],
 //     "speed": [1, 3], "direction": [0, 1, 0], "spread": 180, "gravity": 0, "drag": 0,
 //     "size": [0.2, 0.0], "shape": [1, 1, 1], "colorStart": "#fff8c0ff", "colorEnd": "#ff800000",
-//     "radius": 0, "worldSpace": false, "spin": 0, "delay": 0, "duration": 0, "lit": false }
+//     "radius": 0, "worldSpace": false, "spin": 0, "delay": 0, "duration": 0, "lit": false,
+//     "onEdge": false }
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -33,6 +34,7 @@ public:
     glm::vec2 speed{1.0f, 1.0f};
     glm::vec3 direction{0.0f, 1.0f, 0.0f};
     float spread = 180.0f;       // half-angle of the emission cone, degrees (180: every direction)
+    bool onEdge = false;         // leave along the cone's rim only (spread 90: a flat ring, a shock wave)
     float gravity = 0.0f;        // downward acceleration, units per second squared
     float drag = 0.0f;           // share of the velocity lost per second
     glm::vec2 size{0.1f, 0.0f};  // uniform scale at birth and at death
@@ -72,7 +74,7 @@ private:
 
     void Emit(int count);
     void Advance(Particle& p, float dt, const glm::mat4& worldToLocal);
-    glm::vec3 RandomDirection();
+    glm::vec3 RandomDirection(bool edge);
 
     std::vector<Particle> particles_;
     float clock_ = 0.0f;    // seconds since the emitter was enabled

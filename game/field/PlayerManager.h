@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Object.h"
 #include "game/tables/TableRecords.h"
 
@@ -30,6 +33,12 @@ public:
     std::string strCameraPath;                                 // preview camera template (UI template "Camera")
     std::vector<engine::Weak<engine::Node>> listTranUIRole;    // role-shop preview models, in order made
     std::vector<engine::Weak<engine::Node>> listTranUIWeapon;  // kept empty
+    // The size and depth bits of the preview textures: shop entries, and the large previews.
+    struct TextureDescriptor {
+        int width = 0, height = 0, depthBits = 0;
+    };
+    TextureDescriptor textureDescriptor{256, 256, 16};
+    TextureDescriptor textureDescriptorHD{512, 512, 16};
 
     // The roster: every field role that occupies a slot, in order of entry.
     const std::vector<engine::Weak<RoleCompose>>& listCompose() const { return m_listCompose; }
@@ -57,6 +66,18 @@ public:
     // Empties the roster and destroys every field role at once; the slot list is kept.
     bool ClearAllRoleCompose();
 
+    // --- preview models, each seen by its own camera into a render texture
+    // A role-shop entry's model; previews are kept and stand 3 units apart.
+    engine::RenderTexture CreateUIRoleModel(const RoleInfo& info);
+    // The one large role preview (role card, map, settlement, sweep); facing front when forword.
+    engine::RenderTexture CreateUISingleRole(const RoleInfo& info, bool forword);
+    void RemoveUISingleRole();
+    // The model of the current single preview (screens turn it by dragging), or null.
+    engine::Node* RoleSingle() const { return _Role.Get(); }
+    // The weapon preview of the weapon screen.
+    engine::RenderTexture CreateUIWeapon(const WeaponInfo& info, bool forword);
+    void RemoveUIWeapon();
+
     // Fewer than NumberSyntheticPerson roles: the shop may sell.
     bool CheckRoleIsHaveSpare() const;
     // Fewer than NumberSyntheticPerson - 5 roles: merges count toward the airship.
@@ -68,7 +89,12 @@ private:
     engine::Node* CreateModel(const RoleInfo& info, engine::Node* parent);
     RoleCompose* AttachRole(engine::Node* model, const RoleInfo& info, int index, int nTimeScale);
 
+    // A preview camera from strCameraPath under `parent`, drawing the "UIModel" layer into `target`.
+    void CreatePreviewCamera(engine::Node* parent, const glm::vec3& local, const glm::vec3* angles,
+                             const engine::RenderTexture& target);
+
     std::vector<engine::Weak<RoleCompose>> m_listCompose;
+    engine::Weak<engine::Node> _Role;
 };
 
 }  // namespace game

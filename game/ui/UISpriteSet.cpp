@@ -37,9 +37,11 @@ vec2 TurnPoint(vec2 p) { return Turn({p})[0]; }
 void Coin(SpritePainter& p) {
     p.Draw(SpritePainter::Circle({64, 66}, 58), Rgb(196, 120, 10));
     p.Draw(SpritePainter::Circle({64, 62}, 56), Rgb(255, 196, 38));
-    p.Draw(SpritePainter::Ring({64, 62}, 44, 6), Rgb(226, 150, 20));
-    p.Draw(SpritePainter::Polygon({{52, 36}, {76, 36}, {70, 88}, {58, 88}}), Rgb(255, 236, 140));
-    p.Draw(SpritePainter::Circle({44, 40}, 10), vec4(1, 1, 1, 0.55f));
+    p.Draw(SpritePainter::Ring({64, 62}, 46, 5), Rgb(226, 150, 20));
+    // An old round coin with a square hole.
+    p.Draw(SpritePainter::RoundedRect({44, 42}, {84, 82}, 4), Rgb(210, 135, 15));
+    p.Draw(SpritePainter::RoundedRect({51, 49}, {77, 75}, 2), Rgb(120, 70, 10));
+    p.Draw(SpritePainter::Circle({40, 36}, 9), vec4(1, 1, 1, 0.55f));
 }
 
 void Gem(SpritePainter& p) {

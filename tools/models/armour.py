@@ -14,7 +14,9 @@ def vest(rig, look):
 def breastplate(rig, look, emblem=True):
     g = look["girth"]
     spine = rig["Spine"]
-    spine.mesh("Breastplate", "box", look["metal"], (0, 0.15, 0.01), (0.32 * g, 0.22, 0.2 * g))
+    # A front plate and a back plate: the tunic's colour still shows at the sides.
+    spine.mesh("Breastplate", "box", look["metal"], (0, 0.15, 0.062 * g), (0.31 * g, 0.22, 0.075 * g))
+    spine.mesh("Backplate", "box", p.shade(look["metal"], 0.85), (0, 0.16, -0.062 * g), (0.29 * g, 0.2, 0.07 * g))
     spine.mesh("Gorget", "cylinder", p.shade(look["metal"], 0.85), (0, 0.262, 0), (0.2, 0.04, 0.16))
     if emblem:
         spine.mesh("Emblem", "box", look["accent"], (0, 0.16, 0.112 * g), (0.1, 0.1, 0.01), rot=(0, 0, 45))
@@ -68,7 +70,7 @@ def cape(rig, look, long=False):
     rig["Spine"].mesh("Collar", "cylinder", look["trim"], (0, 0.255, -0.02), (0.24, 0.04, 0.2))
 
 
-def wings(rig, look, style):
+def wings(rig, look, style, span=1.0):
     """Feathered (white, gold or coloured) or leathery (dark) wings, three feathers a side."""
     colors = {
         "angel": ("#fbfbff", "#e6ecff"),
@@ -82,7 +84,7 @@ def wings(rig, look, style):
         wing = rig["Wing" + side]
         wing.mesh("WingRoot" + side, "sphere", colors[0], (x * 0.05, 0.02, 0), (0.1, 0.1, 0.06), shadow=False)
         for i in range(3):
-            length = 0.4 - i * 0.07
+            length = (0.4 - i * 0.07) * span
             angle = 24 - i * 26  # fan from raised to lowered
             a = math.radians(angle)
             cx, cy = x * math.cos(a) * length * 0.55, math.sin(a) * length * 0.55 + 0.02

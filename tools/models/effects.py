@@ -14,10 +14,10 @@ def emitter(name, pos=(0, 0, 0), **props):
 
 def compose():
     root = Node("Effect_Compose", components=[{"type": "DestoryThinTimed", "m_fDestoryTime": 1.6}])
-    root.add(emitter("Flash", burst=1, speed=0, life=0.35, size=[0.6, 2.6], colorStart="#fffbe0ff",
+    root.add(emitter("Flash", burst=1, speed=0, life=0.25, size=[0.6, 1.8], colorStart="#fffbe0ff",
                      colorEnd="#ffd04000"))
-    root.add(emitter("Ring", (0, -1.3, 0), mesh="cylinder", burst=1, speed=0, life=0.6, size=[0.5, 5.0],
-                     shape=[1, 0.02, 1], colorStart="#ffe890e0", colorEnd="#ff9a2000"))
+    root.add(emitter("Ring", (0, -1.2, 0), burst=32, speed=[5.0, 5.6], spread=90, onEdge=True, drag=2.8,
+                     life=[0.55, 0.7], size=[0.26, 0.04], colorStart="#ffe890ff", colorEnd="#ff9a2000"))
     root.add(emitter("Sparks", burst=28, speed=[3.0, 6.5], life=[0.55, 1.0], spread=180, gravity=6.0, drag=1.2,
                      size=[0.22, 0.02], colorStart="#fff2a0ff", colorEnd="#ff702000"))
     root.add(emitter("Stars", mesh="box", burst=10, speed=[1.0, 2.2], direction=[0, 1, 0], spread=50, life=[0.9, 1.3],
@@ -46,8 +46,7 @@ TRAILS = {
 def trail(name):
     color = TRAILS[name]
     root = Node(name)
-    root.mesh("Glow", "sphere", p.alpha(color, 0.45), (0, 0, 0), 0.55, lit=False, shadow=False)
-    root.add(emitter("Streak", rate=40, life=[0.35, 0.55], speed=[0.0, 0.3], spread=180, size=[0.32, 0.0],
+    root.add(emitter("Streak", rate=40, life=[0.35, 0.55], speed=[0.0, 0.3], spread=180, size=[0.24, 0.0],
                      colorStart=p.alpha(p.shade(color, 1.3), 0.9), colorEnd=p.alpha(color, 0.0), worldSpace=True))
     root.add(emitter("Motes", rate=14, life=[0.5, 0.8], speed=[0.4, 0.9], spread=180, size=[0.12, 0.0], radius=0.25,
                      colorStart="#ffffffe0", colorEnd=p.alpha(color, 0.0), worldSpace=True))

@@ -30,10 +30,12 @@ def axe(node, length=0.5, head=p.IRON, shaft=p.WOOD, double=False, glow=None):
     node.mesh("Shaft", "cylinder", shaft, (0, length / 2 - 0.1, 0), (0.035, length, 0.035))
     top = length - 0.1
     hc = glow or head
+    lit = glow is None
     node.mesh("Cheek", "box", p.shade(head, 0.8), (0, top - 0.05, 0), (0.06, 0.1, 0.05))
-    sides = (1, -1) if double else (1,)
-    for s in sides:
-        node.mesh("Bit", "cylinder", hc, (s * 0.1, top - 0.05, 0), (0.2, 0.02, 0.2), rot=(90, 0, 0), lit=glow is None)
+    for s in ((1, -1) if double else (1,)):
+        # a flat blade widening to a curved edge
+        node.mesh("Bit", "box", hc, (s * 0.075, top - 0.05, 0), (0.1, 0.1, 0.02), lit=lit)
+        node.mesh("Edge", "cylinder", hc, (s * 0.12, top - 0.05, 0), (0.1, 0.02, 0.2), rot=(90, 0, 0), lit=lit)
     node.mesh("Cap", "sphere", head, (0, top + 0.01, 0), 0.05)
     return top + 0.05
 

@@ -34,8 +34,10 @@ ITEMS = [
     ["sword", "axe", "hammer", "spear", "sword", "mace", "staff", "sword", "axe", "spear"],
     ["sword", "spear", "hammer", "sword", "axe", "staff", "sword", "spear"],
 ]
-METAL = [p.IRON, p.IRON, p.STEEL, p.STEEL, p.mix(p.STEEL, p.GOLD, 0.25), p.DARK_METAL, p.WHITE_GOLD]
-TRIM = [p.BRONZE, p.BRONZE, p.BRONZE, p.GOLD, p.GOLD, p.GOLD, "#fff6d0"]
+METAL = [p.IRON, p.IRON, p.STEEL, p.STEEL, p.mix(p.STEEL, p.GOLD, 0.3), p.DARK_METAL, "#f2c84e"]
+# How much of the level's own colour tints its armour, per tier.
+METAL_TINT = [0.0, 0.0, 0.12, 0.2, 0.12, 0.22, 0.08]
+TRIM = [p.BRONZE, p.BRONZE, p.BRONZE, p.GOLD, p.GOLD, p.GOLD, "#ffdc60"]
 WING_STYLES = ["angel", "gold", "sky", "fire", "angel", "dark", "gold", "angel"]
 
 
@@ -55,7 +57,7 @@ def design(level):
         "pants": p.hsv(hue + 0.05, sat * 0.6, 0.38),
         "accent": p.hsv(hue + 0.5, min(0.9, sat + 0.15), 0.82),
         "cape": p.hsv(hue + 0.02, min(0.95, sat + 0.2), 0.62),
-        "metal": METAL[tier],
+        "metal": p.mix(METAL[tier], p.hsv(hue, sat, 0.78), METAL_TINT[tier]),
         "trim": TRIM[tier],
         "hair": p.HAIR[(level * 3) % len(p.HAIR)],
         "skin": p.SKIN[(level * 2) % len(p.SKIN)],
@@ -151,7 +153,7 @@ def build_role(level):
     if look["cape_on"]:
         armour.cape(rig, look, long=look["tier"] >= 5)
     if look["wings"]:
-        armour.wings(rig, look, look["wings"])
+        armour.wings(rig, look, look["wings"], 1.3 if look["tier"] == 6 else 1.0)
     if look["halo"]:
         headgear.halo(rig, "#fff4b0")
     if look["aura"]:

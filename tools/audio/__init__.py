@@ -1,0 +1,1 @@
+"""Synthesised sounds and music of Hero Circle."""
