@@ -27,8 +27,9 @@ class Input {
 public:
     // --- producers (shell, runner)
     static void PushPointer(const PointerEvent& event);
-    static void PushBack();             // the back key (Esc)
-    static void AddPinch(float delta);  // > 0 zooms in
+    static void PushBack();  // the back key (Esc)
+    // Change of the distance between two fingers, in screen pixels: > 0 spreads (zooms in).
+    static void AddPinch(float delta);
     // --- the frame: the application calls this once per frame, before the scene update
     static void BeginFrame();
     // --- consumers

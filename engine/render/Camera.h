@@ -3,11 +3,13 @@
 // layers it draws and where it draws (the screen, or a render texture for preview models).
 // Projections work without a renderer, so game logic can place UI over world objects headless.
 //   { "type": "Camera", "fov": 40, "near": 0.3, "far": 500, "clear": "#87c8ff",
-//     "mask": ["Default", "Partner"] | "everything", "depth": 0 }
+//     "mask": ["Default", "Partner"] | "everything" | "nothing", "depth": 0, "clearDepthOnly": false }
+// The camera looks along its node's +z with +y up and +x to the right of the picture.
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
@@ -33,6 +35,8 @@ public:
 
     void ReadProperties(const nlohmann::json& p) override;
     bool WantsFrameCalls() const override { return false; }
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Pixel size of the target: the render texture's, or the screen's.
     int PixelWidth() const;
@@ -48,8 +52,11 @@ public:
     glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
     Ray ScreenPointToRay(const glm::vec2& screen) const;
 
-    // The camera with the lowest depth that draws to the screen, if any.
+    // The camera with the lowest depth that draws to the screen, if any (in Scene::Current()).
     static Camera* Main();
+    // Every enabled camera of a scene, in the order they draw: render-texture targets first, then
+    // increasing depth (ties keep the order they were enabled in).
+    static std::vector<Camera*> InDrawOrder(const Scene& scene);
 };
 
 }  // namespace engine

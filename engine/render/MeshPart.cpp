@@ -75,6 +75,12 @@ void MeshPart::ReadProperties(const nlohmann::json& p) {
         throw nlohmann::json::other_error::create(501, "bad color " + it->dump(), nullptr);
     lit = p.value("lit", lit);
     castsShadow = p.value("shadow", castsShadow);
+    flash = p.value("flash", flash);
+    flashPeriod = p.value("flashPeriod", flashPeriod);
+    if (auto it = p.find("flashColorA"); it != p.end() && !ParseColor(*it, flashColorA))
+        throw nlohmann::json::other_error::create(501, "bad flashColorA " + it->dump(), nullptr);
+    if (auto it = p.find("flashColorB"); it != p.end() && !ParseColor(*it, flashColorB))
+        throw nlohmann::json::other_error::create(501, "bad flashColorB " + it->dump(), nullptr);
 }
 
 }  // namespace engine

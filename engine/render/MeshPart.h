@@ -1,7 +1,10 @@
 #pragma once
 // One drawable piece of a model: a procedural primitive with a colour, drawn with the node's
 // world transform. Role models, the field, effects and decorations are trees of these.
-//   { "type": "MeshPart", "mesh": "box", "color": [r,g,b,a] | "#rrggbb" | "#rrggbbaa", "lit": true }
+//   { "type": "MeshPart", "mesh": "box", "color": [r,g,b,a] | "#rrggbb" | "#rrggbbaa", "lit": true,
+//     "shadow": true, "flash": false, "flashColorA": ..., "flashColorB": ..., "flashPeriod": 0.6 }
+// Every primitive fits the unit cube around the node's origin (sizes in PrimitiveMesh.h); the
+// node's scale sizes it. A colour with alpha below 1 draws transparent, after the opaque parts.
 #include <glm/vec4.hpp>
 #include <string>
 
@@ -22,7 +25,7 @@ public:
     Primitive mesh = Primitive::Box;
     glm::vec4 color{1.0f};
     bool lit = true;          // lit by the scene's lights, or flat colour
-    bool castsShadow = true;  // a soft blob under the part's model (ground contact)
+    bool castsShadow = true;  // a soft blob on the ground (y = 0) under a part that stands on it
     // Outline flash (the airship's highlight): when on, the renderer mixes the part's colour
     // between flashColorA and flashColorB over flashPeriod seconds.
     bool flash = false;

@@ -2,6 +2,7 @@
 // A handle to an offscreen colour target that a camera draws into and a raw image shows. The
 // null renderer hands out handles too, so preview code runs the same headless.
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -17,7 +18,10 @@ class RenderTextures {
 public:
     // A new handle; the renderer creates the GPU texture on first use.
     static RenderTexture Create(int width, int height);
+    // Empties the handle; renderers free the GPU texture at their next frame.
     static void Release(RenderTexture& texture);
+    // Ids released since the last call (each renderer's frame start takes them).
+    static std::vector<uint32_t> TakeReleased();
 };
 
 }  // namespace engine

@@ -1,0 +1,188 @@
+// RunDesktop: the windowed frame loop. One pass of the loop:
+//   1. events: input to engine::Input; window events to background / foreground / quit / resize
+//   2. while in the background: wait for events, run no frames (the game saved and paused)
+//   3. frame(dt) with the real time since the last frame (at most kMaxDelta)
+//   4. buildUI(list), then the scene and the list are drawn; F12 saves the frame as PNG
+//   5. the frame is shown, then the loop sleeps to the frame cap
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "app/shell/SdlGLSurface.h"
+#include "app/shell/Shell.h"
+#include "engine/app/Application.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/scene/Scene.h"
+
+namespace app {
+namespace {
+
+// A stall (a debugger, a dragged window) must not become one giant step of game time.
+constexpr float kMaxDelta = 0.25f;
+
+class DesktopLoop {
+public:
+    DesktopLoop(const ShellOptions& options, ShellCallbacks& callbacks) : options_(options), callbacks_(callbacks) {}
+
+    int Run() {
+        if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+            engine::Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
+            return 1;
+        }
+        std::string error;
+        auto surface =
+            SdlGLSurface::Create(options_.title, options_.width, options_.height,
+                                 SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, false, &error);
+        if (!surface) {
+            engine::Log::Error("desktop: " + error);
+            SDL_QuitSubSystem(SDL_INIT_EVENTS);
+            return 1;
+        }
+        surface_ = surface.get();
+        SDL_GL_SetSwapInterval(1);
+        int w = 0, h = 0;
+        surface_->DrawableSize(w, h);
+        renderer_ = engine::GLRenderer::Create(std::move(surface), w, h, &error);
+        if (!renderer_) {
+            engine::Log::Error("desktop: " + error);
+            SDL_QuitSubSystem(SDL_INIT_EVENTS);
+            return 1;
+        }
+        engine::Log::Info("desktop: " + renderer_->Description() + ", " + std::to_string(w) + " x " +
+                          std::to_string(h) + " pixels");
+        SDL_DisableScreenSaver();
+        engine::AudioSystem::Init(options_.silent);
+        UpdateSizes();
+        Loop();
+        engine::AudioSystem::Shutdown();
+        renderer_.reset();
+        SDL_EnableScreenSaver();
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+        return 0;
+    }
+
+private:
+    void UpdateSizes() {
+        int dw = 0, dh = 0, ww = 0, wh = 0;
+        surface_->DrawableSize(dw, dh);
+        surface_->WindowSize(ww, wh);
+        if (dw <= 0 || dh <= 0 || ww <= 0 || wh <= 0) return;
+        renderer_->Resize(dw, dh);
+        input_.SetPixelScale(
+            {static_cast<float>(dw) / static_cast<float>(ww), static_cast<float>(dh) / static_cast<float>(wh)});
+        input_.SetDrawableSize({static_cast<float>(dw), static_cast<float>(dh)});
+    }
+
+    void Background() {
+        if (background_) return;
+        background_ = true;
+        input_.CancelPress();
+        engine::AudioSystem::SetPaused(true);
+        if (callbacks_.background) callbacks_.background();
+    }
+
+    void Foreground() {
+        if (!background_) return;
+        background_ = false;
+        engine::AudioSystem::SetPaused(false);
+        if (callbacks_.foreground) callbacks_.foreground();
+        // The time away is not a frame's worth of game time.
+        last_ = SDL_GetPerformanceCounter();
+    }
+
+    void Handle(const SDL_Event& e) {
+        if (input_.Handle(e)) return;
+        switch (e.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_APP_WILLENTERBACKGROUND: Background(); break;
+            case SDL_APP_DIDENTERFOREGROUND: Foreground(); break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.scancode == SDL_SCANCODE_F12 && !e.key.repeat) screenshot_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSizes(); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_FOCUS_LOST: Background(); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: Foreground(); break;
+                    case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+
+    void SaveScreenshot() {
+        screenshot_ = false;
+        const std::string dir = options_.screenshotDir.empty() ? engine::Paths::DataDir() : options_.screenshotDir;
+        engine::Paths::EnsureDir(dir);
+        char stamp[32];
+        const std::time_t now = std::time(nullptr);
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+        const std::string file = dir + "/screenshot-" + stamp + ".png";
+        std::string error;
+        if (renderer_->SavePng(file, &error))
+            engine::Log::Info("screenshot " + file);
+        else
+            engine::Log::Error(error);
+    }
+
+    void Loop() {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        last_ = SDL_GetPerformanceCounter();
+        for (long frame = 0; options_.maxFrames <= 0 || frame < options_.maxFrames; ++frame) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) Handle(e);
+            while (background_ && !quit_) {
+                if (SDL_WaitEventTimeout(&e, 250)) Handle(e);
+            }
+            if (quit_) break;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const float dt = std::min(static_cast<float>(static_cast<double>(now - last_) / frequency), kMaxDelta);
+            last_ = now;
+            if (callbacks_.frame) callbacks_.frame(dt);
+            if (engine::Application::QuitRequested()) break;
+            ui_.Clear();
+            if (callbacks_.buildUI) callbacks_.buildUI(ui_);
+            engine::Scene* scene = callbacks_.scene ? callbacks_.scene() : nullptr;
+            renderer_->Render(scene ? *scene : empty_, ui_);
+            if (screenshot_) SaveScreenshot();
+            renderer_->Present();
+            Cap(now, frequency);
+        }
+        if (callbacks_.quit) callbacks_.quit();
+    }
+
+    void Cap(Uint64 frameStart, double frequency) {
+        int fps = options_.maxFps > 0 ? options_.maxFps : 60;
+        if (const int target = engine::Application::TargetFrameRate(); target > 0) fps = std::min(fps, target);
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+        const double wait = 1.0 / fps - spent;
+        if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+
+    const ShellOptions& options_;
+    ShellCallbacks& callbacks_;
+    SdlGLSurface* surface_ = nullptr;  // owned by the renderer
+    std::unique_ptr<engine::GLRenderer> renderer_;
+    engine::SdlInput input_;
+    engine::UIDrawList ui_;
+    engine::Scene empty_;
+    Uint64 last_ = 0;
+    bool background_ = false;
+    bool quit_ = false;
+    bool screenshot_ = false;
+};
+
+}  // namespace
+
+int RunDesktop(const ShellOptions& options, ShellCallbacks& callbacks) { return DesktopLoop(options, callbacks).Run(); }
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#include "app/shell/SdlGLSurface.h"
+
+namespace app {
+namespace {
+
+void ContextAttributes(bool es) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlGLSurface> SdlGLSurface::Create(const std::string& title, int width, int height, Uint32 flags,
+                                                   bool offscreen, std::string* error) {
+    std::unique_ptr<SdlGLSurface> s(new SdlGLSurface());
+    s->offscreen_ = offscreen;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    s->videoStarted_ = true;
+    std::string why;
+    for (bool es : {true, false}) {
+        ContextAttributes(es);
+        s->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                      flags | SDL_WINDOW_OPENGL);
+        if (!s->window_) {
+            why = std::string("cannot open a window: ") + SDL_GetError();
+            continue;
+        }
+        s->context_ = SDL_GL_CreateContext(s->window_);
+        if (s->context_) break;
+        why = std::string(es ? "no OpenGL ES 3.0 context" : "no OpenGL 3.3 core context") + ": " + SDL_GetError();
+        SDL_DestroyWindow(s->window_);
+        s->window_ = nullptr;
+    }
+    if (!s->context_) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(s->window_, s->context_);
+    return s;
+}
+
+SdlGLSurface::~SdlGLSurface() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlGLSurface::MakeCurrent() {
+    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
+}
+
+void SdlGLSurface::Present() { SDL_GL_SwapWindow(window_); }
+
+void SdlGLSurface::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+
+void SdlGLSurface::WindowSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#pragma once
+// The desktop platform shell, what app/main.cpp calls:
+//   DisplayAvailable()        is there a screen to open a window on?
+//   RunDesktop(...)           the windowed game loop (SDL2 + GLES3), until the window closes
+//   CreateOffscreenRenderer   a GL renderer with no window, for headless screenshots
+//   CreateNullRenderer        the renderer of headless runs that draws nothing
+// Namespace app: this is the executable's layer, above engine and game.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/UIDrawList.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace app {
+
+struct ShellOptions {
+    int width = 375;  // window size in screen points (a portrait phone); HiDPI doubles the pixels
+    int height = 667;
+    std::string title = "Hero Circle";
+    int maxFps = 60;      // frame cap; Application::SetTargetFrameRate lowers it further
+    long maxFrames = 0;   // stop after this many frames (tests); 0: until the window closes
+    bool silent = false;  // no audio device
+    // Where F12 screenshots go; empty: the data folder.
+    std::string screenshotDir;
+};
+
+// What the game hands the shell. Every member may be empty. Per frame, in this order: events go
+// to engine::Input, then frame(dt) (the game's frame: it runs Input::BeginFrame and
+// Application::Frame), then buildUI(list), then the scene() and the list are drawn and shown.
+struct ShellCallbacks {
+    std::function<void(float dt)> frame;
+    std::function<void(engine::UIDrawList&)> buildUI;
+    std::function<engine::Scene*()> scene;
+    // The window was minimised or lost focus; restored or focused again; closed.
+    std::function<void()> background, foreground, quit;
+};
+
+// True when a window can be opened: a display server answers and SDL_VIDEODRIVER is not
+// "offscreen" or "dummy".
+bool DisplayAvailable();
+// The line main prints when there is no display and --headless was not given.
+std::string NoDisplayMessage(const std::string& program);
+
+// Opens the window and runs until it is closed or engine::Application::RequestQuit; returns the
+// process exit code (non-zero when no window or GL context could be made; the reason is logged).
+int RunDesktop(const ShellOptions& options, ShellCallbacks& callbacks);
+
+// A GL renderer drawing width x height pixels with no window (SDL's offscreen driver: EGL on
+// Mesa's software rasteriser, no X server; SDL_VIDEODRIVER is set to "offscreen" when unset).
+// Null with `error` set when no context can be made.
+std::unique_ptr<engine::Renderer> CreateOffscreenRenderer(int width, int height, std::string* error);
+std::unique_ptr<engine::Renderer> CreateNullRenderer();
+
+}  // namespace app

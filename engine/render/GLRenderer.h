@@ -1,0 +1,49 @@
+#pragma once
+// The OpenGL ES 3 renderer (GL 3.3 core where ES is refused): cameras in draw order into the
+// screen or their render textures, each drawing the lit mesh parts of its layers, then the UI on
+// top. Software rasterisers run it too (Mesa's llvmpipe, for screenshots without a GPU).
+#include <memory>
+#include <string>
+
+#include "engine/render/GLSceneDrawer.h"
+#include "engine/render/GLSurface.h"
+#include "engine/render/GLTargets.h"
+#include "engine/render/GLUIDrawer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneSnapshot.h"
+
+namespace engine {
+
+class GLRenderer : public Renderer {
+public:
+    // Takes a surface whose context is current; null with `error` set when shaders fail.
+    static std::unique_ptr<GLRenderer> Create(std::unique_ptr<GLSurface> surface, int width, int height,
+                                              std::string* error);
+    ~GLRenderer() override;
+
+    void Render(Scene& scene, const UIDrawList& ui) override;
+    void Present() override;
+    void Finish() override;
+    void Resize(int width, int height) override;
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    bool ReadPixels(Image& out) override;
+    RenderStats LastFrameStats() const override { return stats_; }
+    std::string Description() const override { return description_; }
+
+private:
+    explicit GLRenderer(std::unique_ptr<GLSurface> surface);
+    void BindScreen();
+
+    std::unique_ptr<GLSurface> surface_;
+    int width_ = 0, height_ = 0;
+    std::string description_;
+    GLTarget offscreen_;  // the screen when the surface cannot be read back
+    GLTargets targets_;
+    GLSceneDrawer scene_;
+    GLUIDrawer ui_;
+    SceneSnapshot snapshot_;
+    RenderStats stats_;
+};
+
+}  // namespace engine

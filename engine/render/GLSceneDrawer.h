@@ -1,0 +1,49 @@
+#pragma once
+// Draws the mesh parts a camera sees into the bound target: opaque parts first, one instanced
+// draw per primitive; then the ground blobs; then transparent parts back to front. Owned by the
+// GL renderer, which binds the target and clears it.
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/render/GLProgram.h"
+#include "engine/render/SceneSnapshot.h"
+
+namespace engine {
+
+class Camera;
+struct RenderStats;
+
+class GLSceneDrawer {
+public:
+    GLSceneDrawer() = default;
+    ~GLSceneDrawer();
+    GLSceneDrawer(const GLSceneDrawer&) = delete;
+    GLSceneDrawer& operator=(const GLSceneDrawer&) = delete;
+
+    bool Init(const std::string& preamble, std::string* error);
+    // `aspect` is the target's width over height.
+    void Draw(const SceneSnapshot& scene, const Camera& camera, float aspect, RenderStats& stats);
+
+private:
+    struct MeshBuffers {
+        GLuint vao = 0, vertices = 0, indices = 0;
+        GLsizei indexCount = 0;
+        bool doubleSided = false;
+    };
+    // Draws instances [first, first + count) of the uploaded instance buffer with one mesh.
+    void DrawInstances(Primitive mesh, size_t first, size_t count, RenderStats& stats);
+    void DrawBlobs(const std::vector<ShadowBlob>& blobs, const glm::mat4& viewProj, RenderStats& stats);
+
+    GLProgram meshProgram_, blobProgram_;
+    std::array<MeshBuffers, 7> meshes_{};
+    GLuint instanceBuffer_ = 0;
+    GLuint blobVao_ = 0, blobCorners_ = 0, blobInstances_ = 0;
+    std::vector<MeshInstance> instances_;  // this pass, grouped by draw
+    std::vector<const SceneItem*> opaque_, transparent_;
+    std::vector<ShadowBlob> blobs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,251 @@
+#include "engine/render/GLUIDrawer.h"
+
+#include <cmath>
+#include <cstddef>
+#include <glm/common.hpp>
+
+#include "engine/render/GLTargets.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/UIDrawList.h"
+
+namespace engine {
+namespace {
+
+const char* kUIVS = R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec3 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aClip;
+uniform vec2 uCanvas;
+out vec2 vPos;
+out vec3 vUv;
+out vec4 vColor;
+flat out vec4 vClip;
+void main() {
+    gl_Position = vec4(aPos.x / uCanvas.x * 2.0 - 1.0, 1.0 - aPos.y / uCanvas.y * 2.0, 0.0, 1.0);
+    vPos = aPos;
+    vUv = aUv;
+    vColor = aColor;
+    vClip = aClip;
+}
+)";
+
+// Everything is premultiplied: sprites on upload, glyph coverage by nature, vertex colours.
+const char* kPagesFS = R"(
+in vec2 vPos;
+in vec3 vUv;
+in vec4 vColor;
+flat in vec4 vClip;
+uniform sampler2DArray uPages;
+out vec4 oColor;
+void main() {
+    if (vPos.x < vClip.x || vPos.y < vClip.y || vPos.x > vClip.z || vPos.y > vClip.w) discard;
+    oColor = vColor * texture(uPages, vUv);
+}
+)";
+
+// Raw images and oversized sprites; render textures hold straight alpha.
+const char* kTextureFS = R"(
+in vec2 vPos;
+in vec3 vUv;
+in vec4 vColor;
+flat in vec4 vClip;
+uniform sampler2D uImage;
+uniform float uStraight;
+out vec4 oColor;
+void main() {
+    if (vPos.x < vClip.x || vPos.y < vClip.y || vPos.x > vClip.z || vPos.y > vClip.w) discard;
+    vec4 image = texture(uImage, vUv.xy);
+    image.rgb *= mix(1.0, image.a, uStraight);
+    oColor = vColor * image;
+}
+)";
+
+void SetSampling(GLenum target, GLint filter) {
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Premultiply(const std::vector<uint8_t>& rgba, size_t begin, size_t end, std::vector<uint8_t>& out) {
+    out.resize(end - begin);
+    for (size_t i = begin; i + 3 < end; i += 4) {
+        const unsigned a = rgba[i + 3];
+        for (size_t k = 0; k < 3; ++k) out[i - begin + k] = static_cast<uint8_t>((rgba[i + k] * a + 127) / 255);
+        out[i - begin + 3] = static_cast<uint8_t>(a);
+    }
+}
+
+}  // namespace
+
+GLUIDrawer::~GLUIDrawer() {
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &vertices_);
+    glDeleteBuffers(1, &indices_);
+    glDeleteTextures(1, &pages_);
+    glDeleteTextures(1, &clear_);
+    for (GLuint t : bigSprites_) glDeleteTextures(1, &t);
+}
+
+bool GLUIDrawer::Init(const std::string& preamble, std::string* error) {
+    if (!pagesProgram_.Build(preamble, kUIVS, kPagesFS, "ui pages", error)) return false;
+    if (!textureProgram_.Build(preamble, kUIVS, kTextureFS, "ui texture", error)) return false;
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vertices_);
+    glGenBuffers(1, &indices_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    const auto attrib = [](GLuint index, GLint size, GLenum type, GLboolean normalized, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, type, normalized, sizeof(UIVertex), reinterpret_cast<void*>(offset));
+    };
+    attrib(0, 2, GL_FLOAT, GL_FALSE, offsetof(UIVertex, x));
+    attrib(1, 3, GL_FLOAT, GL_FALSE, offsetof(UIVertex, u));
+    attrib(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UIVertex, color));
+    attrib(3, 4, GL_FLOAT, GL_FALSE, offsetof(UIVertex, clip));
+    glBindVertexArray(0);
+    const uint8_t clear[4] = {0, 0, 0, 0};
+    glGenTextures(1, &clear_);
+    glBindTexture(GL_TEXTURE_2D, clear_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
+    SetSampling(GL_TEXTURE_2D, GL_NEAREST);
+    return true;
+}
+
+void GLUIDrawer::UploadLayer(size_t layer, int rowBegin, int rowEnd) {
+    const UIPageLayer& l = geometry_.Layers()[layer];
+    const int size = GlyphAtlas::kPageSize;
+    if (l.kind == UIPageLayer::Kind::Glyphs) {
+        // Coverage c becomes premultiplied white (c, c, c, c).
+        const GlyphPage& page = glyphs_.Page(l.page);
+        const size_t begin = static_cast<size_t>(rowBegin) * size, end = static_cast<size_t>(rowEnd) * size;
+        scratch_.resize((end - begin) * 4);
+        for (size_t i = begin; i < end; ++i) {
+            const uint8_t c = page.pixels[i];
+            uint8_t* p = &scratch_[(i - begin) * 4];
+            p[0] = p[1] = p[2] = p[3] = c;
+        }
+    } else {
+        const SpritePage& page = SpriteLibrary::Page(l.page);
+        Premultiply(page.rgba, static_cast<size_t>(rowBegin) * size * 4, static_cast<size_t>(rowEnd) * size * 4,
+                    scratch_);
+    }
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, rowBegin, static_cast<GLint>(layer), size, rowEnd - rowBegin, 1, GL_RGBA,
+                    GL_UNSIGNED_BYTE, scratch_.data());
+}
+
+void GLUIDrawer::SyncPages() {
+    const auto& layers = geometry_.Layers();
+    glActiveTexture(GL_TEXTURE0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!pages_ || capacity_ < layers.size()) {
+        // Room for a few more pages than needed; growing copies every page up again.
+        capacity_ = layers.size() + 4;
+        if (!pages_) glGenTextures(1, &pages_);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, GlyphAtlas::kPageSize, GlyphAtlas::kPageSize,
+                     static_cast<GLsizei>(capacity_), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        uploadedVersion_.assign(capacity_, 0);
+        for (size_t p = 0; p < glyphs_.PageCount(); ++p) glyphs_.MarkAllDirty(p);
+    }
+    glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
+    for (size_t i = 0; i < layers.size(); ++i) {
+        if (layers[i].kind == UIPageLayer::Kind::Glyphs) {
+            const GlyphPage& page = glyphs_.Page(layers[i].page);
+            if (page.dirtyEnd > page.dirtyBegin) {
+                UploadLayer(i, page.dirtyBegin, page.dirtyEnd);
+                glyphs_.MarkClean(layers[i].page);
+            }
+        } else {
+            const SpritePage& page = SpriteLibrary::Page(layers[i].page);
+            if (uploadedVersion_[i] != page.version) {
+                UploadLayer(i, 0, page.height);
+                uploadedVersion_[i] = page.version;
+            }
+        }
+    }
+}
+
+GLuint GLUIDrawer::SpriteTexture(size_t index) {
+    if (bigSprites_.size() <= index) {
+        bigSprites_.resize(index + 1, 0);
+        bigVersions_.resize(index + 1, 0);
+    }
+    const SpritePage& page = SpriteLibrary::Page(index);
+    if (bigSprites_[index] && bigVersions_[index] == page.version) return bigSprites_[index];
+    if (!bigSprites_[index]) glGenTextures(1, &bigSprites_[index]);
+    Premultiply(page.rgba, 0, page.rgba.size(), scratch_);
+    glBindTexture(GL_TEXTURE_2D, bigSprites_[index]);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.width, page.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, scratch_.data());
+    SetSampling(GL_TEXTURE_2D, GL_LINEAR);
+    bigVersions_[index] = page.version;
+    return bigSprites_[index];
+}
+
+void GLUIDrawer::Draw(const UIDrawList& list, int width, int height, const GLTargets& targets, RenderStats& stats) {
+    if (list.Commands().empty() || width <= 0 || height <= 0) return;
+    const glm::vec2 canvas = glm::max(list.canvasSize, glm::vec2(1.0f));
+    const glm::vec2 scale(static_cast<float>(width) / canvas.x, static_cast<float>(height) / canvas.y);
+    geometry_.Build(list, scale);
+    const auto& batches = geometry_.Batches();
+    if (batches.empty()) return;
+    SyncPages();
+    // Where the canvas maps one to one onto pixels, every texel lands on a pixel centre: nearest
+    // sampling gives the same picture, and is much cheaper for a software rasteriser.
+    const bool exact = std::abs(scale.x - 1.0f) < 0.01f && std::abs(scale.y - 1.0f) < 0.01f;
+    SetSampling(GL_TEXTURE_2D_ARRAY, exact ? GL_NEAREST : GL_LINEAR);
+
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry_.Vertices().size() * sizeof(UIVertex)),
+                 geometry_.Vertices().data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry_.Indices().size() * sizeof(uint32_t)),
+                 geometry_.Indices().data(), GL_STREAM_DRAW);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (GLProgram* p : {&pagesProgram_, &textureProgram_}) {
+        p->Use();
+        glUniform2f(p->Uniform("uCanvas"), canvas.x, canvas.y);
+    }
+    glUniform1i(textureProgram_.Uniform("uImage"), 1);
+    pagesProgram_.Use();
+    glUniform1i(pagesProgram_.Uniform("uPages"), 0);
+    const GLint straight = textureProgram_.Uniform("uStraight");
+    const GLProgram* current = &pagesProgram_;
+    for (const UIBatch& b : batches) {
+        if (b.source == UIBatch::Source::Pages) {
+            if (current != &pagesProgram_) pagesProgram_.Use();
+            current = &pagesProgram_;
+        } else {
+            if (current != &textureProgram_) textureProgram_.Use();
+            current = &textureProgram_;
+            GLuint image = clear_;
+            if (b.source == UIBatch::Source::SpriteTexture) image = SpriteTexture(b.image);
+            if (b.source == UIBatch::Source::RenderTexture && targets.ColorTexture(b.image))
+                image = targets.ColorTexture(b.image);
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, image);
+            glActiveTexture(GL_TEXTURE0);
+            glUniform1f(straight, b.source == UIBatch::Source::RenderTexture ? 1.0f : 0.0f);
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<size_t>(b.firstIndex) * sizeof(uint32_t)));
+        ++stats.drawCalls;
+        ++stats.uiDrawCalls;
+        stats.triangles += static_cast<int>(b.indexCount / 3);
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// Draws the UI over the finished scene: keeps the page array (sprite pages and glyph pages as
+// layers) up to date as pixels are added, streams the UI geometry and issues one draw per batch.
+// Owned by the GL renderer.
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/GLProgram.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/UIGeometry.h"
+
+namespace engine {
+
+class GLTargets;
+class UIDrawList;
+struct RenderStats;
+
+class GLUIDrawer {
+public:
+    GLUIDrawer() : geometry_(glyphs_) {}
+    ~GLUIDrawer();
+    GLUIDrawer(const GLUIDrawer&) = delete;
+    GLUIDrawer& operator=(const GLUIDrawer&) = delete;
+
+    bool Init(const std::string& preamble, std::string* error);
+    // Draws into the bound framebuffer of width x height pixels.
+    void Draw(const UIDrawList& list, int width, int height, const GLTargets& targets, RenderStats& stats);
+
+private:
+    // Makes every layer the geometry uses current on the GPU.
+    void SyncPages();
+    void UploadLayer(size_t layer, int rowBegin, int rowEnd);
+    GLuint SpriteTexture(size_t page);  // a page too big for the array
+
+    GlyphAtlas glyphs_;
+    UIGeometry geometry_;
+    GLProgram pagesProgram_, textureProgram_;
+    GLuint vao_ = 0, vertices_ = 0, indices_ = 0;
+    GLuint pages_ = 0;                       // the 2D array texture
+    size_t capacity_ = 0;                    // its layer count
+    std::vector<uint32_t> uploadedVersion_;  // per layer: sprite page version on the GPU (0: none)
+    std::vector<GLuint> bigSprites_;         // per sprite page, for pages outside the array
+    std::vector<uint32_t> bigVersions_;
+    GLuint clear_ = 0;  // 1x1 transparent: a render texture no camera has drawn yet
+    std::vector<uint8_t> scratch_;
+};
+
+}  // namespace engine

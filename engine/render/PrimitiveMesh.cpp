@@ -1,0 +1,170 @@
+#include "engine/render/PrimitiveMesh.h"
+
+#include <array>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+namespace engine {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr int S = PrimitiveMeshes::kSegments;
+
+class Builder {
+public:
+    MeshData mesh;
+
+    uint16_t Vertex(const glm::vec3& p, const glm::vec3& n) {
+        mesh.vertices.push_back({p, glm::normalize(n)});
+        return static_cast<uint16_t>(mesh.vertices.size() - 1);
+    }
+    // Adds a triangle wound so that cross(b - a, c - a) points along its vertices' normals,
+    // whatever order the caller names them in; drops triangles with no area (sphere poles).
+    void Triangle(uint16_t a, uint16_t b, uint16_t c) {
+        const MeshVertex &va = mesh.vertices[a], &vb = mesh.vertices[b], &vc = mesh.vertices[c];
+        const glm::vec3 face = glm::cross(vb.position - va.position, vc.position - va.position);
+        if (glm::dot(face, face) < 1e-12f) return;
+        if (glm::dot(face, va.normal + vb.normal + vc.normal) < 0.0f) std::swap(b, c);
+        mesh.indices.insert(mesh.indices.end(), {a, b, c});
+    }
+    void Quad(uint16_t a, uint16_t b, uint16_t c, uint16_t d) {
+        Triangle(a, b, c);
+        Triangle(a, c, d);
+    }
+    // A flat disc at height y facing `up` (+1) or down (-1).
+    void Disc(float y, float radius, float facing) {
+        const glm::vec3 n(0, facing, 0);
+        const uint16_t centre = Vertex({0, y, 0}, n);
+        uint16_t prev = 0;
+        for (int j = 0; j <= S; ++j) {
+            const float phi = 2.0f * kPi * static_cast<float>(j % S) / S;
+            const uint16_t v = Vertex({radius * std::cos(phi), y, radius * std::sin(phi)}, n);
+            if (j > 0) Triangle(centre, prev, v);
+            prev = v;
+        }
+    }
+    // Rings of (radius, y, normal y-tilt) joined into bands around the y axis.
+    struct Ring {
+        float radius, y, ny, nr;  // position and the normal's vertical / radial parts
+    };
+    void Rings(const std::vector<Ring>& rings) {
+        std::vector<uint16_t> start;
+        for (const Ring& r : rings) {
+            start.push_back(static_cast<uint16_t>(mesh.vertices.size()));
+            for (int j = 0; j <= S; ++j) {
+                const float phi = 2.0f * kPi * static_cast<float>(j) / S;
+                const float c = std::cos(phi), s = std::sin(phi);
+                glm::vec3 n(r.nr * c, r.ny, r.nr * s);
+                if (glm::dot(n, n) < 1e-12f) n = {0, r.ny >= 0 ? 1.0f : -1.0f, 0};
+                Vertex({r.radius * c, r.y, r.radius * s}, n);
+            }
+        }
+        for (size_t i = 0; i + 1 < rings.size(); ++i) {
+            for (int j = 0; j < S; ++j) {
+                const auto a = static_cast<uint16_t>(start[i] + j), b = static_cast<uint16_t>(start[i] + j + 1);
+                const auto c = static_cast<uint16_t>(start[i + 1] + j + 1), d = static_cast<uint16_t>(start[i + 1] + j);
+                Quad(a, b, c, d);
+            }
+        }
+    }
+};
+
+MeshData Box() {
+    Builder b;
+    struct Face {
+        glm::vec3 n, u, v;
+    };
+    const std::array<Face, 6> faces{{
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+        {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
+        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+        {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+    }};
+    for (const Face& f : faces) {
+        const glm::vec3 c = f.n * 0.5f;
+        const uint16_t v0 = b.Vertex(c + (-f.u - f.v) * 0.5f, f.n);
+        const uint16_t v1 = b.Vertex(c + (f.u - f.v) * 0.5f, f.n);
+        const uint16_t v2 = b.Vertex(c + (f.u + f.v) * 0.5f, f.n);
+        const uint16_t v3 = b.Vertex(c + (-f.u + f.v) * 0.5f, f.n);
+        b.Quad(v0, v1, v2, v3);
+    }
+    return b.mesh;
+}
+
+// A hemisphere-capped shape: rings from the top pole to the bottom pole, split at the equator by
+// a straight section of `middle` height (0 gives a sphere).
+MeshData Rounded(float radius, float middle, int ringsPerHalf) {
+    Builder b;
+    std::vector<Builder::Ring> rings;
+    for (int i = 0; i <= ringsPerHalf; ++i) {
+        const float theta = 0.5f * kPi * static_cast<float>(i) / static_cast<float>(ringsPerHalf);
+        rings.push_back(
+            {radius * std::sin(theta), middle * 0.5f + radius * std::cos(theta), std::cos(theta), std::sin(theta)});
+    }
+    for (int i = middle > 0.0f ? 0 : 1; i <= ringsPerHalf; ++i) {
+        const float theta = 0.5f * kPi + 0.5f * kPi * static_cast<float>(i) / static_cast<float>(ringsPerHalf);
+        rings.push_back(
+            {radius * std::sin(theta), -middle * 0.5f + radius * std::cos(theta), std::cos(theta), std::sin(theta)});
+    }
+    b.Rings(rings);
+    b.mesh.halfExtents = {radius, middle * 0.5f + radius, radius};
+    return b.mesh;
+}
+
+MeshData Cylinder() {
+    Builder b;
+    b.Rings({{0.5f, 0.5f, 0.0f, 1.0f}, {0.5f, -0.5f, 0.0f, 1.0f}});
+    b.Disc(0.5f, 0.5f, 1.0f);
+    b.Disc(-0.5f, 0.5f, -1.0f);
+    return b.mesh;
+}
+
+MeshData Cone() {
+    Builder b;
+    // The side's normal leans up by the slope (radius 0.5 over height 1).
+    const glm::vec3 slope = glm::normalize(glm::vec3(1.0f, 0.5f, 0.0f));
+    b.Rings({{0.0f, 0.5f, slope.y, slope.x}, {0.5f, -0.5f, slope.y, slope.x}});
+    b.Disc(-0.5f, 0.5f, -1.0f);
+    return b.mesh;
+}
+
+MeshData Flat(bool plane) {
+    Builder b;
+    const glm::vec3 n = plane ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, -1);
+    const glm::vec3 u = plane ? glm::vec3(1, 0, 0) : glm::vec3(1, 0, 0);
+    const glm::vec3 v = plane ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const uint16_t v0 = b.Vertex((-u - v) * 0.5f, n), v1 = b.Vertex((u - v) * 0.5f, n);
+    const uint16_t v2 = b.Vertex((u + v) * 0.5f, n), v3 = b.Vertex((-u + v) * 0.5f, n);
+    b.Quad(v0, v1, v2, v3);
+    b.mesh.doubleSided = true;
+    b.mesh.halfExtents = plane ? glm::vec3(0.5f, 0.0f, 0.5f) : glm::vec3(0.5f, 0.5f, 0.0f);
+    return b.mesh;
+}
+
+MeshData Build(Primitive p) {
+    switch (p) {
+        case Primitive::Box: return Box();
+        case Primitive::Sphere: return Rounded(0.5f, 0.0f, 4);
+        case Primitive::Capsule: return Rounded(0.25f, 0.5f, 4);
+        case Primitive::Cylinder: return Cylinder();
+        case Primitive::Cone: return Cone();
+        case Primitive::Plane: return Flat(true);
+        case Primitive::Quad: return Flat(false);
+    }
+    return Box();
+}
+
+}  // namespace
+
+const MeshData& PrimitiveMeshes::Get(Primitive primitive) {
+    static const std::array<MeshData, 7> meshes = [] {
+        std::array<MeshData, 7> all;
+        for (int i = 0; i < 7; ++i) all[static_cast<size_t>(i)] = Build(static_cast<Primitive>(i));
+        return all;
+    }();
+    return meshes[static_cast<size_t>(primitive)];
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/render/RenderComponents.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshPart.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+void RegisterRenderComponents() {
+    ComponentRegistry::Register<MeshPart>("MeshPart");
+    ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<Light>("Light");
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/render/SceneSnapshot.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "engine/render/Light.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTwoPi = 6.28318530718f;
+
+struct Walker {
+    std::vector<SceneItem>& items;
+    std::vector<ShadowBlob>& blobs;
+    const engine::Light*& light;
+    double time;
+
+    void Visit(const Node& node, const glm::mat4& parent) {
+        if (!node.ActiveSelf()) return;
+        const glm::mat4 world = parent * node.LocalMatrix();
+        for (const auto& c : node.Components()) {
+            if (auto* part = dynamic_cast<const MeshPart*>(c.get())) {
+                if (part->IsActiveAndEnabled()) Add(*part, node, world);
+            } else if (auto* l = dynamic_cast<const engine::Light*>(c.get())) {
+                if (!light && l->IsActiveAndEnabled()) light = l;
+            }
+        }
+        for (size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.Child(i), world);
+    }
+
+    void Add(const MeshPart& part, const Node& node, const glm::mat4& world) {
+        SceneItem item;
+        item.mesh = part.mesh;
+        item.layer = node.Layer();
+        item.center = glm::vec3(world[3]);
+        item.transparent = part.color.a < 0.999f;
+        MeshInstance& g = item.gpu;
+        g.model = world;
+        const glm::mat3 normal = glm::inverseTranspose(glm::mat3(world));
+        for (int k = 0; k < 3; ++k) g.normal[k] = glm::vec4(normal[k], 0.0f);
+        g.color = part.color;
+        g.flash = glm::vec4(0.0f);
+        if (part.flash) {
+            const float period = part.flashPeriod > 0.01f ? part.flashPeriod : 0.01f;
+            const float phase = 0.5f - 0.5f * std::cos(kTwoPi * static_cast<float>(std::fmod(time, period) / period));
+            g.flash = glm::vec4(glm::vec3(glm::mix(part.flashColorA, part.flashColorB, phase)), 1.0f);
+        }
+        g.params = glm::vec4(part.lit ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f);
+        items.push_back(item);
+        if (part.castsShadow && part.mesh != Primitive::Plane && part.mesh != Primitive::Quad)
+            AddBlob(part, node, world);
+    }
+
+    void AddBlob(const MeshPart& part, const Node& node, const glm::mat4& world) {
+        // The part's world bounding box: the mesh's half-extents through |rotation x scale|.
+        const glm::vec3 h = PrimitiveMeshes::Get(part.mesh).halfExtents;
+        glm::vec3 extent(0.0f);
+        for (int axis = 0; axis < 3; ++axis) extent += glm::abs(glm::vec3(world[axis])) * h[axis];
+        const glm::vec3 center(world[3]);
+        const float bottom = center.y - extent.y;
+        if (bottom > SceneSnapshot::kContactHeight || center.y + extent.y < 0.0f) return;
+        const float strength = 1.0f - std::max(bottom, 0.0f) / SceneSnapshot::kContactHeight;
+        ShadowBlob blob;
+        blob.layer = node.Layer();
+        blob.centerStrength = {center.x, 0.0f, center.z, strength * part.color.a};
+        blob.radius = {extent.x * 1.25f, extent.z * 1.25f};
+        blobs.push_back(blob);
+    }
+};
+
+}  // namespace
+
+void SceneSnapshot::Collect(const Scene& scene, double time) {
+    items_.clear();
+    blobs_.clear();
+    const engine::Light* light = nullptr;
+    Walker walker{items_, blobs_, light, time};
+    for (const auto& root : scene.Roots()) walker.Visit(*root, glm::mat4(1.0f));
+    light_ = SceneLight{};
+    if (light) {
+        light_.direction = light->GetNode()->Forward();
+        light_.color = glm::vec3(light->color) * light->intensity;
+        light_.sky = glm::vec3(light->ambient);
+    } else {
+        const engine::Light defaults;
+        light_.direction = engine::Light::DefaultDirection();
+        light_.color = glm::vec3(defaults.color) * defaults.intensity;
+        light_.sky = glm::vec3(defaults.ambient);
+    }
+    light_.ground = light_.sky * 0.75f;
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// What the renderer draws of a scene this frame, gathered in one walk over the active nodes:
+// every enabled mesh part with its world matrix, colour (flash applied) and layer, the soft
+// ground blobs under parts that stand on the ground, and the light. Cameras then pick the items
+// of their layers. Pure data, so tests check it without GL.
+#include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+#include "engine/render/MeshPart.h"
+
+namespace engine {
+
+class Scene;
+
+// One mesh part as the GPU reads it per instance.
+struct MeshInstance {
+    glm::mat4 model;
+    glm::vec4 normal[3];  // columns of the normal matrix (xyz)
+    glm::vec4 color;
+    glm::vec4 flash;   // rgb: flash colour now, a: how strongly it shows (0 when off)
+    glm::vec4 params;  // x: 1 lit, 0 flat colour
+};
+
+struct SceneItem {
+    Primitive mesh = Primitive::Box;
+    int layer = 0;
+    bool transparent = false;
+    glm::vec3 center{0.0f};  // world position, for back-to-front sorting
+    MeshInstance gpu;
+};
+
+// A soft dark ellipse on the ground plane.
+struct ShadowBlob {
+    int layer = 0;
+    glm::vec4 centerStrength{0.0f};  // x, y (ground height), z, strength 0..1
+    glm::vec2 radius{0.0f};          // half-sizes along x and z
+};
+
+struct SceneLight {
+    glm::vec3 direction{0.0f, -1.0f, 0.0f};  // where the light travels
+    glm::vec3 color{0.75f};                  // colour x intensity
+    glm::vec3 sky{0.6f};                     // ambient from above
+    glm::vec3 ground{0.45f};                 // ambient from below
+};
+
+class SceneSnapshot {
+public:
+    // Parts whose lowest point is at most this high above the ground cast a blob.
+    static constexpr float kContactHeight = 0.25f;
+
+    // Gathers the scene; `time` (real seconds) drives flashing parts.
+    void Collect(const Scene& scene, double time);
+
+    const std::vector<SceneItem>& Items() const { return items_; }
+    const std::vector<ShadowBlob>& Blobs() const { return blobs_; }
+    const SceneLight& Lighting() const { return light_; }
+
+private:
+    std::vector<SceneItem> items_;
+    std::vector<ShadowBlob> blobs_;
+    SceneLight light_;
+};
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+// The GL renderer drawing real pixels offscreen (Mesa's software rasteriser here). Skips when no
+// offscreen GL context can be made.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/shell/Shell.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshPart.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr int kW = 200, kH = 300;
+
+class GLRendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { renderer_ = app::CreateOffscreenRenderer(kW, kH, &error_).release(); }
+    static void TearDownTestSuite() {
+        delete renderer_;
+        renderer_ = nullptr;
+    }
+    void SetUp() override {
+        if (!renderer_) GTEST_SKIP() << error_;
+        renderer_->Resize(kW, kH);
+        Time::Reset();
+        Node* camNode = scene.CreateNode("camera");
+        camNode->SetPosition({0, 0, -6});
+        camera = camNode->AddComponent<Camera>();
+        camera->clearColor = {0, 0, 0, 1};
+        Node* sun = scene.CreateNode("sun");
+        sun->SetEulerAngles({0, 0, 0});  // shining along +z, the way the camera looks
+        light = sun->AddComponent<Light>();
+        light->ambient = {0.2f, 0.2f, 0.2f, 1};
+    }
+    MeshPart* Part(Primitive mesh, glm::vec3 position, glm::vec4 color, float scale = 1.0f) {
+        Node* node = scene.CreateNode("part");
+        node->SetPosition(position);
+        node->SetLocalScale(glm::vec3(scale));
+        MeshPart* p = node->AddComponent<MeshPart>();
+        p->mesh = mesh;
+        p->color = color;
+        p->castsShadow = false;
+        return p;
+    }
+    Image Draw() {
+        renderer_->Render(scene, ui);
+        Image image;
+        EXPECT_TRUE(renderer_->ReadPixels(image));
+        return image;
+    }
+    static glm::vec4 At(const Image& img, int x, int y) {
+        const uint8_t* p = img.Pixel(x, y);
+        return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+    }
+    // The pixel where a world point lands (screen y counts from the bottom, images from the top).
+    glm::vec4 AtWorld(const Image& img, glm::vec3 world) const {
+        const glm::vec3 s = camera->WorldToScreenPoint(world);
+        return At(img, static_cast<int>(s.x), kH - 1 - static_cast<int>(s.y));
+    }
+
+    static Renderer* renderer_;
+    static std::string error_;
+    Scene scene;
+    UIDrawList ui;
+    Camera* camera = nullptr;
+    Light* light = nullptr;
+};
+
+Renderer* GLRendererTest::renderer_ = nullptr;
+std::string GLRendererTest::error_;
+
+TEST_F(GLRendererTest, PartsAppearWhereTheCameraProjectsThem) {
+    Part(Primitive::Box, {1.2f, 0, 0}, {1, 0, 0, 1}, 0.5f);
+    Part(Primitive::Sphere, {0, 1.2f, 0}, {0, 1, 0, 1}, 0.5f);
+    Part(Primitive::Box, {0, 0, 0}, {0, 0, 1, 1}, 0.3f)->lit = false;
+    const Image img = Draw();
+    ASSERT_EQ(img.width, kW);
+    ASSERT_EQ(img.height, kH);
+    const glm::vec4 right = AtWorld(img, {1.2f, 0, 0});
+    EXPECT_GT(right.r, 0.5f);
+    EXPECT_LT(right.g, 0.1f);
+    EXPECT_GT(camera->WorldToScreenPoint({1.2f, 0, 0}).x, kW / 2) << "x is to the right";
+    const glm::vec4 up = AtWorld(img, {0, 1.2f, 0});
+    EXPECT_GT(up.g, 0.5f);
+    EXPECT_EQ(AtWorld(img, {0, 0, 0}), glm::vec4(0, 0, 1, 1)) << "unlit parts show their colour exactly";
+    EXPECT_EQ(At(img, 2, 2), glm::vec4(0, 0, 0, 1)) << "the clear colour around them";
+}
+
+TEST_F(GLRendererTest, FrontFacesAreDrawnAndLitFromTheLightsSide) {
+    Part(Primitive::Box, {0, 0, 0}, {1, 1, 1, 1});
+    const float facing = AtWorld(Draw(), {0, 0, -0.5f}).r;
+    light->GetNode()->SetEulerAngles({0, 180, 0});  // now from behind the box
+    const float away = AtWorld(Draw(), {0, 0, -0.5f}).r;
+    EXPECT_GT(facing, 0.7f);
+    EXPECT_LT(away, 0.35f) << "the face towards the camera is the one drawn, and it is in shade";
+    EXPECT_GT(away, 0.1f) << "ambient keeps it visible";
+}
+
+TEST_F(GLRendererTest, InactiveNodesAndOtherLayersAreNotDrawn) {
+    MeshPart* hidden = Part(Primitive::Box, {0, 0, 0}, {1, 1, 1, 1});
+    hidden->GetNode()->SetActive(false);
+    MeshPart* preview = Part(Primitive::Box, {1, 0, 0}, {1, 1, 1, 1}, 0.5f);
+    preview->GetNode()->SetLayer(Layers::UIModel);
+    camera->cullingMask = Layers::Everything & ~Layers::Mask(Layers::UIModel);
+    const Image img = Draw();
+    EXPECT_EQ(AtWorld(img, {0, 0, 0}), glm::vec4(0, 0, 0, 1));
+    EXPECT_EQ(AtWorld(img, {1, 0, 0}), glm::vec4(0, 0, 0, 1));
+    hidden->GetNode()->SetActive(true);
+    EXPECT_GT(AtWorld(Draw(), {0, 0, 0}).r, 0.5f);
+}
+
+TEST_F(GLRendererTest, PreviewCameraDrawsItsLayerIntoATextureTheUIShows) {
+    MeshPart* model = Part(Primitive::Box, {100, 0, 0}, {1, 0.5f, 0, 1});
+    model->lit = false;
+    model->GetNode()->SetLayer(Layers::UIModel);
+    camera->cullingMask = Layers::Everything & ~Layers::Mask(Layers::UIModel);
+    Node* pv = scene.CreateNode("preview");
+    pv->SetPosition({100, 0, -3});
+    Camera* previewCam = pv->AddComponent<Camera>();
+    previewCam->cullingMask = Layers::Mask(Layers::UIModel);
+    previewCam->clearColor = {0, 0, 0, 0};
+    previewCam->targetTexture = RenderTextures::Create(64, 64);
+    UIQuadCmd raw;
+    raw.rect = {0, 0, 375, 667};  // the top-left quarter of the canvas
+    raw.texture = previewCam->targetTexture;
+    ui.AddQuad(raw);
+    ui.canvasSize = {750, 1334};
+    const Image img = Draw();
+    EXPECT_EQ(renderer_->LastFrameStats().cameras, 2);
+    const glm::vec4 centre = At(img, kW / 4, kH / 4);
+    EXPECT_NEAR(centre.r, 1.0f, 0.02f);
+    EXPECT_NEAR(centre.g, 0.5f, 0.02f);
+    EXPECT_EQ(At(img, kW / 4, 2), glm::vec4(0, 0, 0, 1)) << "the texture's clear parts let the screen through";
+    EXPECT_EQ(At(img, kW * 3 / 4, kH * 3 / 4), glm::vec4(0, 0, 0, 1));
+    RenderTextures::Release(previewCam->targetTexture);
+}
+
+TEST_F(GLRendererTest, TransparentPartsBlendOverOpaqueOnesWhateverTheirOrder) {
+    MeshPart* glass = Part(Primitive::Quad, {0, 0, -1}, {1, 0, 0, 0.5f});
+    glass->lit = false;
+    Part(Primitive::Box, {0, 0, 1}, {0, 0, 1, 1})->lit = false;  // behind the glass, added after it
+    const glm::vec4 c = AtWorld(Draw(), {0, 0, -1});
+    EXPECT_NEAR(c.r, 0.5f, 0.02f);
+    EXPECT_NEAR(c.b, 0.5f, 0.02f);
+}
+
+TEST_F(GLRendererTest, CamerasDrawInDepthOrderAndFlashChangesTheColour) {
+    Node* second = scene.CreateNode("overlay");
+    second->SetPosition({0, 0, -6});
+    Camera* overlay = second->AddComponent<Camera>();
+    overlay->depth = 1;
+    overlay->clearDepthOnly = true;
+    overlay->cullingMask = Layers::Mask(Layers::UI);
+    camera->cullingMask = Layers::Mask(Layers::Default);
+    MeshPart* back = Part(Primitive::Box, {0, 0, 0}, {0, 1, 0, 1});
+    back->lit = false;
+    MeshPart* front = Part(Primitive::Box, {0, 0, 3}, {1, 0, 0, 1}, 0.5f);  // farther, but drawn later
+    front->lit = false;
+    front->GetNode()->SetLayer(Layers::UI);
+    EXPECT_EQ(AtWorld(Draw(), {0, 0, 3}), glm::vec4(1, 0, 0, 1));
+
+    back->flash = true;
+    back->flashColorA = {0, 0, 1, 1};
+    back->flashColorB = {1, 1, 1, 1};
+    back->flashPeriod = 1.0f;
+    const glm::vec4 a = AtWorld(Draw(), {0.3f, 0.3f, -0.5f});
+    Time::BeginFrame(0.5f);
+    const glm::vec4 b = AtWorld(Draw(), {0.3f, 0.3f, -0.5f});
+    EXPECT_GT(a.b, 0.3f) << "towards flash colour A";
+    EXPECT_LT(a.r, 0.05f);
+    EXPECT_GT(b.r, 0.3f) << "half a period later, towards B";
+}
+
+TEST_F(GLRendererTest, AFullScreenOfUIIsAHandfulOfDraws) {
+    ui.canvasSize = {750, 1334};
+    for (int i = 0; i < 200; ++i) {
+        UIQuadCmd q;
+        q.rect = {static_cast<float>(i % 10) * 75, static_cast<float>(i / 10) * 66, 70, 60};
+        q.color = {static_cast<float>(i % 7) / 7.0f, 0.5f, 0.5f, 0.9f};
+        q.type = i % 2 ? ImageType::Sliced : ImageType::Simple;
+        q.border = 10;
+        ui.AddQuad(q);
+        if (i % 5 == 0) {
+            UITextCmd t;
+            t.rect = q.rect;
+            t.text = "第" + std::to_string(i) + "关";
+            t.outline = true;
+            ui.AddText(t);
+        }
+    }
+    Draw();
+    EXPECT_LE(renderer_->LastFrameStats().uiDrawCalls, 2);
+}
+
+TEST_F(GLRendererTest, ResizeChangesTheReadBackAndTheScreen) {
+    renderer_->Resize(120, 80);
+    EXPECT_EQ(Screen::Width(), 120);
+    const Image img = Draw();
+    EXPECT_EQ(img.width, 120);
+    EXPECT_EQ(img.height, 80);
+    const std::string file = (std::filesystem::temp_directory_path() / "hc-resize.png").string();
+    std::string error;
+    EXPECT_TRUE(renderer_->SavePng(file, &error)) << error;
+    Image back;
+    ASSERT_TRUE(Image::Load(file, back, &error)) << error;
+    EXPECT_EQ(back.width, 120);
+    std::filesystem::remove(file);
+}
+
+TEST(NullRendererTest, DrawsNothingAndSaysSo) {
+    auto r = app::CreateNullRenderer();
+    Scene scene;
+    UIDrawList ui;
+    r->Render(scene, ui);
+    Image img;
+    EXPECT_FALSE(r->ReadPixels(img));
+    std::string error;
+    EXPECT_FALSE(r->SavePng("/tmp/never.png", &error));
+    EXPECT_NE(error.find("null"), std::string::npos);
+    EXPECT_EQ(r->Width(), 750);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,222 @@
+#include "engine/render/UIGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/Fonts.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace engine {
+namespace {
+
+class UIGeometryTest : public ::testing::Test {
+protected:
+    void SetUp() override { SpriteLibrary::Clear(); }
+    void TearDown() override { SpriteLibrary::Clear(); }
+
+    void Build(glm::vec2 scale = {1.0f, 1.0f}) { geometry.Build(list, scale); }
+    // Area covered by the triangles of the whole list.
+    float Area() const {
+        float area = 0.0f;
+        const auto& v = geometry.Vertices();
+        const auto& idx = geometry.Indices();
+        for (size_t i = 0; i < idx.size(); i += 3) {
+            const UIVertex &a = v[idx[i]], &b = v[idx[i + 1]], &c = v[idx[i + 2]];
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+        }
+        return area;
+    }
+    static UIQuadCmd Quad(UIRect r) {
+        UIQuadCmd q;
+        q.rect = r;
+        return q;
+    }
+
+    GlyphAtlas atlas;
+    UIGeometry geometry{atlas};
+    UIDrawList list;
+};
+
+TEST_F(UIGeometryTest, AFullScreenOfSpritesColourAndTextIsOneBatch) {
+    std::vector<uint8_t> px(16 * 16 * 4, 255);
+    const SpriteId a = SpriteLibrary::Register("a", 16, 16, px.data());
+    const SpriteId b = SpriteLibrary::Register("b", 16, 16, px.data());
+    for (int i = 0; i < 200; ++i) {
+        UIQuadCmd q = Quad({static_cast<float>(i % 10) * 70, static_cast<float>(i / 10) * 60, 60, 50});
+        q.sprite = i % 3 == 0 ? 0 : (i % 3 == 1 ? a : b);
+        q.type = i % 2 ? ImageType::Sliced : ImageType::Simple;
+        q.border = 8;
+        list.AddQuad(q);
+        if (i % 5 == 0) {
+            UITextCmd t;
+            t.rect = q.rect;
+            t.text = "金币" + std::to_string(i);
+            t.outline = i % 10 == 0;
+            list.AddText(t);
+        }
+    }
+    Build();
+    EXPECT_EQ(geometry.Batches().size(), 1u);
+    EXPECT_EQ(geometry.Batches()[0].source, UIBatch::Source::Pages);
+    EXPECT_EQ(geometry.Batches()[0].indexCount, geometry.Indices().size());
+    // Glyph page 0 and the sprites' page are layers of the one page array.
+    const auto& layers = geometry.Layers();
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_EQ(layers[0].kind, UIPageLayer::Kind::Glyphs);
+    EXPECT_EQ(layers[1].kind, UIPageLayer::Kind::Sprites);
+    EXPECT_EQ(layers[1].page, static_cast<size_t>(SpriteLibrary::Get(a)->page));
+}
+
+TEST_F(UIGeometryTest, RawImagesAndHugeSpritesBreakTheBatchInDrawOrder) {
+    list.AddQuad(Quad({0, 0, 10, 10}));
+    UIQuadCmd raw = Quad({10, 0, 10, 10});
+    raw.texture = RenderTexture{7, 64, 64};
+    list.AddQuad(raw);
+    list.AddQuad(raw);
+    std::vector<uint8_t> px(1100 * 4 * 4, 255);
+    UIQuadCmd sprite = Quad({20, 0, 10, 10});
+    sprite.sprite = SpriteLibrary::Register("s", 4, 4, px.data());
+    list.AddQuad(sprite);
+    UIQuadCmd huge = Quad({30, 0, 10, 10});
+    huge.sprite = SpriteLibrary::Register("huge", 1100, 4, px.data());
+    list.AddQuad(huge);
+    Build();
+    const auto& batches = geometry.Batches();
+    ASSERT_EQ(batches.size(), 4u);
+    EXPECT_EQ(batches[0].source, UIBatch::Source::Pages);
+    EXPECT_EQ(batches[1].source, UIBatch::Source::RenderTexture);
+    EXPECT_EQ(batches[1].image, 7u);
+    EXPECT_EQ(batches[1].indexCount, 12u) << "two raw images of one texture share a draw";
+    EXPECT_EQ(batches[2].source, UIBatch::Source::Pages);
+    EXPECT_EQ(batches[3].source, UIBatch::Source::SpriteTexture);
+    EXPECT_EQ(batches[3].image, static_cast<uint32_t>(SpriteLibrary::Get(huge.sprite)->page));
+    // GL draws render textures bottom-up: the top edge samples v = 1.
+    EXPECT_EQ(geometry.Vertices()[4].v, 1.0f);
+}
+
+TEST_F(UIGeometryTest, SlicedCornersKeepTheirSize) {
+    UIQuadCmd q = Quad({100, 100, 300, 80});
+    q.type = ImageType::Sliced;
+    q.border = 20;
+    list.AddQuad(q);
+    Build();
+    std::vector<float> xs, ys;
+    for (const UIVertex& v : geometry.Vertices()) {
+        xs.push_back(v.x);
+        ys.push_back(v.y);
+    }
+    for (float x : {100.0f, 120.0f, 380.0f, 400.0f}) EXPECT_NE(std::find(xs.begin(), xs.end(), x), xs.end()) << x;
+    for (float y : {100.0f, 120.0f, 160.0f, 180.0f}) EXPECT_NE(std::find(ys.begin(), ys.end(), y), ys.end()) << y;
+    EXPECT_NEAR(Area(), 300.0f * 80.0f, 0.01f);
+
+    // A border wider than half the rect shrinks to fit instead of folding over.
+    list.Clear();
+    q.rect = {0, 0, 30, 30};
+    list.AddQuad(q);
+    Build();
+    EXPECT_NEAR(Area(), 900.0f, 0.01f);
+}
+
+TEST_F(UIGeometryTest, FilledImagesCoverTheirFraction) {
+    struct Case {
+        FillMethod method;
+        bool fromEnd;
+        float amount;
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, false, 0.25f},
+        {FillMethod::Horizontal, true, 0.6f},
+        {FillMethod::Vertical, false, 0.3f},
+        {FillMethod::Vertical, true, 0.9f},
+        // Radial fills sweep an angle; on a square each eighth of a turn covers an eighth.
+        {FillMethod::Radial360, false, 0.125f},
+        {FillMethod::Radial360, false, 0.5f},
+        {FillMethod::Radial360, true, 0.375f},
+        {FillMethod::Radial360, false, 0.875f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.method) * 100 + static_cast<int>(c.amount * 100));
+        list.Clear();
+        UIQuadCmd q = Quad({0, 0, 100, 100});
+        q.type = ImageType::Filled;
+        q.fillMethod = c.method;
+        q.fillFromEnd = c.fromEnd;
+        q.fillAmount = c.amount;
+        list.AddQuad(q);
+        Build();
+        EXPECT_NEAR(Area(), 10000.0f * c.amount, 10000.0f * 0.002f);
+    }
+    // Horizontal from the left keeps the left edge; vertical by default rises from the bottom.
+    list.Clear();
+    UIQuadCmd h = Quad({0, 0, 100, 100});
+    h.type = ImageType::Filled;
+    h.fillAmount = 0.25f;
+    list.AddQuad(h);
+    h.fillMethod = FillMethod::Vertical;
+    list.AddQuad(h);
+    Build();
+    float maxX = 0, minY = 1e9f;
+    for (size_t i = 0; i < 4; ++i) maxX = std::max(maxX, geometry.Vertices()[i].x);
+    for (size_t i = 4; i < 8; ++i) minY = std::min(minY, geometry.Vertices()[i].y);
+    EXPECT_FLOAT_EQ(maxX, 25.0f);
+    EXPECT_FLOAT_EQ(minY, 75.0f);
+    // Nothing for an empty fill or a clear colour.
+    list.Clear();
+    h.fillAmount = 0.0f;
+    list.AddQuad(h);
+    UIQuadCmd clear = Quad({0, 0, 10, 10});
+    clear.color.a = 0.0f;
+    list.AddQuad(clear);
+    Build();
+    EXPECT_TRUE(geometry.Indices().empty());
+}
+
+TEST_F(UIGeometryTest, RotationClipAndPremultipliedColour) {
+    UIQuadCmd q = Quad({0, 0, 20, 10});
+    q.rotation = 90.0f;  // counter-clockwise on screen
+    q.color = {1.0f, 0.5f, 0.0f, 0.5f};
+    q.clip = {5, 5, 50, 60};
+    list.AddQuad(q);
+    Build();
+    const UIVertex& topLeft = geometry.Vertices()[0];
+    // (0,0) is 10 left and 5 above the centre (10,5); a quarter turn puts it 10 below, 5 left.
+    EXPECT_NEAR(topLeft.x, 5.0f, 1e-4f);
+    EXPECT_NEAR(topLeft.y, 15.0f, 1e-4f);
+    EXPECT_EQ(topLeft.color[0], 128);
+    EXPECT_EQ(topLeft.color[1], 64);
+    EXPECT_EQ(topLeft.color[3], 128);
+    EXPECT_EQ(topLeft.clip[2], 55.0f);
+    EXPECT_EQ(topLeft.clip[3], 65.0f);
+    // No sprite: the white block of glyph page 0.
+    EXPECT_EQ(topLeft.layer, 0.0f);
+    EXPECT_LT(topLeft.u * GlyphAtlas::kPageSize, GlyphAtlas::kWhiteSize);
+}
+
+TEST_F(UIGeometryTest, TextGlyphsSnapToPixelsAndStrokedOutlinesComeFirst) {
+    if (!Fonts::Default()) GTEST_SKIP() << "no font";
+    UITextCmd t;
+    t.rect = {10.3f, 20.7f, 300, 60};
+    t.text = "英雄";
+    t.fontSize = 30;
+    t.outline = true;
+    t.outlineColor = {0, 0, 0, 1};
+    t.color = {1, 1, 1, 1};
+    list.AddText(t);
+    Build({2.0f, 2.0f});
+    const auto& v = geometry.Vertices();
+    ASSERT_EQ(v.size(), 2u * 2u * 4u);  // two glyphs, each an outline quad and a fill quad
+    EXPECT_EQ(v[0].color[0], 0) << "outlines first";
+    EXPECT_EQ(v[4].color[0], 0);
+    EXPECT_EQ(v[8].color[0], 255) << "then the characters";
+    EXPECT_LT(v[0].x, v[8].x) << "the stroke reaches beyond the character";
+    for (const UIVertex& vert : v) {
+        EXPECT_FLOAT_EQ(vert.x * 2.0f, std::round(vert.x * 2.0f));
+        EXPECT_FLOAT_EQ(vert.y * 2.0f, std::round(vert.y * 2.0f));
+    }
+    EXPECT_EQ(geometry.Batches().size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
