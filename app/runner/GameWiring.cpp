@@ -8,8 +8,16 @@
 #include "app/runner/GameHost.h"
 #include "app/runner/ScriptRunner.h"
 #include "app/runner/StateReport.h"
+#include "app/shell/Shell.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/SpriteIds.h"
+#include "engine/ui/SpriteSource.h"
+#include "game/ui/UIWorldProjection.h"
 #include "engine/anim/AnimComponents.h"
-#include "engine/render/MeshPart.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UISystem.h"
@@ -157,15 +165,55 @@ void ReportScreens(nlohmann::ordered_json& j) {
     j["roleClick"] = prices;
 }
 
+// Hands every picture the UI made in code (SpriteSource) to the renderer's sprite library and
+// tells the UI the ids, so images draw their sprites and not plain rectangles.
+void PublishSprites() {
+    for (const std::string& name : engine::ui::SpriteSource::Names()) {
+        const engine::ui::SpriteImage* image = engine::ui::SpriteSource::Find(name);
+        if (!image || image->rgba.empty()) continue;
+        engine::SpriteId id =
+            engine::SpriteLibrary::Register(name, image->width, image->height, image->rgba.data(), image->border);
+        engine::ui::SpriteIds::Set(name, id);
+    }
+}
+
 // Script commands of the UI and the screens:
 //   tap FORM/PATH         presses and lifts a finger on the control's centre (two frames)
 //   expect-shown FORM     the form is open;  expect-hidden FORM: it is not
 //   expect-tip TEXT       a tip showing TEXT is on screen
 //   expect-text FORM/PATH TEXT  the control's first text reads TEXT ("\\n" in TEXT is a line break)
 //   expect-count KEY N    the state's list KEY holds N entries that are not 0 (roles on the field)
+//   screenshot FILE [WxH] draws the frame with the offscreen GL renderer (default 750x1334) and
+//                         writes it as PNG
 //   set-save KEY JSON     replaces one member of the live save record (set up a test player
 //                         after start-up and before "Game_Start": e.g. "wait 0.1" first)
-void AddScreenScriptCommands(ScriptRunner& runner, GameHost&) {
+void AddScreenScriptCommands(ScriptRunner& runner, GameHost& host) {
+    // Made on the first screenshot and kept for the run: a GL context is slow to make.
+    auto renderer = std::make_shared<std::unique_ptr<engine::Renderer>>();
+    runner.Define("screenshot", [&host, renderer](const std::vector<std::string>& a, std::string& why) {
+        if (a.empty() || a.size() > 2) return 2;
+        int width = engine::Screen::Width(), height = engine::Screen::Height();
+        if (a.size() == 2) {
+            size_t x = a[1].find('x');
+            auto w = x == std::string::npos ? std::nullopt : game::CellParse::ParseInt(a[1].substr(0, x));
+            auto h = x == std::string::npos ? std::nullopt : game::CellParse::ParseInt(a[1].substr(x + 1));
+            if (!w || !h || *w <= 0 || *h <= 0) return 2;
+            width = *w;
+            height = *h;
+        }
+        const int layoutWidth = engine::Screen::Width(), layoutHeight = engine::Screen::Height();
+        if (!*renderer) *renderer = CreateOffscreenRenderer(width, height, &why);
+        if (!*renderer) return 1;
+        (*renderer)->Resize(width, height);
+        PublishSprites();
+        engine::UIDrawList list;
+        engine::ui::BuildDrawList(host.Scene(), list);
+        (*renderer)->Render(host.Scene(), list);
+        bool saved = (*renderer)->SavePng(a[0], &why);
+        // The game keeps laying out and hit-testing at its own screen size.
+        engine::Screen::SetSize(layoutWidth, layoutHeight);
+        return saved ? 0 : 1;
+    });
     runner.Define("tap", [&runner](const std::vector<std::string>& a, std::string& why) {
         if (a.size() != 1) return 2;
         engine::Node* control = game::UIAutomation::FindControl(a[0], &why);
@@ -257,7 +305,7 @@ void AddScreenScriptCommands(ScriptRunner& runner, GameHost&) {
 void RegisterAllComponents() {
     engine::ComponentRegistry::Register<game::GameMgr>("GameMgr");
     engine::ComponentRegistry::Register<game::HelperTools::Config>("Config");
-    engine::ComponentRegistry::Register<engine::MeshPart>("MeshPart");
+    engine::RegisterRenderComponents();
     engine::RegisterAnimComponents();
     game::RegisterUIFramework();
     game::RegisterAvEffectComponents();
@@ -316,6 +364,16 @@ void WireGame(GameHost& host) {
     s.showForm = [](const std::string& name) {
         if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowUI(name);
     };
+    game::UIWorldProjection::Set({
+        [](const glm::vec3& world) {
+            engine::Camera* camera = engine::Camera::Main();
+            return camera ? camera->WorldToScreenPoint(world) : glm::vec3(0.0f, 0.0f, -1.0f);
+        },
+        [](const glm::vec3& world) {
+            engine::Camera* camera = engine::Camera::Main();
+            return camera ? camera->WorldToViewportPoint(world) : glm::vec3(0.0f, 0.0f, -1.0f);
+        },
+    });
     s.maskShowLucency = [] {
         if (game::UIMaskPanel* mask = game::UIMaskPanel::Instance())
             mask->SetMaskState(nullptr, game::UILucencyType::Lucency);
