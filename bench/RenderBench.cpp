@@ -149,15 +149,16 @@ void BM_RenderSceneOnly(benchmark::State& state) { Frame(state, true, false); }
 void BM_RenderUIOnly(benchmark::State& state) { Frame(state, false, true); }
 void BM_RenderEmpty(benchmark::State& state) { Frame(state, false, false); }  // clear and finish only
 
-// Wall time is the frame time; the process CPU column adds the rasteriser's threads.
+// Wall time is the frame time. The CPU column is this thread's time (building and submitting the
+// frame) unless the name says process_time: then it adds the rasteriser's threads.
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderFrame)
     ->Name("BM_RenderFrame/processCpu")
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
-BENCHMARK(BM_RenderSceneOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RenderUIOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderSceneOnly)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_RenderUIOnly)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_RenderEmpty)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

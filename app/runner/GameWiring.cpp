@@ -18,6 +18,7 @@
 #include "engine/ui/SpriteSource.h"
 #include "game/ui/UIWorldProjection.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UISystem.h"
@@ -42,7 +43,6 @@
 #include "game/services/DataStatistical.h"
 #include "game/player/SaveRecordReader.h"
 #include "game/player/SaveRecordWriter.h"
-#include "game/screens/ScreenHooks.h"
 #include "game/screens/UIDragRotate.h"
 #include "game/screens/UILoad_Logo.h"
 #include "game/screens/UIMain_Role.h"
@@ -306,6 +306,7 @@ void RegisterAllComponents() {
     engine::ComponentRegistry::Register<game::GameMgr>("GameMgr");
     engine::ComponentRegistry::Register<game::HelperTools::Config>("Config");
     engine::RegisterRenderComponents();
+    engine::RegisterAudioComponents();
     engine::RegisterAnimComponents();
     game::RegisterUIFramework();
     game::RegisterAvEffectComponents();

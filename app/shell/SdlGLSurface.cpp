@@ -1,5 +1,7 @@
 #include "app/shell/SdlGLSurface.h"
 
+#include <cstdlib>
+
 namespace app {
 namespace {
 
@@ -25,7 +27,11 @@ std::unique_ptr<SdlGLSurface> SdlGLSurface::Create(const std::string& title, int
     }
     s->videoStarted_ = true;
     std::string why;
+    // HERO_CIRCLE_GL=core skips OpenGL ES, to try the fallback on a machine that has both.
+    const char* api = std::getenv("HERO_CIRCLE_GL");
+    const bool coreOnly = api && std::string(api) == "core";
     for (bool es : {true, false}) {
+        if (es && coreOnly) continue;
         ContextAttributes(es);
         s->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                       flags | SDL_WINDOW_OPENGL);

@@ -4,7 +4,15 @@
 //   RunDesktop(...)           the windowed game loop (SDL2 + GLES3), until the window closes
 //   CreateOffscreenRenderer   a GL renderer with no window, for headless screenshots
 //   CreateNullRenderer        the renderer of headless runs that draws nothing
-// Namespace app: this is the executable's layer, above engine and game.
+// Namespace app: this is the executable's layer, above engine and game. A main looks like:
+//   if (!headless && !app::DisplayAvailable()) { std::puts(app::NoDisplayMessage(argv[0]).c_str()); return 2; }
+//   engine::RegisterRenderComponents(); engine::RegisterAudioComponents();
+//   app::ShellCallbacks cb;
+//   cb.frame = [&](float dt) { engine::Input::BeginFrame(); application.Frame(dt); };
+//   cb.buildUI = [&](engine::UIDrawList& list) { /* the UI toolkit fills it */ };
+//   cb.scene = [&] { return &scene; };
+//   cb.background = [&] { application.NotifyBackground(); };  // likewise foreground, quit
+//   return app::RunDesktop(app::ShellOptions{}, cb);
 #include <functional>
 #include <memory>
 #include <string>

@@ -14,7 +14,7 @@ public:
     virtual ~AudioBackend() = default;
 
     // Starts a clip; `music` plays on the one music channel (replacing what played there).
-    virtual VoiceId Play(const AudioClip& clip, bool loop, float volume, bool music) = 0;
+    virtual VoiceId Play(AudioClip& clip, bool loop, float volume, bool music) = 0;
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
     // Still sounding (a paused voice counts as playing).

@@ -68,15 +68,21 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::string& name, const s
         if (error) *error = name + " is neither a WAV nor an Ogg Vorbis file";
         return nullptr;
     }
-    if (decode) {
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        clip->chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-        if (!clip->chunk_) {
-            if (error) *error = "cannot decode " + name + ": " + Mix_GetError();
-            return nullptr;
-        }
+    clip->bytes_ = bytes;
+    if (decode && !clip->Decode()) {
+        if (error) *error = "cannot decode " + name + ": " + Mix_GetError();
+        return nullptr;
     }
     return clip;
+}
+
+Mix_Chunk* AudioClip::Decode() {
+    if (chunk_ || decodeFailed_) return chunk_;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    decodeFailed_ = chunk_ == nullptr;
+    if (chunk_) std::string().swap(bytes_);
+    return chunk_;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) { return AudioSystem::LoadClip(path); }

@@ -24,6 +24,9 @@ public:
     const std::string& Name() const { return name_; }
     float Length() const { return length_; }  // seconds
     Mix_Chunk* Chunk() const { return chunk_; }
+    // The mixer's samples, decoded now if the clip was loaded before the device opened; null when
+    // they cannot be decoded (logged once).
+    Mix_Chunk* Decode();
 
     // Length of a WAV or Ogg Vorbis file from its headers; false when it is neither.
     static bool ReadLength(const std::string& bytes, float& seconds);
@@ -33,6 +36,8 @@ private:
     std::string name_;
     float length_ = 0.0f;
     Mix_Chunk* chunk_ = nullptr;
+    std::string bytes_;  // the file, kept until decoded
+    bool decodeFailed_ = false;
 };
 
 }  // namespace engine

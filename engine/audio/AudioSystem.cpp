@@ -31,7 +31,10 @@ bool HasExtension(const std::string& path) {
 
 void AudioSystem::Init(bool silent) {
     AudioState& s = S();
-    Shutdown();
+    // Clips already loaded stay cached: they decode for the new device when first played.
+    if (s.backend) s.backend->StopAll();
+    s.backend.reset();
+    s.paused = false;
     if (!silent) {
         std::string error;
         s.backend = MixerAudioBackend::Open(&error);
@@ -44,7 +47,6 @@ void AudioSystem::Init(bool silent) {
 void AudioSystem::Shutdown() {
     AudioState& s = S();
     if (s.backend) s.backend->StopAll();
-    // Samples decoded for the mixer go with it; silent clips would not play on a new device.
     s.clips.clear();
     s.backend.reset();
     s.silent = true;

@@ -14,7 +14,7 @@ class AudioSystem {
 public:
     // Opens the audio device, or stays silent when asked or when none opens (logged).
     static void Init(bool silent);
-    // Stops every sound and closes the device; clips stay cached but lose their samples' player.
+    // Stops every sound, forgets the cached clips and closes the device.
     static void Shutdown();
     static AudioBackend& Backend();
     static bool IsSilent();

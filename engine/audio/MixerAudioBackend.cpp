@@ -49,15 +49,16 @@ int MixerAudioBackend::ChannelOf(VoiceId voice) const {
     return ch >= 0 && static_cast<size_t>(ch) < owner_.size() && owner_[static_cast<size_t>(ch)] == voice ? ch : -1;
 }
 
-VoiceId MixerAudioBackend::Play(const AudioClip& clip, bool loop, float volume, bool music) {
-    if (!clip.Chunk()) return 0;
-    int channel = Mix_PlayChannel(music ? kMusicChannel : -1, clip.Chunk(), loop ? -1 : 0);
+VoiceId MixerAudioBackend::Play(AudioClip& clip, bool loop, float volume, bool music) {
+    Mix_Chunk* chunk = clip.Decode();
+    if (!chunk) return 0;
+    int channel = Mix_PlayChannel(music ? kMusicChannel : -1, chunk, loop ? -1 : 0);
     if (channel < 0 && !music && static_cast<int>(owner_.size()) < kMaxChannels) {
         // Every effect channel is busy (a burst of hits): add more and try again.
         const int more = std::min(kMaxChannels, static_cast<int>(owner_.size()) * 2);
         Mix_AllocateChannels(more);
         owner_.resize(static_cast<size_t>(more), 0);
-        channel = Mix_PlayChannel(-1, clip.Chunk(), loop ? -1 : 0);
+        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     }
     if (channel < 0) return 0;
     Mix_Volume(channel, MixVolume(volume));

@@ -16,7 +16,7 @@ public:
     static std::unique_ptr<MixerAudioBackend> Open(std::string* error);
     ~MixerAudioBackend() override;
 
-    VoiceId Play(const AudioClip& clip, bool loop, float volume, bool music) override;
+    VoiceId Play(AudioClip& clip, bool loop, float volume, bool music) override;
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
     bool IsPlaying(VoiceId voice) const override;

@@ -7,7 +7,7 @@ namespace engine {
 
 double SilentAudioBackend::Now() const { return paused_ ? pausedAt_ : Time::RealTime(); }
 
-VoiceId SilentAudioBackend::Play(const AudioClip& clip, bool loop, float, bool music) {
+VoiceId SilentAudioBackend::Play(AudioClip& clip, bool loop, float, bool music) {
     if (music) std::erase_if(voices_, [](const auto& v) { return v.second.music; });
     const VoiceId id = next_++;
     voices_[id] = Voice{Now(), clip.Length(), loop, music};

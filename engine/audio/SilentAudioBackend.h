@@ -10,7 +10,7 @@ namespace engine {
 
 class SilentAudioBackend : public AudioBackend {
 public:
-    VoiceId Play(const AudioClip& clip, bool loop, float volume, bool music) override;
+    VoiceId Play(AudioClip& clip, bool loop, float volume, bool music) override;
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId, float) override {}
     bool IsPlaying(VoiceId voice) const override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -19,9 +20,10 @@ namespace {
 constexpr int kPadding = 2;
 
 struct Library {
-    std::vector<Sprite> sprites{Sprite{}};  // index = SpriteId; 0 is "none"
+    // Deques: what Get and Page hand out stays where it is while more sprites arrive.
+    std::deque<Sprite> sprites{Sprite{}};  // index = SpriteId; 0 is "none"
     std::unordered_map<std::string, SpriteId> byName;
-    std::vector<SpritePage> pages;
+    std::deque<SpritePage> pages;
     std::vector<AtlasPacker> packers;
     std::vector<bool> shared;  // per page: a packed page, or one holding a single big sprite
     std::unordered_map<std::string, std::map<std::string, SpriteId>> atlases;

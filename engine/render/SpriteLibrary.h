@@ -42,7 +42,9 @@ public:
     static SpriteId LoadResource(const std::string& path);
 
     static SpriteId Find(const std::string& name);  // 0 when unknown
-    static const Sprite* Get(SpriteId id);          // null for 0 or unknown
+    // Null for 0 or unknown; the sprite stays at this address until Clear (re-registering its
+    // name updates it in place).
+    static const Sprite* Get(SpriteId id);
 
     // --- atlases
     static void AddToAtlas(const std::string& atlas, const std::string& spriteName, SpriteId id);

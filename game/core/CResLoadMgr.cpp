@@ -1,5 +1,7 @@
 #include "game/core/CResLoadMgr.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Template.h"
@@ -13,6 +15,12 @@ CResLoadMgr::CResLoadMgr() {
         if (!engine::Resources::Exists(path, ".json")) return nullptr;
         auto t = engine::Resources::LoadTemplate(path);
         return t ? std::make_shared<LoadedResource>(t) : nullptr;
+    });
+    // Audio clips: sounds and music.
+    AddKindLoader([](const std::string& path) -> Resource {
+        if (!engine::Resources::Exists(path, ".wav") && !engine::Resources::Exists(path, ".ogg")) return nullptr;
+        std::shared_ptr<const engine::AudioClip> clip = engine::AudioSystem::LoadClip(path);
+        return clip ? std::make_shared<LoadedResource>(clip) : nullptr;
     });
 }
 

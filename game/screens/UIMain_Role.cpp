@@ -14,10 +14,10 @@
 #include "game/core/GameServices.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
+#include "game/field/PlayerManager.h"
 #include "game/player/PlayerData.h"
 #include "game/screens/FormControls.h"
 #include "game/screens/RoleCardTexts.h"
-#include "game/screens/ScreenHooks.h"
 #include "game/screens/UIDragRotate.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
@@ -60,7 +60,7 @@ void UIMain_Role::Hiding() {
     UIBase::Hiding();
     SetCameraControl(true);
     RemoveListeners();
-    ScreenHooks::Instance().RemoveUISingleRole();
+    PlayerManager::Instance().RemoveUISingleRole();
     if (engine::ui::RawImage* r = Img_Role.Get()) r->texture = engine::RenderTexture{};
     if (UIDragRotate* d = dragRotate.Get()) d->CancelTarget();
 }
@@ -93,10 +93,10 @@ void UIMain_Role::ShowRole(const KeyValueUpdate* kv) {
     if (engine::ui::Image* frame = Img_Color.Get())
         frame->SetSprite(
             engine::ui::SpriteSource::AtlasSprite(Constants::UI_Atlas_Quality, std::to_string(role->nColor)));
-    ScreenHooks& hooks = ScreenHooks::Instance();
-    engine::RenderTexture texture = hooks.CreateUISingleRole(*role, true);
+    PlayerManager& roster = PlayerManager::Instance();
+    engine::RenderTexture texture = roster.CreateUISingleRole(*role, true);
     if (engine::ui::RawImage* r = Img_Role.Get()) r->texture = texture;
-    engine::Node* model = hooks.RoleSingle();
+    engine::Node* model = roster.RoleSingle();
     if (model) {
         model->SetLocalPosition(glm::vec3(0.0f, 2.0f, 0.0f));
         model->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -122,7 +122,7 @@ void UIMain_Role::ShowRoleUnlockAttr(int level) {
 
 void UIMain_Role::LateUpdate() {
     if (!bIsRotate) return;
-    engine::Node* model = ScreenHooks::Instance().RoleSingle();
+    engine::Node* model = PlayerManager::Instance().RoleSingle();
     if (!model) return;
     float degrees = kSpinDegreesPerSecond * engine::Time::DeltaTime();
     model->SetLocalRotation(model->LocalRotation() *

@@ -13,7 +13,6 @@
 #include "game/player/PlayerData.h"
 #include "game/player/Value.h"
 #include "game/screens/FormControls.h"
-#include "game/screens/ScreenHooks.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
 #include "game/ui/UIManager.h"
@@ -78,7 +77,7 @@ void UIRoleItem::UpdateItemState() {
     if (engine::ui::RawImage* r = Img_Role.Get()) {
         r->GetNode()->SetActive(true);
         // One preview per entry for the whole run: the roster never removes shop previews.
-        if (!r->texture) r->texture = ScreenHooks::Instance().CreateUIRoleModel(*info);
+        if (!r->texture) r->texture = PlayerManager::Instance().CreateUIRoleModel(*info);
     }
     if (state == EM_UIRoleState::NotBuy) {
         SetPriceText(std::to_string(info->nBuyPersonLevel) + "级可买");

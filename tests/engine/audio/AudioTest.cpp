@@ -184,15 +184,17 @@ TEST(MixerAudioTest, PlaysThroughTheDeviceWhenOneOpens) {
     }
     const std::string bytes = Wav(2.0f);
     std::string error;
-    auto clip = AudioClip::FromBytes("test", bytes, true, &error);
+    // Loaded while silent, as a game may before its window opens: decoded on first play.
+    auto clip = AudioClip::FromBytes("test", bytes, false, &error);
     ASSERT_NE(clip, nullptr) << error;
-    EXPECT_NE(clip->Chunk(), nullptr);
+    EXPECT_EQ(clip->Chunk(), nullptr);
     std::vector<VoiceId> voices;
     for (int i = 0; i < 40; ++i) voices.push_back(AudioSystem::Backend().Play(*clip, false, 1.0f, false));
     for (VoiceId v : voices) {
         EXPECT_NE(v, 0u) << "busy channels make room for more";
         EXPECT_TRUE(AudioSystem::Backend().IsPlaying(v));
     }
+    EXPECT_NE(clip->Chunk(), nullptr);
     AudioSystem::Backend().Stop(voices[0]);
     EXPECT_FALSE(AudioSystem::Backend().IsPlaying(voices[0]));
     AudioSystem::Shutdown();

@@ -7,7 +7,7 @@
 #include "game/core/GameServices.h"
 #include "game/core/MessageType.h"
 #include "game/screens/RoleCardTexts.h"
-#include "game/screens/ScreenHooks.h"
+#include "game/field/PlayerManager.h"
 #include "tests/game/screens/ScreenFixture.h"
 
 namespace game::testing {
@@ -17,19 +17,7 @@ class UIMain_RoleTest : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        ScreenHooks& hooks = ScreenHooks::Instance();
-        hooks.createUISingleRole = [this](const RoleInfo& role, bool forword) {
-            EXPECT_TRUE(forword);
-            if (engine::Node* old = model.Get()) old->Destroy();
-            model = world.scene.CreateNode("Preview " + role.strName);
-            return engine::RenderTexture{77, 512, 512};
-        };
-        hooks.roleSingle = [this] { return model.Get(); };
-        hooks.removeUISingleRole = [this] {
-            ++removed;
-            if (engine::Node* old = model.Get()) old->Destroy();
-            model.Reset();
-        };
+        PlayerManager::Instance().Init3DModel();
         GameServices::Get().setCameraControl = [this](bool on) { camera.push_back(on); };
     }
     void TearDown() override {
@@ -48,8 +36,8 @@ protected:
             ->alpha;
     }
 
-    engine::Weak<engine::Node> model;
-    int removed = 0;
+    engine::Node* Model() { return PlayerManager::Instance().RoleSingle(); }
+
     std::vector<bool> camera;
 };
 
@@ -75,13 +63,12 @@ TEST_F(UIMain_RoleTest, ANewLevelShowsTheBannerAndTheStatTipThatFadesAfterTwoSec
 
 TEST_F(UIMain_RoleTest, ThePreviewDropsInThenSpinsAndClosingReleasesIt) {
     Show(3);
-    ASSERT_TRUE(model.Get());
-    EXPECT_EQ(manager->CachedForm("Main_Role")
-                  ->GetNode()
-                  ->FindDeep("Img_Role")
-                  ->GetComponent<engine::ui::RawImage>()
-                  ->texture.id,
-              77u);
+    engine::Node* model = Model();
+    ASSERT_TRUE(model);
+    auto* preview =
+        manager->CachedForm("Main_Role")->GetNode()->FindDeep("Img_Role")->GetComponent<engine::ui::RawImage>();
+    EXPECT_TRUE(preview->texture);
+    EXPECT_NEAR(UIDragRotate::PitchYaw(model->LocalRotation()).y, 0.0f, 1e-3f) << "facing the player";
     EXPECT_FLOAT_EQ(model->LocalPosition().y, 2.0f);
     EXPECT_FALSE(ActiveAt("Main_Role/Img_New"));
     Step(1.05f);
@@ -96,7 +83,8 @@ TEST_F(UIMain_RoleTest, ThePreviewDropsInThenSpinsAndClosingReleasesIt) {
 
     TapControl("Main_Role/Btn_Close");
     EXPECT_FALSE(manager->CheckViewIsShowByName("Main_Role"));
-    EXPECT_EQ(removed, 1);
+    EXPECT_FALSE(Model());
+    EXPECT_EQ(PlayerManager::Instance().tranUISingleRole->ChildCount(), 0u) << "model and camera released";
     EXPECT_EQ(camera, (std::vector<bool>{false, true}));
     EXPECT_EQ(MessageCenter::ListenerCount(MessageType::Main_Role_Show), 0u);
 }
@@ -108,7 +96,7 @@ TEST_F(UIMain_RoleTest, AShowWithoutALevelIsIgnored) {
     MessageCenter::SendMessage(MessageType::Main_Role_Show,
                                KeyValueUpdate(MessageType::Main_Role_Show, std::string("x")));
     EXPECT_EQ(TextOf("Main_Role/Text_Name"), before);
-    EXPECT_FALSE(model.Get());
+    EXPECT_FALSE(Model());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "engine/ui/RawImage.h"
 #include "game/core/MessageType.h"
 #include "game/player/Value.h"
-#include "game/screens/ScreenHooks.h"
+#include "game/field/PlayerManager.h"
 #include "game/ui/UIHudCommonTip.h"
 #include "tests/game/screens/ScreenFixture.h"
 
@@ -16,10 +16,7 @@ class UIRoleItemTest : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        ScreenHooks::Instance().createUIRoleModel = [this](const RoleInfo& role) {
-            previews.push_back(role.nLevel);
-            return engine::RenderTexture{static_cast<uint32_t>(100 + role.nLevel), 256, 256};
-        };
+        PlayerManager::Instance().Init3DModel();
         manager->ShowUI("Main_View");
         world.Frame();
         view = Shown<UIMain_View>("Main_View");
@@ -42,7 +39,6 @@ protected:
     }
 
     UIMain_View* view = nullptr;
-    std::vector<int> previews;
 };
 
 TEST_F(UIRoleItemTest, AnEntryMovesFromLockedToBuyableAsTheLevelRises) {
@@ -68,10 +64,10 @@ TEST_F(UIRoleItemTest, AnEntryMovesFromLockedToBuyableAsTheLevelRises) {
     EXPECT_FALSE(Greyed(6)) << "the button lights up as soon as the gold reaches the price";
 
     // Every unlocked entry got its preview once, in order; the preview shows in the entry.
-    std::vector<int> expected;
-    for (int level = 1; level <= role6.nBuyPersonLevel; ++level) expected.push_back(level);
-    EXPECT_EQ(previews, expected);
-    EXPECT_EQ(Item(6)->GetNode()->FindDeep("Img_Role")->GetComponent<engine::ui::RawImage>()->texture.id, 106u);
+    const auto& models = PlayerManager::Instance().listTranUIRole;
+    ASSERT_EQ(models.size(), static_cast<size_t>(role6.nBuyPersonLevel));
+    EXPECT_EQ(models[5]->Parent()->Name(), role6.strName);
+    EXPECT_TRUE(Item(6)->GetNode()->FindDeep("Img_Role")->GetComponent<engine::ui::RawImage>()->texture);
 }
 
 TEST_F(UIRoleItemTest, BuyingPaysTheRisingPriceAndAsksForTheRole) {

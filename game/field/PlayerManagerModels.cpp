@@ -1,0 +1,110 @@
+// PlayerManager: the preview models themselves. Each preview is a model on the "UIModel" layer
+// with its own camera drawing into a render texture that a screen's raw image shows.
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "game/core/CHelperRes.h"
+#include "game/field/PlayerManager.h"
+#include "game/tables/Constants.h"
+
+namespace game {
+namespace {
+
+engine::RenderTexture NewTexture(const PlayerManager::TextureDescriptor& d) {
+    return engine::RenderTextures::Create(d.width, d.height);
+}
+
+// A model under `parent` on the preview layer; an empty named node when the model is missing.
+engine::Node* PreviewModel(const std::string& path, engine::Node* parent) {
+    engine::Node* model = CHelper::CreatePrefabByPath(path, parent);
+    if (!model) model = parent->AddChild(path);
+    model->SetLayerRecursively(engine::Layers::UIModel);
+    return model;
+}
+
+void DestroyChildren(engine::Node* root, bool stopAnimation) {
+    engine::Scene* scene = root ? root->GetScene() : nullptr;
+    if (!scene) return;
+    while (root->ChildCount() > 0) {
+        engine::Node* child = root->Child(0);
+        if (stopAnimation)
+            if (auto* animator = child->GetComponent<engine::Animator>()) animator->SetEnabled(false);
+        child->SetActive(false);
+        scene->DestroyImmediate(child);
+    }
+}
+
+}  // namespace
+
+void PlayerManager::CreatePreviewCamera(engine::Node* parent, const glm::vec3& local, const glm::vec3* angles,
+                                        const engine::RenderTexture& target) {
+    engine::Node* node = CHelper::CreatePrefabByPath(strCameraPath, parent);
+    if (!node) {
+        engine::Log::Error("the preview camera template \"" + strCameraPath +
+                           "\" (UI template \"Camera\") cannot be loaded; making a plain camera");
+        node = parent->AddChild("Camera");
+    }
+    node->SetLocalPosition(local);
+    if (angles) node->SetLocalEulerAngles(*angles);
+    engine::Camera* camera = node->GetComponentInChildren<engine::Camera>(true);
+    if (!camera) camera = node->AddComponent<engine::Camera>();
+    camera->cullingMask = engine::Layers::Mask(engine::Layers::UIModel);
+    camera->targetTexture = target;
+}
+
+engine::RenderTexture PlayerManager::CreateUIRoleModel(const RoleInfo& info) {
+    engine::RenderTexture texture = NewTexture(textureDescriptor);
+    engine::Node* root = tranUIRole.Get();
+    if (!root) return texture;
+    engine::Node* holder = root->AddChild(info.strName);
+    holder->SetLocalPosition(
+        glm::vec3(static_cast<float>(Constants::UIModelSpacing) * static_cast<float>(listTranUIRole.size()), 0, 0));
+    engine::Node* model = PreviewModel(info.strModel, holder);
+    model->SetLocalPosition(glm::vec3(0.0f));
+    model->SetLocalScale(glm::vec3(info.fUIScale));
+    model->SetLocalEulerAngles(glm::vec3(0.0f, info.fUIAngle, 0.0f));
+    const glm::vec3 angles(10.0f, 180.0f, 0.0f);
+    CreatePreviewCamera(holder, glm::vec3(0.0f, 1.3f, 2.0f), &angles, texture);
+    listTranUIRole.emplace_back(model);
+    return texture;
+}
+
+engine::RenderTexture PlayerManager::CreateUISingleRole(const RoleInfo& info, bool forword) {
+    RemoveUISingleRole();
+    engine::RenderTexture texture = NewTexture(textureDescriptorHD);
+    engine::Node* root = tranUISingleRole.Get();
+    if (!root) return texture;
+    engine::Node* model = PreviewModel(info.strModel, root);
+    model->SetLocalPosition(glm::vec3(0.0f));
+    model->SetLocalScale(glm::vec3(info.fUIPopScale));
+    model->SetLocalEulerAngles(glm::vec3(0.0f, forword ? 0.0f : info.fUIAngle, 0.0f));
+    _Role = model;
+    const glm::vec3 angles(10.0f, 180.0f, 0.0f);
+    CreatePreviewCamera(root, glm::vec3(0.0f, 1.3f, 2.0f), &angles, texture);
+    return texture;
+}
+
+void PlayerManager::RemoveUISingleRole() {
+    _Role.Reset();
+    DestroyChildren(tranUISingleRole.Get(), true);
+}
+
+engine::RenderTexture PlayerManager::CreateUIWeapon(const WeaponInfo& info, bool) {
+    RemoveUIWeapon();
+    engine::RenderTexture texture = NewTexture(textureDescriptorHD);
+    engine::Node* root = tranUIWeapon.Get();
+    if (!root) return texture;
+    engine::Node* model = PreviewModel(info.strModel, root);
+    model->SetLocalPosition(glm::vec3(0.0f));
+    model->SetLocalScale(glm::vec3(1.0f));
+    model->SetLocalEulerAngles(glm::vec3(315.0f, 90.0f, 0.0f));
+    CreatePreviewCamera(root, glm::vec3(0.8f, 0.8f, -2.0f), nullptr, texture);
+    return texture;
+}
+
+void PlayerManager::RemoveUIWeapon() { DestroyChildren(tranUIWeapon.Get(), false); }
+
+}  // namespace game

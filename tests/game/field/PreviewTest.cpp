@@ -1,0 +1,46 @@
+// The preview models the screens show: one single role preview at a time, shop previews in a row.
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
+#include "game/field/PlayerManager.h"
+#include "tests/game/field/FieldTestWorld.h"
+
+namespace game::test {
+namespace {
+
+class PreviewTest : public FieldTest {};
+
+TEST_F(PreviewTest, SecondSingleRolePreviewLeavesOneModelAndOneCamera) {
+    PlayerManager& roster = PlayerManager::Instance();
+    engine::RenderTexture first = roster.CreateUISingleRole(Role(3), true);
+    engine::RenderTexture second = roster.CreateUISingleRole(Role(5), false);
+    EXPECT_TRUE(first);
+    EXPECT_EQ(second.width, 512);
+    engine::Node* root = roster.tranUISingleRole.Get();
+    ASSERT_EQ(root->ChildCount(), 2u);
+    int cameras = 0;
+    for (size_t i = 0; i < root->ChildCount(); ++i)
+        if (auto* c = root->Child(i)->GetComponentInChildren<engine::Camera>(true)) {
+            ++cameras;
+            EXPECT_EQ(c->targetTexture, second);
+            EXPECT_EQ(c->cullingMask, engine::Layers::Mask(engine::Layers::UIModel));
+        }
+    EXPECT_EQ(cameras, 1);
+    ASSERT_NE(roster.RoleSingle(), nullptr);
+    EXPECT_EQ(roster.RoleSingle()->Layer(), engine::Layers::UIModel);
+    roster.RemoveUISingleRole();
+    EXPECT_EQ(root->ChildCount(), 0u);
+    EXPECT_EQ(roster.RoleSingle(), nullptr);
+}
+
+TEST_F(PreviewTest, ShopPreviewsStandThreeApartAndStay) {
+    PlayerManager& roster = PlayerManager::Instance();
+    for (int level : {1, 2, 3}) EXPECT_EQ(roster.CreateUIRoleModel(Role(level)).width, 256);
+    ASSERT_EQ(roster.listTranUIRole.size(), 3u);
+    EXPECT_EQ(roster.listTranUIRole[2]->Parent()->LocalPosition().x, 6.0f);
+    EXPECT_EQ(roster.tranUIRole->ChildCount(), 3u);
+}
+
+}  // namespace
+}  // namespace game::test
