@@ -2,6 +2,8 @@
 
 #include <gmpxx.h>
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -11,6 +13,7 @@
 #include "app/shell/Shell.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
@@ -44,6 +47,7 @@
 #include "game/player/SaveRecordReader.h"
 #include "game/player/SaveRecordWriter.h"
 #include "game/screens/UIDragRotate.h"
+#include "game/screens/UIFollowWorld.h"
 #include "game/screens/UILoad_Logo.h"
 #include "game/screens/UIMain_Role.h"
 #include "game/screens/UIMain_Value.h"
@@ -179,12 +183,14 @@ void PublishSprites() {
 
 // Script commands of the UI and the screens:
 //   tap FORM/PATH         presses and lifts a finger on the control's centre (two frames)
+//   drag X1 Y1 X2 Y2 S    a finger pressed at (X1, Y1), moved to (X2, Y2) over S seconds and lifted;
+//                         reference canvas units from the top left (750 wide)
 //   expect-shown FORM     the form is open;  expect-hidden FORM: it is not
 //   expect-tip TEXT       a tip showing TEXT is on screen
 //   expect-text FORM/PATH TEXT  the control's first text reads TEXT ("\\n" in TEXT is a line break)
 //   expect-count KEY N    the state's list KEY holds N entries that are not 0 (roles on the field)
 //   screenshot FILE [WxH] draws the frame with the offscreen GL renderer (default 750x1334) and
-//                         writes it as PNG
+//                         writes it as PNG; a frame of one colour fails
 //   set-save KEY JSON     replaces one member of the live save record (set up a test player
 //                         after start-up and before "Game_Start": e.g. "wait 0.1" first)
 void AddScreenScriptCommands(ScriptRunner& runner, GameHost& host) {
@@ -209,10 +215,21 @@ void AddScreenScriptCommands(ScriptRunner& runner, GameHost& host) {
         engine::UIDrawList list;
         engine::ui::BuildDrawList(host.Scene(), list);
         (*renderer)->Render(host.Scene(), list);
-        bool saved = (*renderer)->SavePng(a[0], &why);
+        engine::Image image;
+        const bool read = (*renderer)->ReadPixels(image);
         // The game keeps laying out and hit-testing at its own screen size.
         engine::Screen::SetSize(layoutWidth, layoutHeight);
-        return saved ? 0 : 1;
+        if (!read || image.Empty()) {
+            why = "the renderer drew no pixels";
+            return 1;
+        }
+        // A frame of one colour means nothing was drawn: a failed shot, not a picture.
+        const uint32_t* px = reinterpret_cast<const uint32_t*>(image.rgba.data());
+        if (std::all_of(px, px + image.rgba.size() / 4, [first = px[0]](uint32_t p) { return p == first; })) {
+            why = "the frame is blank";
+            return 1;
+        }
+        return image.SavePng(a[0], &why) ? 0 : 1;
     });
     runner.Define("tap", [&runner](const std::vector<std::string>& a, std::string& why) {
         if (a.size() != 1) return 2;
@@ -222,6 +239,29 @@ void AddScreenScriptCommands(ScriptRunner& runner, GameHost& host) {
         engine::Input::PushPointer({engine::PointerEvent::Type::Down, p, 0});
         runner.RunFrames(1);
         engine::Input::PushPointer({engine::PointerEvent::Type::Up, p, 0});
+        runner.RunFrames(1);
+        return 0;
+    });
+    runner.Define("drag", [&runner](const std::vector<std::string>& a, std::string&) {
+        if (a.size() != 5) return 2;
+        float v[5];
+        for (int i = 0; i < 5; ++i) {
+            auto f = game::CellParse::ParseFloatNoGroups(a[static_cast<size_t>(i)]);
+            if (!f || !std::isfinite(*f)) return 2;
+            v[i] = *f;
+        }
+        if (v[4] < 0) return 2;
+        const float scale = static_cast<float>(engine::Screen::Width()) / 750.0f;
+        const glm::vec2 from(v[0] * scale, v[1] * scale), to(v[2] * scale, v[3] * scale);
+        const long steps = std::max(1L, std::lround(v[4] / ScriptRunner::kFrameTime));
+        engine::Input::PushPointer({engine::PointerEvent::Type::Down, from, 0});
+        runner.RunFrames(1);
+        for (long i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            engine::Input::PushPointer({engine::PointerEvent::Type::Move, from + (to - from) * t, 0});
+            runner.RunFrames(1);
+        }
+        engine::Input::PushPointer({engine::PointerEvent::Type::Up, to, 0});
         runner.RunFrames(1);
         return 0;
     });
@@ -319,6 +359,7 @@ void RegisterAllComponents() {
     game::UIFormRegistry::Register<game::UIMain_Role>("UIMain_Role");
     engine::ComponentRegistry::Register<game::UIRoleItem>("UIRoleItem");
     engine::ComponentRegistry::Register<game::UIDragRotate>("UIDragRotate");
+    engine::ComponentRegistry::Register<game::UIFollowWorld>("UIFollowWorld");
 }
 
 void WireGame(GameHost& host) {

@@ -1,7 +1,9 @@
 #pragma once
 // The texts of the role card: name line, stats, the "new role" banner and the stat-increase tip.
-// Stats are table floats written in their shortest general form (no trailing zeros, at most seven
-// significant digits), the way a designer typed them. UIMain_Role fills its texts from these.
+// A stat is a table pair (mantissa, unit level): within the first unit it is the float in its
+// shortest general form (no trailing zeros, at most seven significant digits), the way a designer
+// typed it; above it, the amount in unit notation like gold ("1664.0亿"), since the bare mantissa
+// would read smaller for a stronger role. UIMain_Role fills its texts from these.
 #include <string>
 
 #include "game/tables/TableRecords.h"
@@ -12,6 +14,8 @@ class RoleCardTexts {
 public:
     // "12.5", "3", "1.234568e+08": shortest general form, up to 7 significant digits.
     static std::string ShortFloat(float value);
+    // A stat pair as shown: ShortFloat at unit level 1 (or below), unit notation above.
+    static std::string Stat(float value, int unitLevel);
     // "{level}级 {name}".
     static std::string Name(const RoleInfo& role);
     // "生命：{hp}\n攻击：{atk}".

@@ -74,12 +74,14 @@ void UIMain_View::OnInit() {
 
     // The counters ride over their world objects: the roster's capture point and the airship.
     if (engine::Node* capture = tranCapture.Get()) {
-        UIFollowWorld* follow = capture->AddComponent<UIFollowWorld>();
+        UIFollowWorld* follow = capture->GetComponent<UIFollowWorld>();
+        if (!follow) follow = capture->AddComponent<UIFollowWorld>();
         followCapture = follow;
         if (engine::Node* point = PlayerManager::Instance().tranCapture.Get()) follow->SetTarget(point);
     }
     if (engine::Node* airship = find.Node("Airship")) {
-        UIFollowWorld* follow = airship->AddComponent<UIFollowWorld>();
+        UIFollowWorld* follow = airship->GetComponent<UIFollowWorld>();
+        if (!follow) follow = airship->AddComponent<UIFollowWorld>();
         followAirship = follow;
         engine::Scene* scene = GetScene() ? GetScene() : engine::Scene::Current();
         AirshipActive* ship = scene ? scene->FindObjectOfType<AirshipActive>(true) : nullptr;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/game/player/PlayerTestWorld.h"
+
 namespace game {
 namespace {
 
@@ -30,6 +32,27 @@ TEST(RoleCardTextsTest, CardTexts) {
     EXPECT_EQ(RoleCardTexts::Attr(a), "生命：120\n攻击：15.5");
     EXPECT_EQ(RoleCardTexts::NewBanner(b), "解锁新宠物\n<size=30>5级 铁卫</size>");
     EXPECT_EQ(RoleCardTexts::AddAttr(a, b), "主角属性提升\n等级：4→等级：5\n攻击：15.5→攻击：20\n生命：120→生命：150");
+}
+
+using RoleCardUnitsTest = test::PlayerTestWorld;
+
+TEST_F(RoleCardUnitsTest, StatsAboveTheFirstUnitReadInUnitsSoAStrongerRoleNeverReadsSmaller) {
+    // Level 9: 3396 hit points; level 10: 6.454 at unit level 2, that is 64540.
+    RoleInfo a;
+    a.nLevel = 9;
+    a.fHp = 3396;
+    a.nHpLevel = 1;
+    a.fAtk = 339.6f;
+    a.nAtkLevel = 1;
+    RoleInfo b = a;
+    b.nLevel = 10;
+    b.fHp = 6.454f;
+    b.nHpLevel = 2;
+    b.fAtk = 1664;
+    b.nAtkLevel = 3;
+    EXPECT_EQ(RoleCardTexts::Attr(b), "生命：6.5万\n攻击：1664.0亿");
+    EXPECT_EQ(RoleCardTexts::AddAttr(a, b),
+              "主角属性提升\n等级：9→等级：10\n攻击：339.6→攻击：1664.0亿\n生命：3396→生命：6.5万");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/core/CTimeAlarmMgr.h"
 #include "game/player/PlayerData.h"
 #include "game/screens/UIDragRotate.h"
+#include "game/screens/UIFollowWorld.h"
 #include "game/screens/UILoad_Logo.h"
 #include "game/screens/UIMain_Role.h"
 #include "game/screens/UIMain_Value.h"
@@ -54,6 +55,7 @@ protected:
         UIFormRegistry::Register<UIMain_Role>("UIMain_Role");
         engine::ComponentRegistry::Register<UIRoleItem>("UIRoleItem");
         engine::ComponentRegistry::Register<UIDragRotate>("UIDragRotate");
+        engine::ComponentRegistry::Register<UIFollowWorld>("UIFollowWorld");
         DataStatistical::InstallSink(std::make_unique<RecordingSink>(&analytics));
     }
     void TearDown() override {

@@ -52,5 +52,17 @@ TEST_F(UIFollowWorldTest, AFixedPointAndAMarkerAnchoredToACorner) {
     EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(375.0f + 50.0f, -667.0f - 50.0f));
 }
 
+TEST_F(UIFollowWorldTest, KeptInsideItStopsAtTheInsetEdges) {
+    follow->bKeepInside = true;
+    follow->vInsets = glm::vec4(10, 20, 100, 200);  // left, right, top, bottom
+    follow->SetPosition({-100, 100, 5});            // far off the top left
+    // The 80 x 80 marker's centre stops 10 + 40 from the left edge and 100 + 40 below the top.
+    EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(-375.0f + 50.0f, 667.0f - 140.0f));
+    follow->SetPosition({100, -100, 5});  // far off the bottom right
+    EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(375.0f - 60.0f, -667.0f + 240.0f));
+    follow->SetPosition({1, 2, 5});  // inside: untouched
+    EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(10.0f, 20.0f));
+}
+
 }  // namespace
 }  // namespace game
