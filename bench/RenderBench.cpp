@@ -74,10 +74,17 @@ SpriteId Panel() {
     return SpriteLibrary::Register("bench/panel", 48, 48, px.data(), 12.0f);
 }
 
-// A screen like the shop: a backdrop, rows of cards with buttons and icons, labels and prices.
+SpriteId Icon() {
+    std::vector<uint8_t> px(24 * 24 * 4, 200);
+    return SpriteLibrary::Register("bench/icon", 24, 24, px.data());
+}
+
+// A screen like the shop: a dimming backdrop, rows of sliced cards, each with an icon drawn at its
+// own size (sprites drawn scaled make the rasteriser filter: about half as much again), cooldown
+// sweeps, labels and prices.
 void BuildUI(UIDrawList& ui) {
     ui.canvasSize = {750, 1334};
-    const SpriteId panel = Panel();
+    const SpriteId panel = Panel(), icon = Icon();
     UIQuadCmd back;
     back.rect = {0, 0, 750, 1334};
     back.color = {0.1f, 0.12f, 0.2f, 0.6f};
@@ -87,14 +94,19 @@ void BuildUI(UIDrawList& ui) {
         UIQuadCmd q;
         const int col = i % 5, row = i / 5;
         q.rect = {15.0f + col * 146.0f, 20.0f + row * 32.5f, 136.0f, 28.0f};
-        q.sprite = i % 3 ? panel : 0;
-        q.type = i % 3 ? ImageType::Sliced : ImageType::Simple;
-        q.border = 12.0f;
         q.color = {0.9f, 0.7f + 0.05f * (i % 4), 0.4f, 0.95f};
-        if (i % 17 == 0) {
+        if (i % 3 != 0) {
+            q.sprite = panel;
+            q.type = ImageType::Sliced;
+            q.border = 12.0f;
+        } else if (i % 2 == 0) {
+            q.sprite = icon;
+            q.rect = {q.rect.x + 2.0f, q.rect.y + 2.0f, 24.0f, 24.0f};
+        } else {
             q.type = ImageType::Filled;
             q.fillMethod = FillMethod::Radial360;
             q.fillAmount = 0.6f;
+            q.color.a = 0.5f;
         }
         ui.AddQuad(q);
         if (i % 5 == 0 && texts < 40) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <glm/common.hpp>
 
 #include "engine/render/GLTargets.h"
@@ -86,6 +87,8 @@ GLUIDrawer::~GLUIDrawer() {
     glDeleteBuffers(1, &indices_);
     glDeleteTextures(1, &pages_);
     glDeleteTextures(1, &clear_);
+    glDeleteSamplers(1, &nearest_);
+    glDeleteSamplers(1, &linear_);
     for (GLuint t : bigSprites_) glDeleteTextures(1, &t);
 }
 
@@ -112,6 +115,13 @@ bool GLUIDrawer::Init(const std::string& preamble, std::string* error) {
     glBindTexture(GL_TEXTURE_2D, clear_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
     SetSampling(GL_TEXTURE_2D, GL_NEAREST);
+    for (auto [sampler, filter] : {std::pair{&nearest_, GL_NEAREST}, std::pair{&linear_, GL_LINEAR}}) {
+        glGenSamplers(1, sampler);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
     return true;
 }
 
@@ -194,10 +204,6 @@ void GLUIDrawer::Draw(const UIDrawList& list, int width, int height, const GLTar
     const auto& batches = geometry_.Batches();
     if (batches.empty()) return;
     SyncPages();
-    // Where the canvas maps one to one onto pixels, every texel lands on a pixel centre: nearest
-    // sampling gives the same picture, and is much cheaper for a software rasteriser.
-    const bool exact = std::abs(scale.x - 1.0f) < 0.01f && std::abs(scale.y - 1.0f) < 0.01f;
-    SetSampling(GL_TEXTURE_2D_ARRAY, exact ? GL_NEAREST : GL_LINEAR);
 
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
@@ -225,6 +231,7 @@ void GLUIDrawer::Draw(const UIDrawList& list, int width, int height, const GLTar
         if (b.source == UIBatch::Source::Pages) {
             if (current != &pagesProgram_) pagesProgram_.Use();
             current = &pagesProgram_;
+            glBindSampler(0, b.smooth ? linear_ : nearest_);
         } else {
             if (current != &textureProgram_) textureProgram_.Use();
             current = &textureProgram_;
@@ -243,6 +250,7 @@ void GLUIDrawer::Draw(const UIDrawList& list, int width, int height, const GLTar
         ++stats.uiDrawCalls;
         stats.triangles += static_cast<int>(b.indexCount / 3);
     }
+    glBindSampler(0, 0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

@@ -43,7 +43,8 @@ private:
     std::vector<uint32_t> uploadedVersion_;  // per layer: sprite page version on the GPU (0: none)
     std::vector<GLuint> bigSprites_;         // per sprite page, for pages outside the array
     std::vector<uint32_t> bigVersions_;
-    GLuint clear_ = 0;  // 1x1 transparent: a render texture no camera has drawn yet
+    GLuint clear_ = 0;                 // 1x1 transparent: a render texture no camera has drawn yet
+    GLuint nearest_ = 0, linear_ = 0;  // samplers for the page array
     std::vector<uint8_t> scratch_;
 };
 

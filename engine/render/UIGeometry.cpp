@@ -43,6 +43,20 @@ bool FitsTheArray(const SpritePage& page) {
     return page.width == SpriteLibrary::kPageSize && page.height == SpriteLibrary::kPageSize;
 }
 
+bool Near(float a, float b) { return std::abs(a - b) <= 0.01f * std::max(std::abs(b), 1.0f); }
+
+// Does the sprite reach the screen texel for pixel?
+bool OneToOne(const UIQuadCmd& q, const Sprite& s, glm::vec2 scale) {
+    if (q.rotation != 0.0f) return false;
+    if (q.type == ImageType::Sliced && q.border > 0.0f) {
+        // Corners are the only part shown unstretched; stretched edges of a panel are flat.
+        const float px = s.border > 0.0f ? s.border : q.border;
+        return Near(q.border * scale.x, px) && Near(q.border * scale.y, px);
+    }
+    return Near(q.rect.w * scale.x, static_cast<float>(s.width)) &&
+           Near(q.rect.h * scale.y, static_cast<float>(s.height));
+}
+
 }  // namespace
 
 UIGeometry::UIGeometry(GlyphAtlas& glyphs) : glyphs_(glyphs) {
@@ -150,6 +164,7 @@ void UIGeometry::AddQuadCmd(const UIQuadCmd& q) {
             Need(UIBatch::Source::SpriteTexture, static_cast<uint32_t>(pageIndex));
             layer_ = 0.0f;
         }
+        if (!OneToOne(q, *sprite, scale_)) batches_.back().smooth = true;
         uv0 = {static_cast<float>(sprite->x) / static_cast<float>(page.width),
                static_cast<float>(sprite->y) / static_cast<float>(page.height)};
         uv1 = {static_cast<float>(sprite->x + sprite->width) / static_cast<float>(page.width),

@@ -37,6 +37,9 @@ struct UIBatch {
     enum class Source { Pages, SpriteTexture, RenderTexture };
     Source source = Source::Pages;
     uint32_t image = 0;  // sprite page index or render-texture id
+    // Some sprite in it is drawn scaled or turned: sample with filtering. Otherwise every texel
+    // lands on a pixel centre and nearest sampling gives the same picture for much less work.
+    bool smooth = false;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
 };

@@ -220,3 +220,46 @@ TEST_F(UIGeometryTest, TextGlyphsSnapToPixelsAndStrokedOutlinesComeFirst) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(UIGeometryTest, OnlySpritesDrawnScaledOrTurnedAskForFiltering) {
+    std::vector<uint8_t> px(32 * 16 * 4, 255);
+    const SpriteId icon = SpriteLibrary::Register("icon", 32, 16, px.data());
+    const SpriteId panel = SpriteLibrary::Register("panel", 32, 16, px.data(), 6.0f);
+    struct Case {
+        SpriteId sprite;
+        UIRect rect;
+        ImageType type;
+        float border, rotation;
+        glm::vec2 scale;
+        bool smooth;
+    };
+    const Case cases[] = {
+        {icon, {0, 0, 32, 16}, ImageType::Simple, 0, 0, {1, 1}, false},
+        {icon, {0, 0, 16, 8}, ImageType::Simple, 0, 0, {2, 2}, false},  // half the canvas, twice the pixels
+        {icon, {0, 0, 64, 16}, ImageType::Simple, 0, 0, {1, 1}, true},
+        {icon, {0, 0, 32, 16}, ImageType::Simple, 0, 15, {1, 1}, true},
+        {icon, {0, 0, 32, 16}, ImageType::Filled, 0, 0, {1, 1}, false},
+        {panel, {0, 0, 300, 90}, ImageType::Sliced, 6, 0, {1, 1}, false},  // stretched, corners 1:1
+        {panel, {0, 0, 300, 90}, ImageType::Sliced, 12, 0, {1, 1}, true},
+        {0, {0, 0, 300, 90}, ImageType::Simple, 0, 33, {1.3f, 1.3f}, false},  // plain colour
+    };
+    for (const Case& c : cases) {
+        list.Clear();
+        UIQuadCmd q = Quad(c.rect);
+        q.sprite = c.sprite;
+        q.type = c.type;
+        q.border = c.border;
+        q.rotation = c.rotation;
+        q.fillAmount = 0.5f;
+        list.AddQuad(q);
+        Build(c.scale);
+        ASSERT_EQ(geometry.Batches().size(), 1u);
+        EXPECT_EQ(geometry.Batches()[0].smooth, c.smooth) << c.rect.w << " x " << c.rect.h << " turned " << c.rotation;
+    }
+}
+
+}  // namespace
+}  // namespace engine
