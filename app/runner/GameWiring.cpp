@@ -6,6 +6,16 @@
 #include <optional>
 
 #include "app/runner/GameHost.h"
+#include "app/runner/GameReports.h"
+#include "app/runner/GameScriptCommands.h"
+#include "game/screens/UIDragRotate.h"
+#include "game/screens/UIFollowWorld.h"
+#include "game/screens/UILoad_Logo.h"
+#include "game/screens/UIMain_Role.h"
+#include "game/screens/UIMain_Value.h"
+#include "game/screens/UIMain_View.h"
+#include "game/screens/UIRoleItem.h"
+#include "game/ui/UIFormRegistry.h"
 #include "app/runner/ScriptRunner.h"
 #include "app/runner/StateReport.h"
 #include "engine/anim/AnimComponents.h"
@@ -47,88 +57,6 @@
 #include "game/ui/UIManager.h"
 
 namespace app {
-namespace {
-
-// The parts of dump-state the field owns: gold, stone and the slot list.
-void ReportField(nlohmann::ordered_json& j) {
-    game::PlayerData& player = game::PlayerData::Instance();
-    j["gold"] = player.Gold().get_str();
-    j["stone"] = player.Stone();
-    j["field"] = player.Data().listExistRole;
-    j["unlock"] = player.Data().nRoleUnlockLevel;
-    if (game::UIManager* ui = game::UIManager::InstanceIfExists()) j["forms"] = ui->ShownFormNames();
-}
-
-// The JSON member at a dotted path ("listExistRole", "field.3"), or null.
-const nlohmann::json* Member(const nlohmann::json& root, const std::string& path) {
-    const nlohmann::json* cur = &root;
-    size_t start = 0;
-    while (cur && start <= path.size()) {
-        size_t dot = path.find('.', start);
-        std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (cur->is_object()) {
-            auto it = cur->find(part);
-            cur = it == cur->end() ? nullptr : &*it;
-        } else if (cur->is_array() && !part.empty() && part.find_first_not_of("0123456789") == std::string::npos) {
-            size_t index = std::stoul(part);
-            cur = index < cur->size() ? &(*cur)[index] : nullptr;
-        } else {
-            cur = nullptr;
-        }
-        if (dot == std::string::npos) break;
-        start = dot + 1;
-    }
-    return cur;
-}
-
-// A whole number from a JSON number or a decimal text (gold is a text), for comparisons.
-std::optional<mpz_class> WholeNumber(const nlohmann::json& value) {
-    if (value.is_number_integer()) return mpz_class(std::to_string(value.get<long long>()));
-    if (value.is_string()) return game::Value::ParseDecimal(value.get<std::string>());
-    return std::nullopt;
-}
-
-// Script commands about the field:
-//   expect-save-state SAVEKEY STATEKEY  the stored save's member equals the state's member
-//   expect-state-min KEY N              the state's member (a number or a decimal text) is at least N
-void AddFieldScriptCommands(ScriptRunner& runner, GameHost&) {
-    runner.Define("expect-save-state", [](const std::vector<std::string>& a, std::string& why) {
-        if (a.size() != 2) return 2;
-        auto text = StoredSaveRecord();
-        auto record = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-        nlohmann::json state = StateReport::Build();
-        const nlohmann::json* saved = record.is_discarded() ? nullptr : Member(record, a[0]);
-        const nlohmann::json* shown = Member(state, a[1]);
-        if (!saved || !shown) {
-            why = !saved ? "the save record has no member " + a[0] : "the state has no member " + a[1];
-            return 1;
-        }
-        if (*saved != *shown) {
-            why = a[0] + " is saved as " + saved->dump() + " but the state's " + a[1] + " is " + shown->dump();
-            return 1;
-        }
-        return 0;
-    });
-    runner.Define("expect-state-min", [](const std::vector<std::string>& a, std::string& why) {
-        if (a.size() != 2) return 2;
-        auto least = game::Value::ParseDecimal(a[1]);
-        if (!least) return 2;
-        nlohmann::json state = StateReport::Build();
-        const nlohmann::json* member = Member(state, a[0]);
-        auto value = member ? WholeNumber(*member) : std::nullopt;
-        if (!value) {
-            why = "the state has no whole number " + a[0];
-            return 1;
-        }
-        if (*value < *least) {
-            why = a[0] + " is " + value->get_str() + ", expected at least " + a[1];
-            return 1;
-        }
-        return 0;
-    });
-}
-
-}  // namespace
 
 void RegisterAllComponents() {
     engine::RegisterRenderComponents();
@@ -141,6 +69,13 @@ void RegisterAllComponents() {
     engine::ComponentRegistry::Register<game::CameraMgr>("CameraMgr");
     engine::ComponentRegistry::Register<game::CAudioMgr>("CAudioMgr");
     engine::ComponentRegistry::Register<game::AirshipActive>("AirshipActive");
+    game::UIFormRegistry::Register<game::UILoad_Logo>("UILoad_Logo");
+    game::UIFormRegistry::Register<game::UIMain_Value>("UIMain_Value");
+    game::UIFormRegistry::Register<game::UIMain_View>("UIMain_View");
+    game::UIFormRegistry::Register<game::UIMain_Role>("UIMain_Role");
+    engine::ComponentRegistry::Register<game::UIRoleItem>("UIRoleItem");
+    engine::ComponentRegistry::Register<game::UIDragRotate>("UIDragRotate");
+    engine::ComponentRegistry::Register<game::UIFollowWorld>("UIFollowWorld");
 }
 
 namespace {
@@ -220,18 +155,14 @@ void WireGame(GameHost& host) {
     // Forms through the UI manager. Until the logo form ships, stand in for it: "Game_Start" 1.5 s
     // after the logo would show.
     s.showForm = [](const std::string& name) {
-        if (name == "Load_Logo" && !engine::Resources::Exists(game::UIManager::PrefabPath(name), ".json")) {
-            game::AlarmMgr().SetAlarm(1.5f, false,
-                                      [](int) { game::MessageCenter::SendMessage(game::MessageType::Game_Start); });
-            return;
-        }
         if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowUI(name);
     };
     StateReport::AddProvider(ReportField);
+    StateReport::AddProvider(ReportScreens);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
-        AddScriptExtension(AddFieldScriptCommands);
+        AddScriptExtension(AddGameScriptCommands);
     }
 }
 

@@ -25,28 +25,6 @@ std::string MemberText(const nlohmann::json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
-// Looks up "a.b.2" in a JSON object (members by name, arrays by index).
-const nlohmann::json* FindMember(const nlohmann::json& root, const std::string& path) {
-    const nlohmann::json* cur = &root;
-    std::stringstream ss(path);
-    std::string part;
-    while (std::getline(ss, part, '.')) {
-        if (cur->is_object()) {
-            auto it = cur->find(part);
-            if (it == cur->end()) return nullptr;
-            cur = &*it;
-        } else if (cur->is_array()) {
-            size_t index = 0;
-            auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), index);
-            if (ec != std::errc() || p != part.data() + part.size() || index >= cur->size()) return nullptr;
-            cur = &(*cur)[index];
-        } else {
-            return nullptr;
-        }
-    }
-    return cur;
-}
-
 std::vector<ScriptExtension>& Extensions() {
     static std::vector<ScriptExtension> extensions;
     return extensions;
@@ -146,7 +124,7 @@ void ScriptRunner::DefineBuiltins() {
             return 1;
         }
         auto record = nlohmann::json::parse(*text, nullptr, false);
-        const nlohmann::json* member = record.is_discarded() ? nullptr : FindMember(record, a[0]);
+        const nlohmann::json* member = record.is_discarded() ? nullptr : FindJsonMember(record, a[0]);
         if (!member) {
             why = "the save record has no member " + a[0];
             return 1;
@@ -166,7 +144,7 @@ void ScriptRunner::DefineBuiltins() {
     Define("expect-state", [](const std::vector<std::string>& a, std::string& why) {
         if (a.size() != 2) return 2;
         nlohmann::json state = StateReport::Build();
-        const nlohmann::json* member = FindMember(state, a[0]);
+        const nlohmann::json* member = FindJsonMember(state, a[0]);
         if (!member) {
             why = "the state has no member " + a[0];
             return 1;

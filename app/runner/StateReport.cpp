@@ -1,5 +1,8 @@
 #include "app/runner/StateReport.h"
 
+#include <charconv>
+#include <sstream>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PrefStore.h"
@@ -29,6 +32,27 @@ nlohmann::ordered_json StateReport::Build() {
     j["time"] = engine::Time::GameTime();
     j["clock"] = engine::WallClock::Now().ToIsoText();
     return j;
+}
+
+const nlohmann::json* FindJsonMember(const nlohmann::json& root, const std::string& path) {
+    const nlohmann::json* cur = &root;
+    std::stringstream ss(path);
+    std::string part;
+    while (std::getline(ss, part, '.')) {
+        if (cur->is_object()) {
+            auto it = cur->find(part);
+            if (it == cur->end()) return nullptr;
+            cur = &*it;
+        } else if (cur->is_array()) {
+            size_t index = 0;
+            auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), index);
+            if (ec != std::errc() || p != part.data() + part.size() || index >= cur->size()) return nullptr;
+            cur = &(*cur)[index];
+        } else {
+            return nullptr;
+        }
+    }
+    return cur;
 }
 
 std::optional<std::string> StoredSaveRecord() { return engine::Prefs::Get().GetString("PlayerDataInfo"); }

@@ -4,6 +4,7 @@
 // parts through providers set up by the game wiring, so the runner knows none of them.
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ public:
     static void ClearProviders();
     static nlohmann::ordered_json Build();
 };
+
+// A member of a JSON object by a dotted path ("listExistRole", "field.3": members by name, arrays
+// by index), or null.
+const nlohmann::json* FindJsonMember(const nlohmann::json& root, const std::string& path);
 
 // The stored save record as text, or nothing when there is none.
 std::optional<std::string> StoredSaveRecord();

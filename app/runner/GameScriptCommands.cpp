@@ -1,0 +1,133 @@
+#include "app/runner/GameScriptCommands.h"
+
+#include <gmpxx.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/runner/GameHost.h"
+#include "app/runner/GameReports.h"
+#include "app/runner/ScriptRunner.h"
+#include "app/runner/StateReport.h"
+#include "engine/ui/Text.h"
+#include "game/player/PlayerData.h"
+#include "game/player/SaveRecordReader.h"
+#include "game/player/SaveRecordWriter.h"
+#include "game/player/Value.h"
+#include "game/tables/CellParse.h"
+#include "game/ui/UIAutomation.h"
+
+namespace app {
+namespace {
+
+const nlohmann::json* Member(const nlohmann::json& root, const std::string& path) { return FindJsonMember(root, path); }
+
+// A whole number from a JSON number or a decimal text (gold is a text), for comparisons.
+std::optional<mpz_class> WholeNumber(const nlohmann::json& value) {
+    if (value.is_number_integer()) return mpz_class(std::to_string(value.get<long long>()));
+    if (value.is_string()) return game::Value::ParseDecimal(value.get<std::string>());
+    return std::nullopt;
+}
+
+}  // namespace
+
+void AddGameScriptCommands(ScriptRunner& runner, GameHost&) {
+    runner.Define("expect-save-state", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 2) return 2;
+        auto text = StoredSaveRecord();
+        auto record = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        nlohmann::json state = StateReport::Build();
+        const nlohmann::json* saved = record.is_discarded() ? nullptr : Member(record, a[0]);
+        const nlohmann::json* shown = Member(state, a[1]);
+        if (!saved || !shown) {
+            why = !saved ? "the save record has no member " + a[0] : "the state has no member " + a[1];
+            return 1;
+        }
+        if (*saved != *shown) {
+            why = a[0] + " is saved as " + saved->dump() + " but the state's " + a[1] + " is " + shown->dump();
+            return 1;
+        }
+        return 0;
+    });
+    runner.Define("expect-state-min", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 2) return 2;
+        auto least = game::Value::ParseDecimal(a[1]);
+        if (!least) return 2;
+        nlohmann::json state = StateReport::Build();
+        const nlohmann::json* member = Member(state, a[0]);
+        auto value = member ? WholeNumber(*member) : std::nullopt;
+        if (!value) {
+            why = "the state has no whole number " + a[0];
+            return 1;
+        }
+        if (*value < *least) {
+            why = a[0] + " is " + value->get_str() + ", expected at least " + a[1];
+            return 1;
+        }
+        return 0;
+    });
+    runner.Define("expect-tip", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 1) return 2;
+        nlohmann::ordered_json state;
+        ReportScreens(state);
+        for (const auto& tip : state["tips"])
+            if (tip.get<std::string>() == a[0]) return 0;
+        why = "no tip \"" + a[0] + "\" is shown; tips: " + state["tips"].dump();
+        return 1;
+    });
+    runner.Define("expect-text", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 2) return 2;
+        engine::Node* control = game::UIAutomation::FindControl(a[0], &why);
+        if (!control) return 1;
+        auto* text = control->GetComponentInChildren<engine::ui::Text>(true);
+        if (!text) {
+            why = a[0] + " has no text";
+            return 1;
+        }
+        std::string wanted = a[1];
+        for (size_t at = wanted.find("\\n"); at != std::string::npos; at = wanted.find("\\n", at + 1))
+            wanted.replace(at, 2, "\n");
+        if (text->text == wanted) return 0;
+        why = a[0] + " reads \"" + text->text + "\", expected \"" + wanted + "\"";
+        return 1;
+    });
+    runner.Define("expect-count", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 2) return 2;
+        auto wanted = game::CellParse::ParseInt(a[1]);
+        if (!wanted) return 2;
+        nlohmann::json state = StateReport::Build();
+        const nlohmann::json* list = Member(state, a[0]);
+        if (!list || !list->is_array()) {
+            why = "the state has no list " + a[0];
+            return 1;
+        }
+        long count = std::count_if(list->begin(), list->end(), [](const nlohmann::json& v) { return v != 0; });
+        if (count == *wanted) return 0;
+        why = a[0] + " holds " + std::to_string(count) + " entries that are not 0, expected " + a[1];
+        return 1;
+    });
+    runner.Define("set-save", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 2) return 2;
+        game::PlayerData& player = game::PlayerData::Instance();
+        auto record = nlohmann::json::parse(game::SaveRecordWriter::Write(player.Data()));
+        if (!record.contains(a[0])) {
+            why = "the save record has no member " + a[0];
+            return 1;
+        }
+        auto value = nlohmann::json::parse(a[1], nullptr, false);
+        // Gold is a decimal text in the record: a bare number given for a text member is that text.
+        if (value.is_discarded() || (record[a[0]].is_string() && !value.is_string())) value = a[1];
+        record[a[0]] = value;
+        game::PlayerInfo info = player.Data();
+        auto result = game::SaveRecordReader::Read(record.dump(), info);
+        if (!result.Ok()) {
+            why = "the value does not fit " + a[0];
+            return 1;
+        }
+        player.SetData(info);
+        return 0;
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,105 @@
+#pragma once
+// A world for the idle-field screens: the UI framework with the shipped templates, the shipped
+// design tables and settings, a new player in an in-memory store at a fixed wall clock, and the
+// screens' forms registered. Alarms are stepped with the frames, as the bootstrap steps them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/DateTime.h"
+#include "engine/prefs/MemoryPrefStore.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/ui/Text.h"
+#include "game/core/CTimeAlarmMgr.h"
+#include "game/player/PlayerData.h"
+#include "game/screens/UIDragRotate.h"
+#include "game/screens/UIFollowWorld.h"
+#include "game/screens/UILoad_Logo.h"
+#include "game/screens/UIMain_Role.h"
+#include "game/screens/UIMain_Value.h"
+#include "game/screens/UIMain_View.h"
+#include "game/screens/UIRoleItem.h"
+#include "game/services/DataStatistical.h"
+#include "game/tables/CTBLInfo.h"
+#include "game/tables/Constants.h"
+#include "tests/game/ui/UIFormFixture.h"
+
+namespace game::testing {
+
+// Keeps the analytics reports in memory.
+class RecordingSink : public AnalyticsSink {
+public:
+    explicit RecordingSink(std::vector<std::string>* out) : out_(out) {}
+    void Report(const std::string& operation, const std::string& fields) override {
+        out_->push_back(operation + " " + fields);
+    }
+
+private:
+    std::vector<std::string>* out_;
+};
+
+class ScreenFixture : public UIFormFixture {
+protected:
+    void SetUp() override {
+        UIFormFixture::SetUp();
+        engine::Prefs::Install(std::make_unique<engine::MemoryPrefStore>());
+        start = *engine::DateTime::FromCivil({2026, 12, 23, 10, 0, 0});
+        engine::WallClock::Set(start);
+        CTBLInfo::Instance().Init();
+        Constants::InitSystemConfig();
+        PlayerData::Instance().InitPlayerData();
+        UIFormRegistry::Register<UILoad_Logo>("UILoad_Logo");
+        UIFormRegistry::Register<UIMain_Value>("UIMain_Value");
+        UIFormRegistry::Register<UIMain_View>("UIMain_View");
+        UIFormRegistry::Register<UIMain_Role>("UIMain_Role");
+        engine::ComponentRegistry::Register<UIRoleItem>("UIRoleItem");
+        engine::ComponentRegistry::Register<UIDragRotate>("UIDragRotate");
+        engine::ComponentRegistry::Register<UIFollowWorld>("UIFollowWorld");
+        DataStatistical::InstallSink(std::make_unique<RecordingSink>(&analytics));
+    }
+    void TearDown() override {
+        // Forms go before the world they listen to.
+        if (engine::Node* root = manager ? manager->GetNode() : nullptr) root->Destroy();
+        world.Frame();
+        DataStatistical::InstallSink(nullptr);
+        engine::WallClock::UseSystem();
+        Constants::ResetSettings();
+        UIFormFixture::TearDown();
+    }
+
+    // Frames of the real loop plus the alarms, which the bootstrap steps in the game.
+    void Step(float seconds) {
+        const float dt = 1.0f / 60.0f;
+        for (int i = 0; i < static_cast<int>(seconds / dt + 0.5f); ++i) {
+            world.Frame(dt);
+            AlarmMgr().OnUpdate(dt);
+        }
+    }
+    template <class T>
+    T* Shown(const std::string& name) {
+        return dynamic_cast<T*>(manager->GetCurShowUIObjByName(name));
+    }
+    // The first text of the control at "FORM/path".
+    std::string TextOf(const std::string& path) {
+        std::string error;
+        engine::Node* n = UIAutomation::FindControl(path, &error);
+        if (!n) {
+            ADD_FAILURE() << error;
+            return {};
+        }
+        auto* t = n->GetComponentInChildren<engine::ui::Text>(true);
+        return t ? t->text : std::string();
+    }
+    bool ActiveAt(const std::string& formPath) {
+        std::string error;
+        return UIAutomation::FindControl(formPath, &error) != nullptr;
+    }
+
+    PlayerInfo& Data() { return PlayerData::Instance().Data(); }
+
+    engine::DateTime start;
+    std::vector<std::string> analytics;  // "custom {...}" and the like, in order
+};
+
+}  // namespace game::testing

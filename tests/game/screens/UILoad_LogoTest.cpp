@@ -1,0 +1,43 @@
+#include "game/screens/UILoad_Logo.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/MessageType.h"
+#include "tests/game/screens/ScreenFixture.h"
+
+namespace game::testing {
+namespace {
+
+class UILoad_LogoTest : public ScreenFixture {};
+
+TEST_F(UILoad_LogoTest, FadesInThenStartsTheGameOnceAndCloses) {
+    int starts = 0;
+    MessageCenter::RegisterListener(MessageType::Game_Start, DelMessageDelivery(this, 1, [&](const KeyValueUpdate*) {
+                                        ++starts;
+                                        // The field's forms open inside the start: the logo must not cover them.
+                                        EXPECT_TRUE(manager->CheckViewIsShowByName("Load_Logo"));
+                                    }));
+    manager->ShowUI("Load_Logo");
+    engine::Node* group = manager->CachedForm("Load_Logo")->GetNode()->FindDeep("Logo");
+    ASSERT_TRUE(group);
+    auto* alpha = group->GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_TRUE(alpha);
+    EXPECT_FLOAT_EQ(alpha->alpha, 0.0f);
+    Step(0.25f);
+    EXPECT_GT(alpha->alpha, 0.2f);
+    EXPECT_LT(alpha->alpha, 0.8f);
+    Step(0.3f);
+    EXPECT_FLOAT_EQ(alpha->alpha, 1.0f);
+    Step(0.9f);  // 1.45 s
+    EXPECT_EQ(starts, 0);
+    EXPECT_TRUE(manager->CheckViewIsShowByName("Load_Logo"));
+    Step(0.1f);
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(manager->CheckViewIsShowByName("Load_Logo"));
+    Step(3.0f);
+    EXPECT_EQ(starts, 1);
+}
+
+}  // namespace
+}  // namespace game::testing
