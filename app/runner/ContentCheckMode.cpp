@@ -35,8 +35,9 @@ int CheckTemplates(std::ostream& out) {
     auto resolver = [](const std::string& p) { return engine::Resources::LoadTemplate(p, true); };
     for (const fs::path& file : files) {
         std::string rel = fs::relative(file, root).replace_extension("").generic_string();
-        // Animation clips and other data files share the folders; only node trees are templates.
-        if (rel.find("/Anim/") != std::string::npos) continue;
+        // Animation clips share the folders but are data, not node trees; the UI test forms carry
+        // a component that only the test binary registers.
+        if (rel.find("/Anim/") != std::string::npos || rel.rfind("UI/Test/", 0) == 0) continue;
         auto t = engine::Resources::LoadTemplate(rel, true);
         if (!t) {
             auto text = engine::Resources::LoadFile(rel + ".json", true);

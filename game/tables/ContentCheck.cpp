@@ -24,6 +24,14 @@ const std::vector<const char*>& ContentCheck::RequiredUIRows() {
     return rows;
 }
 
+const std::vector<const char*>& ContentCheck::ShippedUIRows() {
+    static const std::vector<const char*> rows = {
+        "Canvas",    "Camera",     "RoleItem",  "UICommonTip", "UIFloatText", "UIHpBar",
+        "Load_Logo", "Main_Value", "Main_View", "Main_Role",   "GuideMask",
+    };
+    return rows;
+}
+
 std::vector<TableProblem> ContentCheck::CheckTables() {
     CTBLInfo& tables = CTBLInfo::Instance();
     if (!tables.IsInited()) tables.Init();
@@ -36,7 +44,7 @@ std::vector<TableProblem> ContentCheck::CheckTables() {
     checks.CheckAreasAndLevels();
     checks.CheckSettings();
     checks.CheckAudio(RequiredAudioIds());
-    checks.CheckUI(RequiredUIRows());
+    checks.CheckUI(RequiredUIRows(), ShippedUIRows());
     checks.CheckGuide();
     return problems;
 }

@@ -22,6 +22,9 @@ public:
     static const std::vector<int>& RequiredAudioIds();
     // The UI rows the game looks up by name; each needs a row in the UI form table.
     static const std::vector<const char*>& RequiredUIRows();
+    // Of those, the ones whose screens ship now: their rows must name a template. The other rows
+    // may leave the path empty until their screen lands.
+    static const std::vector<const char*>& ShippedUIRows();
 };
 
 // Prints every problem of both halves, one a line, and returns how many there are.

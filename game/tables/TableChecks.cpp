@@ -237,12 +237,16 @@ void TableChecks::CheckAudio(const std::vector<int>& requiredIds) {
     }
 }
 
-void TableChecks::CheckUI(const std::vector<const char*>& requiredRows) {
+void TableChecks::CheckUI(const std::vector<const char*>& requiredRows, const std::vector<const char*>& shippedRows) {
     const std::string& path = Constants::UI_PrefabInfo;
     for (const char* name : requiredRows)
         if (!tables_.GetUIPrefabInfo(name)) Add(path, 0, "Name", "no row for " + Quoted(name));
-    for (const UIPrefabInfo& u : tables_.UIPrefabs().Rows())
-        if (u.strPath.empty()) Add(path, u.nLine, "Path", "no template for " + Quoted(u.strName));
+    // A row with an empty path names a form that has not shipped yet: the game logs it when asked
+    // to open it. The forms the shipped screens need must have their template.
+    for (const char* name : shippedRows) {
+        const UIPrefabInfo* u = tables_.GetUIPrefabInfo(name);
+        if (u && u->strPath.empty()) Add(path, u->nLine, "Path", "no template for " + Quoted(name));
+    }
     for (const UIIconInfo& i : tables_.UIIcons().Rows())
         if (i.strPath.empty()) Add(Constants::UI_Icon, i.nLine, "Path", "no icon path");
 }
@@ -350,7 +354,7 @@ void TableChecks::CheckAssetFiles() {
         if (segments.insert(s.strSceneRes).second)
             CheckFile(Constants::Config_SceneInfo, s.nLine, "SceneRes", s.strSceneRes, json, "map segment");
     for (const UIPrefabInfo& u : tables_.UIPrefabs().Rows())
-        CheckFile(Constants::UI_PrefabInfo, u.nLine, "Path", u.strPath, json, "UI template");
+        if (!u.strPath.empty()) CheckFile(Constants::UI_PrefabInfo, u.nLine, "Path", u.strPath, json, "UI template");
     for (const AudioInfo& a : tables_.Audios().Rows())
         CheckFile(Constants::Config_Audio, a.nLine, "Res", a.strRes, {".wav"}, "sound clip");
     for (const UIIconInfo& i : tables_.UIIcons().Rows())

@@ -23,7 +23,7 @@ public:
     void CheckAreasAndLevels();
     void CheckSettings();
     void CheckAudio(const std::vector<int>& requiredIds);
-    void CheckUI(const std::vector<const char*>& requiredRows);
+    void CheckUI(const std::vector<const char*>& requiredRows, const std::vector<const char*>& shippedRows);
     void CheckGuide();
     void CheckAssetFiles();
 

@@ -4,7 +4,7 @@
 // run. A start while it plays is ignored.
 //   { "type": "UIPropCollectEffect", "iconCount": [2, 10], "boomRange": [-200, 200],
 //     "timeToBoom": 0.5, "timeToStay": 0.5, "timeToCollect": 5, "target": "Img_Icon",
-//     "spriteIcon": "UI/Atlas/Other/Gold", "iconPrefab": "UI/UIEffect_PropIcon" }
+//     "spriteIcon": "UI/Atlas/Other/Gold", "iconPrefab": "Effect/UIEffect_PropIcon" }
 // "target" is a path searched from the effect's parent upwards (the first ancestor that has it).
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -27,7 +27,7 @@ public:
     float fTimeToCollect = 5.0f;
     std::string targetPath;  // the counter icon
     std::string spriteIcon;
-    std::string strPrefabPath = "UI/UIEffect_PropIcon";
+    std::string strPrefabPath = "Effect/UIEffect_PropIcon";
 
     int nCount = 0;
     std::vector<engine::Weak<engine::Node>> listTranProp;
