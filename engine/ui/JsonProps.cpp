@@ -84,4 +84,17 @@ bool String(const json& p, const char* key, std::string& out) {
     return true;
 }
 
+bool Alignment(const json& p, const char* key, TextAlign& out) {
+    return Choice(p, key, out,
+                  {{"UpperLeft", TextAlign::UpperLeft},
+                   {"UpperCenter", TextAlign::UpperCenter},
+                   {"UpperRight", TextAlign::UpperRight},
+                   {"MiddleLeft", TextAlign::MiddleLeft},
+                   {"MiddleCenter", TextAlign::MiddleCenter},
+                   {"MiddleRight", TextAlign::MiddleRight},
+                   {"LowerLeft", TextAlign::LowerLeft},
+                   {"LowerCenter", TextAlign::LowerCenter},
+                   {"LowerRight", TextAlign::LowerRight}});
+}
+
 }  // namespace engine::ui::props

@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/render/UIDrawList.h"
+
 namespace engine::ui::props {
 
 using nlohmann::json;
@@ -41,5 +43,8 @@ bool Choice(const json& p, const char* key, E& out, std::initializer_list<std::p
     }
     Bad(p, std::string("\"") + key + "\" has the unknown value \"" + text + "\"");
 }
+
+// A text alignment by name ("UpperLeft" ... "LowerRight").
+bool Alignment(const json& p, const char* key, TextAlign& out);
 
 }  // namespace engine::ui::props

@@ -22,16 +22,7 @@ void LayoutGroup::ReadProperties(const nlohmann::json& p) {
         if (!it->is_array() || it->size() != 4) props::Bad(p, "\"padding\" is not [left, right, top, bottom]");
         for (int k = 0; k < 4; ++k) padding[k] = (*it)[static_cast<size_t>(k)].get<float>();
     }
-    props::Choice(p, "childAlignment", childAlignment,
-                  {{"UpperLeft", TextAlign::UpperLeft},
-                   {"UpperCenter", TextAlign::UpperCenter},
-                   {"UpperRight", TextAlign::UpperRight},
-                   {"MiddleLeft", TextAlign::MiddleLeft},
-                   {"MiddleCenter", TextAlign::MiddleCenter},
-                   {"MiddleRight", TextAlign::MiddleRight},
-                   {"LowerLeft", TextAlign::LowerLeft},
-                   {"LowerCenter", TextAlign::LowerCenter},
-                   {"LowerRight", TextAlign::LowerRight}});
+    props::Alignment(p, "childAlignment", childAlignment);
     props::Bool(p, "fitContent", fitContent);
 }
 

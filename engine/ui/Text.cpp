@@ -10,16 +10,7 @@ void Text::ReadProperties(const nlohmann::json& p) {
     Graphic::ReadProperties(p);
     props::String(p, "text", text);
     props::Float(p, "fontSize", fontSize);
-    props::Choice(p, "alignment", alignment,
-                  {{"UpperLeft", TextAlign::UpperLeft},
-                   {"UpperCenter", TextAlign::UpperCenter},
-                   {"UpperRight", TextAlign::UpperRight},
-                   {"MiddleLeft", TextAlign::MiddleLeft},
-                   {"MiddleCenter", TextAlign::MiddleCenter},
-                   {"MiddleRight", TextAlign::MiddleRight},
-                   {"LowerLeft", TextAlign::LowerLeft},
-                   {"LowerCenter", TextAlign::LowerCenter},
-                   {"LowerRight", TextAlign::LowerRight}});
+    props::Alignment(p, "alignment", alignment);
     props::Bool(p, "richText", richText);
     props::Bool(p, "bold", bold);
     props::Bool(p, "wrap", wrap);

@@ -11,7 +11,7 @@
 #include "game/core/CHelperRes.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
-#include "game/field/FieldEase.h"
+#include "engine/tween/Ease.h"
 #include "game/field/FieldEffect.h"
 #include "game/field/FieldUi.h"
 #include "game/field/PlayerManager.h"
@@ -21,6 +21,7 @@
 #include "game/tables/Constants.h"
 
 namespace game {
+namespace tw = engine::tween;
 namespace {
 
 constexpr float kDropFall = 1.0f;     // seconds of the fall
@@ -159,7 +160,7 @@ void RoleCompose::StepDrop() {
         ReplaceNow();
     }
     glm::vec3 pos = node->LocalPosition();
-    pos.y = t < kDropFall ? m_fromPos.y * (1.0f - FieldEase::OutBounce(t / kDropFall)) : 0.0f;
+    pos.y = t < kDropFall ? m_fromPos.y * (1.0f - tw::Evaluate(tw::Ease::OutBounce, t / kDropFall)) : 0.0f;
     node->SetLocalPosition(pos);
     if (t < kDropFall) return;
     const float u = t - kDropFall;
@@ -171,8 +172,8 @@ void RoleCompose::StepDrop() {
         return;
     }
     // Out and back: the second half plays the first one backwards.
-    const float k = u < kDropSquash ? FieldEase::OutQuad(u / kDropSquash)
-                                    : FieldEase::OutQuad(1.0f - (u - kDropSquash) / kDropSquash);
+    const float k = u < kDropSquash ? tw::Evaluate(tw::Ease::OutQuad, u / kDropSquash)
+                                    : tw::Evaluate(tw::Ease::OutQuad, 1.0f - (u - kDropSquash) / kDropSquash);
     node->SetLocalScale(m_fromScale * glm::vec3(1.0f + 0.2f * k, 1.0f - 0.2f * k, 1.0f + 0.2f * k));
 }
 
@@ -194,7 +195,7 @@ void RoleCompose::StepProduce() {
     engine::Node* node = GetNode();
     const float d = m_moveShort, walk = m_moveLength, t = m_moveTime;
     if (t < d) {
-        node->SetLocalScale(m_fromScale * FieldEase::OutBounce(t / d));
+        node->SetLocalScale(m_fromScale * tw::Evaluate(tw::Ease::OutBounce, t / d));
         return;
     }
     if (m_movePhase == 0) {
@@ -204,7 +205,7 @@ void RoleCompose::StepProduce() {
         m_fromPos = node->LocalPosition();
     }
     if (t < d + walk) {
-        node->SetLocalPosition(glm::mix(m_fromPos, vTargetPos, FieldEase::OutQuad((t - d) / walk)));
+        node->SetLocalPosition(glm::mix(m_fromPos, vTargetPos, tw::Evaluate(tw::Ease::OutQuad, (t - d) / walk)));
         return;
     }
     if (m_movePhase == 1) {
@@ -214,7 +215,7 @@ void RoleCompose::StepProduce() {
         m_toRot = YawRotation(m_fromYaw + 180.0f);
     }
     if (t < d + walk + d) {
-        node->SetLocalRotation(glm::slerp(m_fromRot, m_toRot, FieldEase::OutQuad((t - d - walk) / d)));
+        node->SetLocalRotation(glm::slerp(m_fromRot, m_toRot, tw::Evaluate(tw::Ease::OutQuad, (t - d - walk) / d)));
         return;
     }
     node->SetLocalRotation(m_toRot);
@@ -226,7 +227,7 @@ void RoleCompose::StepProduce() {
 void RoleCompose::StepTurn() {
     engine::Node* node = GetNode();
     if (m_moveTime < kFlight) {
-        node->SetLocalRotation(glm::slerp(m_fromRot, m_toRot, FieldEase::OutQuad(m_moveTime / kFlight)));
+        node->SetLocalRotation(glm::slerp(m_fromRot, m_toRot, tw::Evaluate(tw::Ease::OutQuad, m_moveTime / kFlight)));
         return;
     }
     node->SetLocalRotation(m_toRot);
