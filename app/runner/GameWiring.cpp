@@ -21,6 +21,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/input/Input.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenRunner.h"
@@ -82,6 +83,14 @@ namespace {
 
 void WireUI(GameHost& host, game::GameServices& s) {
     host.preUpdate.push_back([&host] { engine::ui::ProcessInput(host.Scene()); });
+    // The back key (Esc on the desktop) closes the dialog on top of the back stack, if any.
+    host.preUpdate.push_back([] {
+        if (!engine::Input::BackPressedThisFrame()) return;
+        game::UIManager* ui = game::UIManager::InstanceIfExists();
+        if (!ui) return;
+        std::vector<game::UIBase*> stacked = ui->StackedForms();
+        if (!stacked.empty()) ui->CloseOrReturnUI(stacked.back()->GetUIName());
+    });
     host.App().AddAfterUpdate([] { engine::tween::Step(); });
     s.uiInit = [] {
         game::UIManager::SetPrefabLookup([](const std::string& name) -> std::optional<std::string> {

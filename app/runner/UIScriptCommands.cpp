@@ -65,6 +65,12 @@ void AddUIScriptCommands(ScriptRunner& runner, GameHost&) {
         runner.RunFrames(1);
         return 0;
     });
+    runner.Define("back", [&runner](const std::vector<std::string>& a, std::string&) {
+        if (!a.empty()) return 2;
+        engine::Input::PushBack();
+        runner.RunFrames(1);
+        return 0;
+    });
     runner.Define("expect-shown", [](const std::vector<std::string>& a, std::string& why) {
         if (a.size() != 1) return 2;
         if (game::UIAutomation::IsShown(a[0])) return 0;
