@@ -2,6 +2,7 @@
 
 #include "app/runner/GameWiring.h"
 #include "app/runner/RenderSetup.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -10,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/res/Resources.h"
+#include "game/av/ParticleEmitter.h"
 #include "game/core/GameMgr.h"
 #include "game/tables/CTBLInfo.h"
 
@@ -29,6 +31,11 @@ bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
     if (!o.tablesFrom.empty()) game::CTBLInfo::SetSpreadsheetFolder(o.tablesFrom);
     if (o.seed) engine::Random::Global().Seed(*o.seed);
     manualClock_ = o.headless;
+    // Nobody sees a headless run: skip posing the rigs and moving particles, which cost more than
+    // the rest of a frame. States, times and animation events are the same either way; a run
+    // that takes pictures turns both back on.
+    engine::Animator::SetPosesApplied(!o.headless);
+    game::ParticleEmitter::SetSimulationEnabled(!o.headless);
     if (o.clock) {
         auto start = engine::DateTime::ParseIsoText(*o.clock);
         if (!start) {

@@ -29,17 +29,15 @@ int RunHeadless(const RunnerOptions& options) {
         script = ss.str();
     }
 
-    // Nobody sees a run without pictures: skip posing the rigs and moving particles, which cost more
-    // than the rest of a frame. States, times and animation events are the same either way.
-    const bool pictures = !options.screenshot.empty() || script.find("screenshot") != std::string::npos;
-    engine::Animator::SetPosesApplied(pictures);
-    game::ParticleEmitter::SetSimulationEnabled(pictures);
-
     GameHost host;
     std::string error;
     if (!host.Boot(options, &error)) {
         std::cerr << error << "\n";
         return 2;
+    }
+    if (!options.screenshot.empty() || script.find("screenshot") != std::string::npos) {
+        engine::Animator::SetPosesApplied(true);
+        game::ParticleEmitter::SetSimulationEnabled(true);
     }
     ScriptRunner runner(host, std::cout, std::cerr);
     AddUIScriptCommands(runner, host);

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/UISystem.h"
 #include "game/ui/UIAutomation.h"
 
 namespace app {
@@ -34,9 +35,10 @@ void Push(engine::PointerEvent::Type type, glm::vec2 at) {
 
 }  // namespace
 
-void AddUIScriptCommands(ScriptRunner& runner, GameHost&) {
-    runner.Define("tap", [&runner](const std::vector<std::string>& a, std::string& why) {
+void AddUIScriptCommands(ScriptRunner& runner, GameHost& host) {
+    runner.Define("tap", [&runner, &host](const std::vector<std::string>& a, std::string& why) {
         if (a.size() != 1) return 2;
+        engine::ui::UpdateLayout(host.Scene());  // where the control stands now, as a finger sees it
         engine::Node* control = game::UIAutomation::FindControl(a[0], &why);
         if (!control) return 1;
         glm::vec2 at = game::UIAutomation::ScreenCenterOf(control);

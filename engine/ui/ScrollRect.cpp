@@ -196,7 +196,13 @@ void ScrollRect::OnDisable() {
 }
 
 void ScrollRect::LateUpdate() {
-    if (!content_) return;
+    Node* content = content_.Get();
+    if (!content) return;
+    // A list at rest stays at rest until it is moved, dragged or gets other children; measuring
+    // the content lays out the whole list, which a long shop list should not pay every frame.
+    if (atRest_ && !dragging_ && velocity_ == glm::vec2(0.0f) && ContentPosition() == prevPosition_ &&
+        content->ChildCount() == restChildCount_)
+        return;
     const float dt = Time::UnscaledDeltaTime();
     glm::vec2 offset = CalculateOffset(glm::vec2(0.0f));
     if (!dragging_ && dt > 0.0f && (offset != glm::vec2(0.0f) || velocity_ != glm::vec2(0.0f))) {
@@ -231,6 +237,8 @@ void ScrollRect::LateUpdate() {
     }
     prevPosition_ = now;
     havePrev_ = true;
+    atRest_ = !dragging_ && velocity_ == glm::vec2(0.0f) && offset == glm::vec2(0.0f);
+    restChildCount_ = content->ChildCount();
 }
 
 }  // namespace engine::ui

@@ -86,6 +86,8 @@ private:
     glm::vec2 prevPosition_{0.0f};
     bool dragging_ = false;
     bool havePrev_ = false;
+    bool atRest_ = false;        // nothing moved last frame and the content was in bounds
+    size_t restChildCount_ = 0;  // children of the content when it came to rest
     std::vector<std::pair<int, std::function<void(glm::vec2)>>> listeners_;
     int nextListenerId_ = 1;
 };

@@ -37,6 +37,9 @@ void UpdateLayout(Scene& scene) {
 }
 
 void ProcessInput(Scene& scene) {
+    // Most frames carry no pointer event; the layout pass walks the whole UI tree, so it runs only
+    // when there is something to hit-test (drawing lays out again anyway).
+    if (Input::FramePointerEvents().empty()) return;
     UpdateLayout(scene);
     EventSystem::Current().Process(scene, Input::FramePointerEvents());
 }

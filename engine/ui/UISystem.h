@@ -15,8 +15,8 @@ namespace engine::ui {
 // RectClip, SpotlightImage.
 void RegisterUIComponents();
 
-// Applies layouts, then sends this frame's pointer events (Input::FramePointerEvents) through
-// the event system.
+// When this frame has pointer events (Input::FramePointerEvents): applies layouts, then sends
+// the events through the event system. Frames without events cost nothing.
 void ProcessInput(Scene& scene);
 // Applies layouts, then fills `list` with every root canvas in sort order.
 void BuildDrawList(Scene& scene, UIDrawList& list);
