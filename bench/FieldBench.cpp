@@ -59,8 +59,10 @@ private:
 };
 
 FieldGame& Game() {
-    static FieldGame game;
-    return game;
+    // Never destroyed: tearing the scene down at exit would run its components' OnDestroy after
+    // the statics they talk to (the message bus, the singletons) are gone.
+    static FieldGame* game = new FieldGame();
+    return *game;
 }
 
 // One minute of game time per iteration, starting from a full field each time.
