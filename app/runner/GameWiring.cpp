@@ -166,6 +166,14 @@ void WireGame(GameHost& host) {
     s.showForm = [](const std::string& name) {
         if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowUI(name);
     };
+    // A save that had to be recovered is the player's business: tell them once the field is up.
+    static int recoveryNotice = 0;
+    game::MessageCenter::RegisterListener(
+        game::MessageType::Game_Start, game::DelMessageDelivery(&recoveryNotice, 1, [](const game::KeyValueUpdate*) {
+            if (game::PlayerData::Instance().RecoveryReport().empty()) return;
+            if (game::UIManager* ui = game::UIManager::Instance())
+                ui->ShowHudCommonTip("存档曾经损坏：已尽量恢复你的进度，原存档已另行保留", glm::vec2(0.0f), 4.0f);
+        }));
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
     static bool commandsAdded = false;

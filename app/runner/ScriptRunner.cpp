@@ -10,6 +10,7 @@
 #include "app/runner/StateReport.h"
 #include "engine/app/Application.h"
 #include "engine/core/DateTime.h"
+#include "engine/prefs/PrefStore.h"
 
 namespace app {
 namespace {
@@ -134,6 +135,21 @@ void ScriptRunner::DefineBuiltins() {
             return 1;
         }
         return 0;
+    });
+    // Writes a raw preference, as a damaged or old save would have left it: before the first
+    // "wait" it is what the game finds when it starts.
+    Define("set-pref", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 2) return 2;
+        if (engine::Prefs::Get().SetString(a[0], a[1])) return 0;
+        why = "the preference store refused the write";
+        return 1;
+    });
+    Define("expect-pref", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 2) return 2;
+        auto value = engine::Prefs::Get().GetString(a[0]);
+        if (value == a[1]) return 0;
+        why = "preference " + a[0] + (value ? " is " + *value : std::string(" is absent")) + ", expected " + a[1];
+        return 1;
     });
     Define("expect-no-save", [](const std::vector<std::string>& a, std::string& why) {
         if (!a.empty()) return 2;
