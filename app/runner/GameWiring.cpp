@@ -147,10 +147,13 @@ void WireGame(GameHost& host) {
     s.audioUpdate = [] {
         if (game::CAudioMgr* audio = game::CAudioMgr::Instance()) audio->OnUpdate();
     };
-    game::FieldUi& fieldUi = game::FieldUi::Instance();
-    fieldUi.showForm = [](const std::string& name) {
+    // Forms open through the UI manager, for the bootstrap and for the field alike.
+    auto showForm = [](const std::string& name) {
         if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowUI(name);
     };
+    s.showForm = showForm;
+    game::FieldUi& fieldUi = game::FieldUi::Instance();
+    fieldUi.showForm = showForm;
     fieldUi.closeForm = [](const std::string& name) {
         if (game::UIManager* ui = game::UIManager::Instance()) ui->CloseOrReturnUI(name);
     };
@@ -161,11 +164,6 @@ void WireGame(GameHost& host) {
         game::GameMgr* mgr = game::GameMgr::Find();
         return mgr ? mgr->GetGameState() : game::EM_StateID::None;
     });
-    // Forms through the UI manager. Until the logo form ships, stand in for it: "Game_Start" 1.5 s
-    // after the logo would show.
-    s.showForm = [](const std::string& name) {
-        if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowUI(name);
-    };
     // A save that had to be recovered is the player's business: tell them once the field is up.
     static int recoveryNotice = 0;
     game::MessageCenter::RegisterListener(
