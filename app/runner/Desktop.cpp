@@ -27,6 +27,7 @@ int RunDesktopGame(const RunnerOptions& options) {
     callbacks.buildUI = [&host](engine::UIDrawList& list) {
         PublishSprites();  // forms made this frame may have drawn new sprites
         engine::ui::BuildDrawList(host.Scene(), list);
+        AddDiagnosticsOverlay(list);
     };
     callbacks.scene = [&host] { return &host.Scene(); };
     callbacks.background = [&host] { host.Background(); };

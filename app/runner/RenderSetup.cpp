@@ -9,6 +9,8 @@
 #include "engine/ui/SpriteIds.h"
 #include "engine/ui/SpriteSource.h"
 #include "engine/ui/TextMetrics.h"
+#include "engine/render/UIDrawList.h"
+#include "game/core/DiagnosticsConfig.h"
 #include "game/ui/UIWorldProjection.h"
 
 namespace app {
@@ -47,6 +49,19 @@ void WireWorldProjection() {
             return camera ? camera->WorldToViewportPoint(world) : glm::vec3(0.0f, 0.0f, -1.0f);
         },
     });
+}
+
+void AddDiagnosticsOverlay(engine::UIDrawList& list) {
+    const game::HelperTools::FPSManager* fps = game::HelperTools::FPSManager::Active();
+    if (!fps) return;
+    engine::UITextCmd label;
+    label.rect = {12.0f, 12.0f, 320.0f, 44.0f};
+    label.text = fps->Label();
+    label.fontSize = 30.0f;
+    label.align = engine::TextAlign::UpperLeft;
+    label.richText = false;
+    label.outline = true;
+    list.AddText(label);
 }
 
 }  // namespace app

@@ -2,6 +2,10 @@
 // What the game needs from the renderer beyond drawing, set up once wherever pictures are made
 // (the desktop window, the runner's screenshots): the UI's generated sprites handed over, the UI's
 // text sizes measured with the real font, and world-to-screen projection through the main camera.
+namespace engine {
+class UIDrawList;
+}
+
 namespace app {
 
 // Registers every sprite the UI drew in code with the renderer's sprite library and tells the UI
@@ -11,5 +15,7 @@ void PublishSprites();
 void UseRendererTextMetrics();
 // UI markers over world objects project through engine::Camera::Main().
 void WireWorldProjection();
+// Developer overlays drawn over the UI: the frame-rate label of the switch file's "fps".
+void AddDiagnosticsOverlay(engine::UIDrawList& list);
 
 }  // namespace app

@@ -44,6 +44,7 @@ bool TakeScreenshot(GameHost& host, const std::string& file, int width, int heig
     PublishSprites();
     engine::UIDrawList list;
     engine::ui::BuildDrawList(host.Scene(), list);
+    AddDiagnosticsOverlay(list);
     renderer->Render(host.Scene(), list);
     bool saved = renderer->SavePng(file, error);
     engine::Screen::SetSize(layoutWidth, layoutHeight);
