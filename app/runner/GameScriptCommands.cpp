@@ -21,8 +21,6 @@
 namespace app {
 namespace {
 
-const nlohmann::json* Member(const nlohmann::json& root, const std::string& path) { return FindJsonMember(root, path); }
-
 // A whole number from a JSON number or a decimal text (gold is a text), for comparisons.
 std::optional<mpz_class> WholeNumber(const nlohmann::json& value) {
     if (value.is_number_integer()) return mpz_class(std::to_string(value.get<long long>()));
@@ -38,8 +36,8 @@ void AddGameScriptCommands(ScriptRunner& runner, GameHost&) {
         auto text = StoredSaveRecord();
         auto record = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
         nlohmann::json state = StateReport::Build();
-        const nlohmann::json* saved = record.is_discarded() ? nullptr : Member(record, a[0]);
-        const nlohmann::json* shown = Member(state, a[1]);
+        const nlohmann::json* saved = record.is_discarded() ? nullptr : FindJsonMember(record, a[0]);
+        const nlohmann::json* shown = FindJsonMember(state, a[1]);
         if (!saved || !shown) {
             why = !saved ? "the save record has no member " + a[0] : "the state has no member " + a[1];
             return 1;
@@ -55,7 +53,7 @@ void AddGameScriptCommands(ScriptRunner& runner, GameHost&) {
         auto least = game::Value::ParseDecimal(a[1]);
         if (!least) return 2;
         nlohmann::json state = StateReport::Build();
-        const nlohmann::json* member = Member(state, a[0]);
+        const nlohmann::json* member = FindJsonMember(state, a[0]);
         auto value = member ? WholeNumber(*member) : std::nullopt;
         if (!value) {
             why = "the state has no whole number " + a[0];
@@ -97,7 +95,7 @@ void AddGameScriptCommands(ScriptRunner& runner, GameHost&) {
         auto wanted = game::CellParse::ParseInt(a[1]);
         if (!wanted) return 2;
         nlohmann::json state = StateReport::Build();
-        const nlohmann::json* list = Member(state, a[0]);
+        const nlohmann::json* list = FindJsonMember(state, a[0]);
         if (!list || !list->is_array()) {
             why = "the state has no list " + a[0];
             return 1;

@@ -22,7 +22,6 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/input/Input.h"
-#include "engine/res/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UISystem.h"
@@ -39,7 +38,6 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMaskPanel.h"
 #include <glm/vec3.hpp>
-#include "game/core/CTimeAlarmMgr.h"
 #include "game/core/DiagnosticsConfig.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameServices.h"

@@ -16,6 +16,10 @@
 namespace app {
 
 void PublishSprites() {
+    // Called every drawn frame: nothing to do unless the UI drew a sprite since the last call.
+    static uint64_t publishedVersion = ~uint64_t{0};
+    if (engine::ui::SpriteSource::Version() == publishedVersion) return;
+    publishedVersion = engine::ui::SpriteSource::Version();
     static std::set<std::string> published;
     for (const std::string& name : engine::ui::SpriteSource::Names()) {
         if (published.count(name)) continue;

@@ -14,6 +14,12 @@ bool ParseNumber(const std::string& text, T& out) {
 
 }  // namespace
 
+bool ParseSizeText(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    return x != std::string::npos && ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) &&
+           width > 0 && height > 0;
+}
+
 const char* RunnerOptions::Usage() {
     return "usage: herocircle [--headless] [--data-dir DIR] [--assets DIR] [--fresh] [--seed N]\n"
            "                  [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seconds S | --frames N] [--script FILE]\n"
@@ -61,10 +67,7 @@ std::optional<std::string> RunnerOptions::Parse(const std::vector<std::string>& 
             if (!value(v) || !ParseNumber(v, n) || n < 0) return "--frames needs a whole number";
             o.frames = n;
         } else if (a == "--size") {
-            size_t x = 0;
-            if (!value(v) || (x = v.find('x')) == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
-                !ParseNumber(v.substr(x + 1), o.height) || o.width <= 0 || o.height <= 0)
-                return "--size needs WIDTHxHEIGHT";
+            if (!value(v) || !ParseSizeText(v, o.width, o.height)) return "--size needs WIDTHxHEIGHT";
         } else if (a == "--help" || a == "-h") {
             return std::string();
         } else {

@@ -27,4 +27,7 @@ struct RunnerOptions {
     static const char* Usage();
 };
 
+// "WIDTHxHEIGHT" with both sides whole numbers above 0; false otherwise.
+bool ParseSizeText(const std::string& text, int& width, int& height);
+
 }  // namespace app

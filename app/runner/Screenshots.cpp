@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/runner/GameHost.h"
+#include "app/runner/RunnerOptions.h"
 #include "app/runner/RenderSetup.h"
 #include "app/runner/ScriptRunner.h"
 #include "app/shell/Shell.h"
@@ -19,14 +20,9 @@ std::unique_ptr<engine::Renderer>& OffscreenRenderer() {
     return renderer;
 }
 
+// A picture size: WIDTHxHEIGHT, each side at most 8192 pixels.
 bool ParseSize(const std::string& text, int& width, int& height) {
-    size_t x = text.find('x');
-    if (x == std::string::npos) return false;
-    auto parse = [](std::string_view s, int& out) {
-        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-        return ec == std::errc() && p == s.data() + s.size() && out > 0 && out <= 8192;
-    };
-    return parse(std::string_view(text).substr(0, x), width) && parse(std::string_view(text).substr(x + 1), height);
+    return ParseSizeText(text, width, height) && width <= 8192 && height <= 8192;
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ std::map<std::string, SpriteImage>& Table() {
     return table;
 }
 // The built-in shapes are drawn the first time anyone asks for a sprite.
+uint64_t& VersionSlot() {
+    static uint64_t version = 0;
+    return version;
+}
 void EnsureBuiltins() {
     static bool done = false;
     if (done) return;
@@ -20,7 +24,15 @@ void EnsureBuiltins() {
 }
 }  // namespace
 
-void SpriteSource::Register(const std::string& name, SpriteImage image) { Table()[name] = std::move(image); }
+void SpriteSource::Register(const std::string& name, SpriteImage image) {
+    Table()[name] = std::move(image);
+    ++VersionSlot();
+}
+
+uint64_t SpriteSource::Version() {
+    EnsureBuiltins();
+    return VersionSlot();
+}
 
 const SpriteImage* SpriteSource::Find(const std::string& name) {
     EnsureBuiltins();

@@ -25,6 +25,8 @@ public:
     static bool Has(const std::string& name) { return Find(name) != nullptr; }
     // Every name, sorted.
     static std::vector<std::string> Names();
+    // Rises with every Register: consumers that mirror the table skip their walk while it stands.
+    static uint64_t Version();
     // "<atlas>/<name>": how atlas sprites are named.
     static std::string AtlasSprite(const std::string& atlasPath, const std::string& name) {
         return atlasPath + "/" + name;
