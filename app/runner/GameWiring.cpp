@@ -7,9 +7,14 @@
 
 #include "app/runner/GameHost.h"
 #include "app/runner/GameReports.h"
+#include "app/runner/BattleScriptCommands.h"
 #include "app/runner/GameScriptCommands.h"
+#include "app/runner/WaitScriptCommands.h"
 #include "game/screens/UIDragRotate.h"
 #include "game/screens/UIFollowWorld.h"
+#include "game/screens/UILevel_Main.h"
+#include "game/screens/UILevel_Pause.h"
+#include "game/screens/UILevel_Settlement.h"
 #include "game/screens/UILoad_Logo.h"
 #include "game/screens/UIMain_Role.h"
 #include "game/screens/UIMain_Value.h"
@@ -72,6 +77,9 @@ void RegisterAllComponents() {
     game::UIFormRegistry::Register<game::UIMain_Value>("UIMain_Value");
     game::UIFormRegistry::Register<game::UIMain_View>("UIMain_View");
     game::UIFormRegistry::Register<game::UIMain_Role>("UIMain_Role");
+    game::UIFormRegistry::Register<game::UILevel_Main>("UILevel_Main");
+    game::UIFormRegistry::Register<game::UILevel_Pause>("UILevel_Pause");
+    game::UIFormRegistry::Register<game::UILevel_Settlement>("UILevel_Settlement");
     engine::ComponentRegistry::Register<game::UIRoleItem>("UIRoleItem");
     engine::ComponentRegistry::Register<game::UIDragRotate>("UIDragRotate");
     engine::ComponentRegistry::Register<game::UIFollowWorld>("UIFollowWorld");
@@ -172,10 +180,13 @@ void WireGame(GameHost& host) {
         }));
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
+    StateReport::AddProvider(ReportBattle);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
         AddScriptExtension(AddGameScriptCommands);
+        AddScriptExtension(AddWaitScriptCommands);
+        AddScriptExtension(AddBattleScriptCommands);
     }
 }
 
