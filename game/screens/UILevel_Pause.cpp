@@ -2,9 +2,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/NodeTweens.h"
+#include "engine/ui/Button.h"
 #include "game/battle/BattleRules.h"
 #include "game/battle/FightState.h"
 #include "game/player/PlayerData.h"
+#include "game/screens/FormControls.h"
 
 namespace game {
 
@@ -12,7 +14,14 @@ void UILevel_Pause::OnInit() {
     UIBase::OnInit();
     CurUIType().UI_PositionType = UIPositionType::PopUp;
     CurUIType().UI_ShowType = UIShowType::ReverseChange;
-    FindRequired("Btn_Start");
+    // The button sits on the panel, below the form's direct children that the base wires.
+    FormControls find(GetNode(), "form " + GetUIName());
+    if (auto* button = find.Get<engine::ui::Button>("Btn_Start")) {
+        engine::Weak<UIBase> self(this);
+        button->AddListener([self] {
+            if (UIBase* form = self.Get()) static_cast<UILevel_Pause*>(form)->OnBtnClick("Btn_Start", nullptr);
+        });
+    }
 }
 
 void UILevel_Pause::Display() {
@@ -28,12 +37,10 @@ void UILevel_Pause::Display() {
 void UILevel_Pause::Hiding() {
     UIBase::Hiding();
     popIn.Complete();
-    // Only a battle that still runs gets its speed back: one that ended has set its own.
+    // A battle that ended has set its own speed; otherwise the battle's speed comes back.
     const FightState* fight = CurrentFightState();
-    if (fight && fight->Phase() != EM_FightPhase::Ended && fight->Phase() != EM_FightPhase::None)
+    if (!fight || fight->Phase() != EM_FightPhase::Ended)
         engine::Time::SetTimeScale(BattleTimeScale(PlayerData::Instance().Data()));
-    else if (engine::Time::TimeScale() == 0.0f)
-        engine::Time::SetTimeScale(1.0f);
 }
 
 void UILevel_Pause::OnBtnClick(const std::string& name, engine::Node*) {
