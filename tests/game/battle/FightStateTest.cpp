@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/battle/BattleRules.h"
+#include "game/battle/CameraMgr.h"
 #include "tests/game/battle/FightTestWorld.h"
 
 namespace game::test {
@@ -170,6 +171,39 @@ TEST_F(FightTest, ABrokenLevelIsRefusedOnEntering) {
     EXPECT_EQ(fight->Phase(), EM_FightPhase::None);
     EXPECT_TRUE(roster->enemies.empty());
     EXPECT_NE(WhyBattleCannotStart(Data(), CTBLInfo::Instance()).find("wave 1, enemy 2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(FightTest, TheCameraFliesInOverTheEnemiesThenFollowsTheFirstLivingMember) {
+    CameraMgr* camera = CameraMgr::Instance();
+    ASSERT_TRUE(camera);
+    Data().nRoleUnlockLevel = 3;
+    EnterFight(100101);
+    engine::Node* eye = camera->GetNode();
+    EXPECT_FLOAT_EQ(eye->Position().z, 14.0f - camera->fOffset);  // over the last enemy
+    EXPECT_EQ(camera->em_State(), EM_StateID::Fight);
+    Run(2.1f);  // the fly-in: a second's wait, a second's sweep back to the entry
+    EXPECT_NEAR(eye->Position().z, camera->fFightRestZ, 0.01f);
+    Run(2.1f);
+    MessageCenter::SendMessage(MessageType::Level_Game_Start);
+    ASSERT_TRUE(camera->bIsFollow());
+    FakeFighter* hero = roster->Member(0);
+    FakeFighter* partner = roster->Member(1);
+    EXPECT_EQ(camera->FollowTarget(), FakeRoster::Id(hero));
+    partner->node->SetLocalPosition({0, 0, 40});
+    roster->Kill(hero);
+    Run(10.0f);
+    EXPECT_EQ(camera->FollowTarget(), FakeRoster::Id(partner));
+    EXPECT_NEAR(eye->Position().z, 40.0f - camera->fOffset, 0.5f);
+    EXPECT_FLOAT_EQ(eye->Position().y, camera->fFightHeight);
+    for (int i = 0; i < 3; ++i) roster->KillAndRemove(roster->Enemy(0));
+    EXPECT_FALSE(camera->bIsFollow());
+    EXPECT_EQ(camera->em_State(), EM_StateID::None);
 }
 
 }  // namespace
