@@ -20,6 +20,8 @@
 #include "app/runner/StateReport.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -61,6 +63,8 @@ void RegisterAllComponents() {
     engine::RegisterRenderComponents();
     engine::RegisterAudioComponents();
     engine::RegisterAnimComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterNavComponents();
     game::RegisterAvEffectComponents();
     game::RegisterUIFramework();
     engine::ComponentRegistry::Register<game::GameMgr>("GameMgr");
