@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/res/Resources.h"
 #include "game/av/ParticleEmitter.h"
@@ -61,6 +62,8 @@ bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
         // The file is left exactly as it is; the game runs, but nothing it does is kept.
         engine::Log::Error(storeError);
         engine::Log::Error("the preference store is unusable: playing without saving; the file was not touched");
+        engine::Prefs::Install(std::make_unique<engine::MemoryPrefStore>());
+        engine::Prefs::SetProblem(storeError);
     } else {
         engine::Prefs::Install(std::move(store));
     }
