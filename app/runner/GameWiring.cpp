@@ -110,7 +110,10 @@ void WireUI(GameHost& host, game::GameServices& s) {
 }
 
 void WireData(game::GameServices& s) {
-    s.tablesInit = [] { game::CTBLInfo::Instance().Init(); };
+    // The start-up content check has loaded the tables already.
+    s.tablesInit = [] {
+        if (!game::CTBLInfo::Instance().IsInited()) game::CTBLInfo::Instance().Init();
+    };
     s.constantsInit = [] { game::Constants::InitSystemConfig(); };
     s.playerInit = [] { game::PlayerData::Instance().InitPlayerData(); };
     s.savePlayer = [] { game::PlayerData::Instance().SavePlayerData(); };

@@ -96,7 +96,8 @@ TEST_F(SqlitePrefStoreTest, ADamagedStoreFailsAtOpenAndIsCopiedAsideOnce) {
         {"its second half lost", [](std::string& b) { b.resize(b.size() / 2); }},
         {"the last page zeroed", [](std::string& b) { std::fill(b.end() - 4096, b.end(), '\0'); }},
         {"a zeroed page", [](std::string& b) { std::fill(b.begin() + 4096, b.begin() + 8192, '\0'); }},
-        {"a page of noise", [](std::string& b) {
+        {"a page of noise",
+         [](std::string& b) {
              for (size_t i = 2 * 4096; i < 3 * 4096; ++i) b[i] = static_cast<char>(i * 7919 % 251);
          }},
     };
