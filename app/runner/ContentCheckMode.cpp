@@ -11,6 +11,7 @@
 #include "engine/core/Paths.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Template.h"
+#include "game/battle/RouteCheck.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/ContentCheck.h"
 
@@ -64,8 +65,11 @@ int RunContentCheckMode(const RunnerOptions& options) {
     RegisterAllComponents();
     const int tableProblems = game::RunContentCheck(std::cout);
     const int templateProblems = CheckTemplates(std::cout);
+    const std::vector<game::TableProblem> routes = game::CheckBattleRoutes();
+    for (const game::TableProblem& p : routes) std::cout << p.ToString() << "\n";
+    std::cout << "battle routes: " << routes.size() << " problem" << (routes.size() == 1 ? "" : "s") << "\n";
     std::cout << "templates: " << templateProblems << " problem" << (templateProblems == 1 ? "" : "s") << "\n";
-    return tableProblems + templateProblems == 0 ? 0 : 1;
+    return tableProblems + templateProblems + routes.size() == 0 ? 0 : 1;
 }
 
 }  // namespace app
