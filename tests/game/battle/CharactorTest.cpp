@@ -125,7 +125,9 @@ TEST_F(BattleTest, TheHeroCarriesItsWeaponOnTheBindNode) {
         if (!weapon) continue;
         EXPECT_EQ(weapon->Parent()->Name(), "Attack");
         EXPECT_EQ(weapon->Parent()->Parent()->Name(), "Bip001");
-        if (engine::Node* trail = weapon->Find("Trail")) EXPECT_TRUE(trail->ActiveSelf());
+        if (engine::Node* trail = weapon->Find("Trail")) {
+            EXPECT_TRUE(trail->ActiveSelf());
+        }
         hero->DestroySelf();
     }
 }
