@@ -1,9 +1,11 @@
-// Battles played by the headless game. BM_FightWholeLevel: level 100101 from the start message
-// to the settlement (the entry, the fight, the end) for a player whose best hero is level 12, on
-// the null renderer. Goal: under 1 s wall. BM_RenderLargestFight: one frame on the offscreen GL
-// renderer at the reference size with the largest battle on screen (level 100610: 26 enemies and
-// a squad of 7 with bars, damage texts and the HUD) - the game's own draw list built and drawn,
-// as the desktop draws it. Goal: under 4 ms of main-thread CPU with LP_NUM_THREADS=4.
+// Battles played by the headless game through the fight state, in a process of their own (the
+// battle benchmarks keep their game in the battle state). BM_FightWholeLevel: level 100101 from
+// the start message to the settlement (the entry, the fight, the end) for a player whose best
+// hero is level 12, on the null renderer. Goal: under 1 s wall. BM_RenderLargestFight: one frame
+// on the offscreen GL renderer at the reference size with the largest battle on screen (level
+// 100610: 26 enemies and a squad of 7 with bars, damage texts and the HUD) - the game's own draw
+// list built and drawn, as the desktop draws it. Goal: under 4 ms of main-thread CPU with
+// LP_NUM_THREADS=4.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
