@@ -10,6 +10,7 @@
 #include "app/runner/GameReports.h"
 #include "app/runner/ScriptRunner.h"
 #include "app/runner/StateReport.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/player/PlayerData.h"
 #include "game/player/SaveRecordReader.h"
@@ -20,6 +21,33 @@
 
 namespace app {
 namespace {
+
+// set-save edits made before the profile was loaded, applied as it loads.
+std::vector<std::pair<std::string, std::string>>& PendingSaveEdits() {
+    static std::vector<std::pair<std::string, std::string>> edits;
+    return edits;
+}
+
+// Replaces one member of `info` through the save record's own reader; false with `why` set when
+// the record has no such member or the value does not fit it.
+bool EditSave(game::PlayerInfo& info, const std::string& key, const std::string& text, std::string& why) {
+    auto record = nlohmann::json::parse(game::SaveRecordWriter::Write(info));
+    if (!record.contains(key)) {
+        why = "the save record has no member " + key;
+        return false;
+    }
+    auto value = nlohmann::json::parse(text, nullptr, false);
+    // Gold is a decimal text in the record: a bare number given for a text member is that text.
+    if (value.is_discarded() || (record[key].is_string() && !value.is_string())) value = text;
+    record[key] = value;
+    game::PlayerInfo edited = info;
+    if (!game::SaveRecordReader::Read(record.dump(), edited).Ok()) {
+        why = "the value does not fit " + key;
+        return false;
+    }
+    info = std::move(edited);
+    return true;
+}
 
 // A whole number from a JSON number or a decimal text (gold is a text), for comparisons.
 std::optional<mpz_class> WholeNumber(const nlohmann::json& value) {
@@ -108,24 +136,25 @@ void AddGameScriptCommands(ScriptRunner& runner, GameHost&) {
     runner.Define("set-save", [](const std::vector<std::string>& a, std::string& why) {
         if (a.size() != 2) return 2;
         game::PlayerData& player = game::PlayerData::Instance();
-        auto record = nlohmann::json::parse(game::SaveRecordWriter::Write(player.Data()));
-        if (!record.contains(a[0])) {
-            why = "the save record has no member " + a[0];
-            return 1;
-        }
-        auto value = nlohmann::json::parse(a[1], nullptr, false);
-        // Gold is a decimal text in the record: a bare number given for a text member is that text.
-        if (value.is_discarded() || (record[a[0]].is_string() && !value.is_string())) value = a[1];
-        record[a[0]] = value;
         game::PlayerInfo info = player.Data();
-        auto result = game::SaveRecordReader::Read(record.dump(), info);
-        if (!result.Ok()) {
-            why = "the value does not fit " + a[0];
-            return 1;
-        }
-        player.SetData(info);
+        if (!EditSave(info, a[0], a[1], why)) return 1;
+        // Before start-up (the script's first lines) the edit waits for the profile to load.
+        if (!player.Loaded())
+            PendingSaveEdits().emplace_back(a[0], a[1]);
+        else
+            player.SetData(info);
         return 0;
     });
+}
+
+void ApplyPendingSaveEdits() {
+    game::PlayerData& player = game::PlayerData::Instance();
+    game::PlayerInfo info = player.Data();
+    std::string why;
+    for (const auto& [key, text] : PendingSaveEdits())
+        if (!EditSave(info, key, text, why)) engine::Log::Error("set-save " + key + ": " + why);
+    if (!PendingSaveEdits().empty()) player.SetData(info);
+    PendingSaveEdits().clear();
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "app/runner/GameReports.h"
 #include "app/runner/BattleScriptCommands.h"
 #include "app/runner/GameScriptCommands.h"
+#include "app/runner/GuideWiring.h"
 #include "app/runner/SaveScriptCommands.h"
 #include "app/runner/WaitScriptCommands.h"
 #include "game/screens/UIDragRotate.h"
@@ -91,6 +92,7 @@ void RegisterAllComponents() {
     engine::ComponentRegistry::Register<game::UIRoleItem>("UIRoleItem");
     engine::ComponentRegistry::Register<game::UIDragRotate>("UIDragRotate");
     engine::ComponentRegistry::Register<game::UIFollowWorld>("UIFollowWorld");
+    engine::ComponentRegistry::Register<game::AutoFollow3D>("AutoFollow3D");
 }
 
 namespace {
@@ -130,7 +132,10 @@ void WireData(game::GameServices& s) {
         if (!game::CTBLInfo::Instance().IsInited()) game::CTBLInfo::Instance().Init();
     };
     s.constantsInit = [] { game::Constants::InitSystemConfig(); };
-    s.playerInit = [] { game::PlayerData::Instance().InitPlayerData(); };
+    s.playerInit = [] {
+        game::PlayerData::Instance().InitPlayerData();
+        ApplyPendingSaveEdits();
+    };
     s.savePlayer = [] { game::PlayerData::Instance().SavePlayerData(); };
     s.everSaved = [] { return !game::PlayerData::Instance().Data().timeOfflineData.IsMin(); };
     s.guideFinished = [] { return game::PlayerData::Instance().Data().bGuideFinish; };
@@ -216,6 +221,8 @@ void WireGame(GameHost& host) {
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
     StateReport::AddProvider(ReportBattle);
+    WireGuide(s);
+    StateReport::AddProvider(ReportGuide);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;

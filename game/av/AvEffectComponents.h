@@ -1,7 +1,8 @@
 #pragma once
-// Registers the effect pieces of the audio-visual subsystem ("DestoryThinTimed", "ParticleEmitter",
-// "AutoRotate") with the component registry, so effect and model templates can name them. The
-// application calls it once at start-up.
+// Registers the pieces of the audio-visual subsystem with the component registry, so effect,
+// model and UI templates can name them: "DestoryThinTimed", "ParticleEmitter", "AutoRotate",
+// "UIButtonClickSound" and the UI highlights "AutoAlpha", "AutoScale", "FlowLight",
+// "TextOutline". The application calls it once at start-up.
 namespace game {
 
 void RegisterAvEffectComponents();

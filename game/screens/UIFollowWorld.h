@@ -39,4 +39,7 @@ private:
     engine::Weak<engine::Node> tranTarget;
 };
 
+// The name the world-following marker goes by on templates as well.
+using AutoFollow3D = UIFollowWorld;
+
 }  // namespace game

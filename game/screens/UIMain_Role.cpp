@@ -7,7 +7,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/SpriteSource.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "game/av/CAudioMgr.h"
@@ -21,6 +20,7 @@
 #include "game/screens/UIDragRotate.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
+#include "game/ui/CHelperSprites.h"
 
 namespace game {
 namespace {
@@ -91,8 +91,7 @@ void UIMain_Role::ShowRole(const KeyValueUpdate* kv) {
     if (engine::ui::Text* t = Text_Attr.Get()) t->SetText(RoleCardTexts::Attr(*role));
     if (engine::ui::Text* t = Text_New.Get()) t->SetText(RoleCardTexts::NewBanner(*role));
     if (engine::ui::Image* frame = Img_Color.Get())
-        frame->SetSprite(
-            engine::ui::SpriteSource::AtlasSprite(Constants::UI_Atlas_Quality, std::to_string(role->nColor)));
+        frame->SetSprite(CHelper::LoadIconByAlats(role->nColor, 3));
     PlayerManager& roster = PlayerManager::Instance();
     engine::RenderTexture texture = roster.CreateUISingleRole(*role, true);
     if (engine::ui::RawImage* r = Img_Role.Get()) r->texture = texture;

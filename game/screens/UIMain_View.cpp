@@ -25,6 +25,7 @@
 #include "game/screens/ScreenHooks.h"
 #include "game/screens/UIFollowWorld.h"
 #include "game/screens/UIRoleItem.h"
+#include "game/av/UIButtonClickSound.h"
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/CellParse.h"
@@ -118,6 +119,7 @@ void UIMain_View::InitScrollRectUIRole() {
             *scene, content, [](const std::string& p) { return engine::Resources::LoadTemplate(p); });
         if (!node) continue;
         node->SetName(std::to_string(level));
+        UIButtonClickSound::AddToButtons(node);
         UIRoleItem* item = node->GetComponent<UIRoleItem>();
         if (!item) {
             engine::Log::Error("form " + GetUIName() + ": the entry template \"" + path + "\" has no UIRoleItem");

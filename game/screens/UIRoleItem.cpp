@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/SpriteSource.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
@@ -16,6 +15,7 @@
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/CHelperSprites.h"
 
 namespace game {
 
@@ -52,8 +52,7 @@ void UIRoleItem::Init(int level) {
     if (engine::ui::Text* t = text_Level.Get()) t->SetText(std::to_string(info->nLevel));
     if (engine::ui::Image* frame = Img_Color.Get()) {
         frame->GetNode()->SetActive(true);
-        frame->SetSprite(
-            engine::ui::SpriteSource::AtlasSprite(Constants::UI_Atlas_Quality, std::to_string(info->nColor)));
+        frame->SetSprite(CHelper::LoadIconByAlats(info->nColor, 3));
     }
     UpdateItemState();
 }

@@ -7,6 +7,7 @@
 #include "engine/res/Resources.h"
 #include "game/tables/CellParse.h"
 #include "game/tables/Constants.h"
+#include "game/tables/TemplatePathCheck.h"
 
 namespace game {
 namespace {
@@ -306,7 +307,7 @@ void TableChecks::CheckGuide() {
     const std::string& path = Constants::Config_Guide;
     struct Row {
         int line, id, next;
-        std::string condition, form;
+        std::string condition, form, path;
     };
     std::vector<Row> rows;
     // The guide rows belong to the tutorial; they are read here only to be checked.
@@ -316,10 +317,10 @@ void TableChecks::CheckGuide() {
         for (int i = 0; i < l.GetLineCount(); ++i) {
             l.GotoLineByIndex(i);
             Row r{l.CurrentFileLine(), l.GetIntByName("Id"), l.GetIntByName("NextStepId"),
-                  l.GetStringByName("Condition"), l.GetStringByName("GameObjectName")};
+                  l.GetStringByName("Condition"), l.GetStringByName("GameObjectName"),
+                  l.GetStringByName("GameObjectPath")};
             l.GetIntByName("StepId");
             l.GetIntByName("GuideType");
-            l.GetStringByName("GameObjectPath");
             l.GetBoolByName("ShowTip");
             l.GetStringByName("TipContent");
             l.GetIntByName("TipDir");
@@ -333,8 +334,15 @@ void TableChecks::CheckGuide() {
     for (const Row& r : rows) {
         if (!ids.insert(r.id).second)
             Add(path, r.line, "Id", "guide row id " + std::to_string(r.id) + " is used again");
-        if (!tables_.GetUIPrefabInfo(r.form))
+        const UIPrefabInfo* form = tables_.GetUIPrefabInfo(r.form);
+        if (!form) {
             Add(path, r.line, "GameObjectName", "form " + Quoted(r.form) + " has no row in the UI form table");
+        } else if (form->strPath.empty()) {
+            Add(path, r.line, "GameObjectName", "form " + Quoted(r.form) + " is not shipped (empty Path in UIPrefab)");
+        } else if (std::string error = TemplatePathError(form->strPath, r.path); !error.empty()) {
+            // A target the player can never tap would hold the tutorial on a mask with no hole.
+            Add(path, r.line, "GameObjectPath", "target " + Quoted(r.path) + " of form " + Quoted(r.form) + ": " + error);
+        }
         if (startsGroup) {
             std::string error = ConditionError(r.condition);
             if (!error.empty()) Add(path, r.line, "Condition", error);

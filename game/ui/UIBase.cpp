@@ -3,12 +3,17 @@
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
+#include "game/av/UIButtonClickSound.h"
 #include "game/core/MessageCenter.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
 
-void UIBase::Awake() { OnInit(); }
+void UIBase::Awake() {
+    OnInit();
+    // Every button of the form clicks, unless its template chose another sound (or none).
+    UIButtonClickSound::AddToButtons(GetNode());
+}
 
 void UIBase::OnInit() { WireButtons(); }
 

@@ -1,0 +1,91 @@
+#include "game/guide/GuideMaskView.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/CHelperRes.h"
+#include "game/ui/CHelperSprites.h"
+#include "game/ui/CircleMask.h"
+#include "game/ui/UIDefine.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIScreenPoint.h"
+
+namespace game {
+
+bool GuideMaskView::EnsureMask() {
+    if (ObjGuideMask) return true;
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return false;
+    const std::string path = UIManager::PrefabPath(UIName::UI_GuideMask);
+    engine::Node* mask = CHelper::CreatePrefabByPath(path, ui->GetNode());
+    if (!mask) {
+        engine::Log::Error("the tutorial's mask template \"" + path + "\" (UIPrefab row GuideMask) cannot be made");
+        return false;
+    }
+    if (!mask->GetComponent<CircleMask>()) mask->AddComponent<CircleMask>();
+    ObjGuideMask = mask;
+    ObjGuideArrow = mask->Find("Img_Arrow");
+    ObjGuideTip = mask->Find("Tip");
+    if (!ObjGuideArrow) engine::Log::Error("the tutorial's mask \"" + path + "\" has no child Img_Arrow");
+    if (!ObjGuideTip) engine::Log::Error("the tutorial's mask \"" + path + "\" has no child Tip");
+    return true;
+}
+
+bool GuideMaskView::Show(engine::Node* target) {
+    if (!target || !EnsureMask()) return false;
+    engine::Node* mask = ObjGuideMask.Get();
+    mask->SetAsLastSibling();  // above every layer, forms opened later included
+    mask->SetActive(true);
+    if (engine::Node* tip = ObjGuideTip.Get()) tip->SetActive(false);
+    mask->GetComponent<CircleMask>()->Init(target->GetComponent<engine::ui::Image>());
+    if (engine::Node* arrow = ObjGuideArrow.Get()) {
+        arrow->SetActive(true);
+        auto* rt = target->GetComponent<engine::ui::RectTransform>();
+        glm::vec3 corners[4];
+        if (rt) {
+            rt->GetWorldCorners(corners);
+            glm::vec3 centre(corners[0].x + (corners[3].x - corners[0].x) * 0.5f,
+                             corners[0].y + (corners[1].y - corners[0].y) * 0.5f, 0.0f);
+            const engine::ui::Canvas* canvas = UIManager::Instance()->GetNode()->GetComponent<engine::ui::Canvas>();
+            glm::vec2 local = UIScreenPoint::WorldToCanvasPos(canvas, centre);
+            arrow->SetLocalPosition(glm::vec3(local.x, local.y, 0.0f));
+        }
+    }
+    return true;
+}
+
+void GuideMaskView::ShowTip(const std::string& text, int tipDir, glm::vec3 tipPos) {
+    engine::Node* tip = ObjGuideTip.Get();
+    if (!tip) return;
+    tip->SetActive(true);
+    const float aspect =
+        static_cast<float>(engine::Screen::Width()) / static_cast<float>(std::max(1, engine::Screen::Height()));
+    if (auto* rt = tip->GetComponent<engine::ui::RectTransform>())
+        rt->SetAnchoredPosition({tipPos.x, tipPos.y * 0.5622189f / aspect});
+    if (auto* bubble = tip->GetComponentInChildren<engine::ui::Image>(true)) {
+        const std::string sprite = CHelper::LoadSpriteByAlats(tipDir < 2 ? "img_guide_tip_1" : "img_guide_tip_3");
+        if (!sprite.empty()) bubble->SetSprite(sprite);
+        bubble->GetNode()->SetLocalEulerAngles(tipDir == 2 ? glm::vec3(0.0f, 180.0f, 0.0f) : glm::vec3(0.0f));
+    }
+    if (auto* label = tip->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(text);
+}
+
+void GuideMaskView::Hide() {
+    if (engine::Node* tip = ObjGuideTip.Get()) tip->SetActive(false);
+    if (engine::Node* arrow = ObjGuideArrow.Get()) arrow->SetActive(false);
+    if (engine::Node* mask = ObjGuideMask.Get()) {
+        // Without a target the mask would swallow every tap: it never stays up without one.
+        if (auto* circle = mask->GetComponent<CircleMask>()) circle->Init(nullptr);
+        mask->SetActive(false);
+    }
+}
+
+bool GuideMaskView::IsShown() const {
+    engine::Node* mask = ObjGuideMask.Get();
+    return mask && mask->ActiveSelf();
+}
+
+}  // namespace game

@@ -1,0 +1,244 @@
+#include "game/guide/GuideMgr.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/battle/FightState.h"
+#include "game/core/KeyValueUpdate.h"
+#include "game/core/MessageCenter.h"
+#include "game/core/MessageType.h"
+#include "game/player/PlayerData.h"
+#include "game/tables/CTBLInfo.h"
+#include "game/ui/EventTriggerListener.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+namespace {
+
+std::string RowName(const GuideInfo& row) {
+    return "guide row " + std::to_string(row.nId) + " (Config/System/Guide line " + std::to_string(row.nLine) + ")";
+}
+
+}  // namespace
+
+void GuideMgr::Init() {
+    if (bInited_) return;
+    InitWithRows(LoadGuideTable(CTBLInfo::Instance()));
+}
+
+void GuideMgr::InitWithRows(std::vector<GuideInfo> rows) {
+    if (bInited_) return;
+    bInited_ = true;
+    listGuideInfo = std::move(rows);
+    dicGuideInfo.clear();
+    for (size_t i = 0; i < listGuideInfo.size(); ++i) dicGuideInfo.emplace(listGuideInfo[i].nId, i);
+    MessageCenter::RegisterListener(MessageType::Level_Settlement, {this, &GuideMgr::ReceiveBattleResults});
+    MessageCenter::RegisterListener(MessageType::Level_ExitFight, {this, &GuideMgr::ReceiveBattleExit});
+    const PlayerInfo& p = PlayerData::Instance().Data();
+    bIsFinish = p.bGuideFinish;
+    nCurIndex = p.nGuideStepIndex;
+    listCurCondition.clear();
+    if (bIsFinish) return;
+    // A table emptied or shortened by an update leaves nothing to resume: the tutorial is over
+    // rather than pointing past its end.
+    if (nCurIndex < 0 || nCurIndex >= static_cast<int>(listGuideInfo.size())) {
+        engine::Log::Info("新手引导：步骤 " + std::to_string(nCurIndex) + " 超出引导表（" +
+                          std::to_string(listGuideInfo.size()) + " 行），引导结束");
+        nCurIndex = std::max(0, std::min(nCurIndex, static_cast<int>(listGuideInfo.size())));
+        Finish();
+        return;
+    }
+    SetCurCondition();
+    em_State = EM_State::Check;
+}
+
+void GuideMgr::SaveGuideData() {
+    PlayerInfo& p = PlayerData::Instance().Data();
+    p.bGuideFinish = bIsFinish;
+    p.nGuideStepIndex = nCurIndex;
+}
+
+void GuideMgr::ReceiveBattleResults(const KeyValueUpdate* kv) {
+    FightState* const* fight = kv ? kv->ValueAs<FightState*>() : nullptr;
+    if (!fight || !*fight) return;
+    const int result = static_cast<int>((*fight)->GameResult());
+    if (result >= 1 && result <= 3) nBattleResults = result;
+}
+
+void GuideMgr::ReceiveBattleExit(const KeyValueUpdate*) { nBattleResults = 0; }
+
+const GuideInfo* GuideMgr::CurGuideInfo() const {
+    if (nCurIndex < 0 || nCurIndex >= static_cast<int>(listGuideInfo.size())) return nullptr;
+    return &listGuideInfo[static_cast<size_t>(nCurIndex)];
+}
+
+void GuideMgr::SetCurCondition() {
+    // Each group has its own conditions: kept from earlier groups, "Battle:1" would stop every
+    // later group once the player left that battle.
+    listCurCondition.clear();
+    const GuideInfo* row = CurGuideInfo();
+    if (!row) return;
+    std::string malformed;
+    listCurCondition = ParseGuideConditions(row->strCondition, &malformed);
+    if (!malformed.empty())
+        engine::Log::Warning(RowName(*row) + ": condition " + malformed +
+                             " is not name:number; the group does not wait for it");
+}
+
+bool GuideMgr::ConditionsHold() const {
+    const int unlock = PlayerData::Instance().Data().nRoleUnlockLevel;
+    for (const Condition& c : listCurCondition) {
+        if (c.strName == "Level") {
+            if (unlock < c.nValue) return false;
+        } else if (c.strName == "Battle") {
+            if (nBattleResults != c.nValue) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GuideMgr::ScreenReady(const GuideInfo& row) const {
+    UIManager* ui = UIManager::InstanceIfExists();
+    if (!ui || !ui->CheckViewIsShowByName(row.strFormName)) return false;
+    // No dialog over the step; the step's own form may be one (the settlement is).
+    for (const std::string& name : ui->ShownFormNames()) {
+        if (name == row.strFormName) continue;
+        UIBase* form = ui->GetCurShowUIObjByName(name);
+        if (form && form->CurUIType().UI_PositionType == UIPositionType::PopUp) return false;
+    }
+    return true;
+}
+
+engine::Node* GuideMgr::FindTarget(const GuideInfo& row) const {
+    UIManager* ui = UIManager::InstanceIfExists();
+    UIBase* form = ui ? ui->GetCurShowUIObjByName(row.strFormName) : nullptr;
+    if (!form || !form->GetNode()->ActiveInHierarchy() || row.strObjectPath.empty()) return nullptr;
+    engine::Node* n = form->GetNode()->Find(row.strObjectPath);
+    // A hidden control cannot be tapped: pointing at it would trap the player behind the mask.
+    return n && n->ActiveInHierarchy() && !n->IsDestroyPending() ? n : nullptr;
+}
+
+bool GuideMgr::RegisterEvent() {
+    const GuideInfo* row = CurGuideInfo();
+    if (!row) return false;
+    engine::Node* target = FindTarget(*row);
+    if (!target) {
+        if (fTargetMissing_ == 0.0f) engine::Log::Error("strGameObjectPath is Error!  " + row->strObjectPath);
+        return false;
+    }
+    engine::Weak<GuideMgr> self(this);
+    clickHandlerId_ = EventTriggerListener::GetListener(target)->onPointerClick.Add([self](engine::Node* n) {
+        if (GuideMgr* g = self.Get()) g->RegisterGuideListening(n);
+    });
+    curGuideObj_ = target;
+    fInterval = kStepSeconds;
+    em_State = EM_State::Guide;
+    bArmPending_ = false;
+    fTargetMissing_ = 0.0f;
+    view_.Show(target);
+    if (row->bShowTip) view_.ShowTip(row->strTipContent, row->nTipDir, row->vTipPos);
+    return true;
+}
+
+void GuideMgr::WaitForTarget() {
+    if (RegisterEvent()) return;
+    fTargetMissing_ += engine::Time::UnscaledDeltaTime();
+    if (fTargetMissing_ < kMissingTargetSeconds) return;
+    const GuideInfo* row = CurGuideInfo();
+    if (row)
+        engine::Log::Error(RowName(*row) + ": control \"" + row->strFormName + "/" + row->strObjectPath +
+                           "\" not found for " + std::to_string(static_cast<int>(kMissingTargetSeconds)) +
+                           " s; the step is skipped");
+    fTargetMissing_ = 0.0f;
+    Advance();
+}
+
+void GuideMgr::LateUpdate() {
+    if (bIsFinish) return;
+    if (em_State == EM_State::Check) {
+        if (bArmPending_) {
+            WaitForTarget();
+            return;
+        }
+        const GuideInfo* row = CurGuideInfo();
+        if (!row || !ConditionsHold() || !ScreenReady(*row)) return;
+        WaitForTarget();
+        return;
+    }
+    if (em_State != EM_State::Guide) return;
+    engine::Node* target = curGuideObj_.Get();
+    if (!target || !target->ActiveInHierarchy() || target->IsDestroyPending()) {
+        // The control went away under the mask (its list rebuilt, its form closed): look for it
+        // again rather than leave a mask with no hole.
+        view_.Hide();
+        RemoveClickHandler();
+        em_State = EM_State::Check;
+        bArmPending_ = true;
+        return;
+    }
+    fInterval -= engine::Time::DeltaTime();
+    if (fInterval <= 0.0f) RegisterGuideListening(target);
+}
+
+void GuideMgr::RegisterGuideListening(engine::Node*) {
+    if (em_State != EM_State::Guide) return;
+    view_.Hide();
+    RemoveClickHandler();
+    Advance();
+}
+
+void GuideMgr::Advance() {
+    const GuideInfo* row = CurGuideInfo();
+    if (!row || nCurIndex + 1 >= static_cast<int>(listGuideInfo.size())) {
+        Finish();
+        return;
+    }
+    const int next = row->nNextStepId;
+    ++nCurIndex;
+    em_State = EM_State::Check;
+    fTargetMissing_ = 0.0f;
+    if (next != 0) {
+        bArmPending_ = true;
+        WaitForTarget();
+    } else {
+        bArmPending_ = false;
+        SetCurCondition();
+    }
+}
+
+void GuideMgr::Finish() {
+    view_.Hide();
+    RemoveClickHandler();
+    bIsFinish = true;
+    bArmPending_ = false;
+    em_State = EM_State::None;
+    PlayerInfo& p = PlayerData::Instance().Data();
+    p.bGuideFinish = true;
+    p.nGuideStepIndex = nCurIndex;
+}
+
+void GuideMgr::RemoveClickHandler() {
+    if (engine::Node* target = curGuideObj_.Get())
+        if (auto* listener = target->GetComponent<EventTriggerListener>())
+            listener->onPointerClick.Remove(clickHandlerId_);
+    curGuideObj_.Reset();
+    clickHandlerId_ = 0;
+}
+
+std::string GuideMgr::TargetPath() const {
+    const GuideInfo* row = CurGuideInfo();
+    if (em_State != EM_State::Guide || !row || !curGuideObj_) return "";
+    return row->strFormName + "/" + row->strObjectPath;
+}
+
+void GuideMgr::OnDestroy() {
+    if (bInited_) {
+        MessageCenter::RemoveListener(MessageType::Level_Settlement, {this, &GuideMgr::ReceiveBattleResults});
+        MessageCenter::RemoveListener(MessageType::Level_ExitFight, {this, &GuideMgr::ReceiveBattleExit});
+    }
+    RemoveClickHandler();
+    Singleton2<GuideMgr>::OnDestroy();
+}
+
+}  // namespace game
