@@ -31,6 +31,7 @@ bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
     if (!o.tablesFrom.empty()) game::CTBLInfo::SetSpreadsheetFolder(o.tablesFrom);
     if (o.seed) engine::Random::Global().Seed(*o.seed);
     manualClock_ = o.headless;
+    headless_ = o.headless;
     // Nobody sees a headless run: skip posing the rigs and moving particles, which cost more than
     // the rest of a frame. States, times and animation events are the same either way; a run
     // that takes pictures turns both back on.

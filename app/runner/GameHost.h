@@ -41,6 +41,7 @@ public:
     engine::Scene& Scene() { return *scene_; }
     engine::Application& App() { return *app_; }
     bool ManualClock() const { return manualClock_; }
+    bool Headless() const { return headless_; }
 
     // Steps other subsystems add to the frame (see the frame order above).
     std::vector<std::function<void()>> preUpdate;
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::Application> app_;
     bool manualClock_ = false;
+    bool headless_ = false;
 };
 
 }  // namespace app

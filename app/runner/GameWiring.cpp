@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/runner/AdScriptCommands.h"
 #include "app/runner/GameHost.h"
 #include "app/runner/GameReports.h"
 #include "app/runner/GameScriptCommands.h"
@@ -49,7 +50,10 @@
 #include "game/player/GameStateQuery.h"
 #include "game/player/PlayerData.h"
 #include "game/player/Value.h"
+#include "game/services/AdOverlay.h"
+#include "game/services/AdSdkMgr.h"
 #include "game/services/DataStatistical.h"
+#include "game/services/SimulatedAdNetwork.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
 #include "game/ui/RegisterUIFramework.h"
@@ -68,6 +72,7 @@ void RegisterAllComponents() {
     engine::ComponentRegistry::Register<game::CameraMgr>("CameraMgr");
     engine::ComponentRegistry::Register<game::CAudioMgr>("CAudioMgr");
     engine::ComponentRegistry::Register<game::AirshipActive>("AirshipActive");
+    engine::ComponentRegistry::Register<game::AdOverlay>("AdOverlay");
     game::UIFormRegistry::Register<game::UILoad_Logo>("UILoad_Logo");
     game::UIFormRegistry::Register<game::UIMain_Value>("UIMain_Value");
     game::UIFormRegistry::Register<game::UIMain_View>("UIMain_View");
@@ -84,6 +89,8 @@ void WireUI(GameHost& host, game::GameServices& s) {
     // The back key (Esc on the desktop) closes the dialog on top of the back stack, if any.
     host.preUpdate.push_back([] {
         if (!engine::Input::BackPressedThisFrame()) return;
+        // An advert on screen takes the back key for itself (skip or close).
+        if (game::AdSdkMgr::IsShowingNow()) return;
         game::UIManager* ui = game::UIManager::InstanceIfExists();
         if (!ui) return;
         std::vector<game::UIBase*> stacked = ui->StackedForms();
@@ -118,6 +125,20 @@ void WireData(game::GameServices& s) {
     game::PlayerData::SetNewPlayerHook([](int level) { game::DataStatistical::Instance()->LevelUp(level); });
 }
 
+// Adverts come from the simulated network: watched by hand in the window, played through in the
+// headless runner (the runner's `ad` command overrides either).
+void WireAds(GameHost& host, game::GameServices& s) {
+    game::SimulatedAdNetwork::SetDefaultMode(host.Headless() ? game::SimulatedAdNetwork::Mode::Complete
+                                                             : game::SimulatedAdNetwork::Mode::Manual);
+    s.adInit = [] {
+        if (game::AdSdkMgr* ads = game::AdSdkMgr::Instance()) ads->Init();
+    };
+    s.loadRewardAd = [](int type) {
+        if (game::AdSdkMgr* ads = game::AdSdkMgr::Instance())
+            ads->LoadRewardAd(static_cast<game::EM_AdType>(type), nullptr);
+    };
+}
+
 }  // namespace
 
 void WireGame(GameHost& host) {
@@ -132,6 +153,7 @@ void WireGame(GameHost& host) {
     s.analyticsResume = [] { game::DataStatistical::Instance()->OnResume(); };
     s.analyticsPlayerExit = [] { game::DataStatistical::Instance()->PlayerExit(); };
     s.analyticsExit = [] { game::DataStatistical::Instance()->OnExit(); };
+    WireAds(host, s);
 
     // The field and the battle.
     s.sceneInit = [] { game::SceneMgr::Instance().Init(); };
@@ -172,10 +194,12 @@ void WireGame(GameHost& host) {
         }));
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
+    AddAdStateProvider();
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
         AddScriptExtension(AddGameScriptCommands);
+        AddScriptExtension(AddAdScriptCommands);
     }
 }
 
