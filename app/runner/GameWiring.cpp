@@ -10,6 +10,12 @@
 #include "app/runner/GameReports.h"
 #include "app/runner/GameScriptCommands.h"
 #include "game/screens/UIDragRotate.h"
+#include "game/screens/UIMain_AdAcc.h"
+#include "game/screens/UIMain_AdGold.h"
+#include "game/screens/UIMain_AdStone.h"
+#include "game/screens/UIMain_AsAirship.h"
+#include "game/screens/UIMain_Offline.h"
+#include "game/screens/UIMain_RewardTip.h"
 #include "game/screens/UIFollowWorld.h"
 #include "game/screens/UILoad_Logo.h"
 #include "game/screens/UIMain_Role.h"
@@ -48,6 +54,7 @@
 #include "game/field/FieldUi.h"
 #include "game/field/MainState.h"
 #include "game/player/GameStateQuery.h"
+#include "game/player/OfflineEarnings.h"
 #include "game/player/PlayerData.h"
 #include "game/player/Value.h"
 #include "game/services/AdOverlay.h"
@@ -77,6 +84,12 @@ void RegisterAllComponents() {
     game::UIFormRegistry::Register<game::UIMain_Value>("UIMain_Value");
     game::UIFormRegistry::Register<game::UIMain_View>("UIMain_View");
     game::UIFormRegistry::Register<game::UIMain_Role>("UIMain_Role");
+    game::UIFormRegistry::Register<game::UIMain_AdGold>("UIMain_AdGold");
+    game::UIFormRegistry::Register<game::UIMain_AdStone>("UIMain_AdStone");
+    game::UIFormRegistry::Register<game::UIMain_AsAirship>("UIMain_AsAirship");
+    game::UIFormRegistry::Register<game::UIMain_AdAcc>("UIMain_AdAcc");
+    game::UIFormRegistry::Register<game::UIMain_RewardTip>("UIMain_RewardTip");
+    game::UIFormRegistry::Register<game::UIMain_Offline>("UIMain_Offline");
     engine::ComponentRegistry::Register<game::UIRoleItem>("UIRoleItem");
     engine::ComponentRegistry::Register<game::UIDragRotate>("UIDragRotate");
     engine::ComponentRegistry::Register<game::UIFollowWorld>("UIFollowWorld");
@@ -120,7 +133,8 @@ void WireData(game::GameServices& s) {
     s.constantsInit = [] { game::Constants::InitSystemConfig(); };
     s.playerInit = [] { game::PlayerData::Instance().InitPlayerData(); };
     s.savePlayer = [] { game::PlayerData::Instance().SavePlayerData(); };
-    s.everSaved = [] { return !game::PlayerData::Instance().Data().timeOfflineData.IsMin(); };
+    // A clock set back since the last save earns nothing: the offline dialog is then not offered.
+    s.everSaved = [] { return game::OfflineEarnings::IsDue(game::PlayerData::Instance().Data()); };
     s.guideFinished = [] { return game::PlayerData::Instance().Data().bGuideFinish; };
     game::PlayerData::SetNewPlayerHook([](int level) { game::DataStatistical::Instance()->LevelUp(level); });
 }
