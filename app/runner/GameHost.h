@@ -33,6 +33,10 @@ public:
     // Sets up folders, the store and the main scene. False (with `error`) when the game cannot run.
     bool Boot(const RunnerOptions& options, std::string* error);
     void Frame(float unscaledDelta);
+    // Ends this game and starts it again on the same data folder, assets and wall clock, as a
+    // player who reopens the app: after a quit (which saves) or, with `quitFirst` false, after
+    // the app was killed. False (with `error`) when the new game cannot run.
+    bool Restart(bool quitFirst, std::string* error);
 
     void Background() { app_->NotifyBackground(); }
     void Foreground() { app_->NotifyForeground(); }
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<engine::Application> app_;
     bool manualClock_ = false;
     bool headless_ = false;
+    RunnerOptions options_;  // as booted, for restarts
 };
 
 }  // namespace app

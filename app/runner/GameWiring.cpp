@@ -9,6 +9,7 @@
 #include "app/runner/GameHost.h"
 #include "app/runner/GameReports.h"
 #include "app/runner/GameScriptCommands.h"
+#include "app/runner/SessionScriptCommands.h"
 #include "game/screens/UIDragRotate.h"
 #include "game/screens/UIMain_AdAcc.h"
 #include "game/screens/UIMain_AdGold.h"
@@ -209,11 +210,13 @@ void WireGame(GameHost& host) {
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
     AddAdStateProvider();
+    AddSessionStateProvider();
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
         AddScriptExtension(AddGameScriptCommands);
         AddScriptExtension(AddAdScriptCommands);
+        AddScriptExtension(AddSessionScriptCommands);
     }
 }
 
