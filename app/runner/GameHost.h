@@ -30,8 +30,10 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    // Sets up folders, the store and the main scene. False (with `error`) when the game cannot run.
+    // Sets up folders, the store and the main scene. False (with `error`) when the game cannot run;
+    // broken content is one such case, and ContentProblems() then lists every problem.
     bool Boot(const RunnerOptions& options, std::string* error);
+    const std::vector<std::string>& ContentProblems() const { return contentProblems_; }
     void Frame(float unscaledDelta);
     // Ends this game and starts it again on the same data folder, assets and wall clock, as a
     // player who reopens the app: after a quit (which saves) or, with `quitFirst` false, after
@@ -57,6 +59,7 @@ private:
     bool manualClock_ = false;
     bool headless_ = false;
     RunnerOptions options_;  // as booted, for restarts
+    std::vector<std::string> contentProblems_;
 };
 
 }  // namespace app
