@@ -8,9 +8,11 @@
 #include "app/runner/AdScriptCommands.h"
 #include "app/runner/GameHost.h"
 #include "app/runner/GameReports.h"
+#include "app/runner/BattleScriptCommands.h"
 #include "app/runner/GameScriptCommands.h"
 #include "app/runner/SessionScriptCommands.h"
 #include "app/runner/SaveScriptCommands.h"
+#include "app/runner/WaitScriptCommands.h"
 #include "game/screens/UIDragRotate.h"
 #include "game/screens/UIMain_AdAcc.h"
 #include "game/screens/UIMain_AdGold.h"
@@ -19,6 +21,9 @@
 #include "game/screens/UIMain_Offline.h"
 #include "game/screens/UIMain_RewardTip.h"
 #include "game/screens/UIFollowWorld.h"
+#include "game/screens/UILevel_Main.h"
+#include "game/screens/UILevel_Pause.h"
+#include "game/screens/UILevel_Settlement.h"
 #include "game/screens/UILoad_Logo.h"
 #include "game/screens/UIMain_Role.h"
 #include "game/screens/UIMain_Value.h"
@@ -38,6 +43,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/av/AvEffectComponents.h"
 #include "game/av/CAudioMgr.h"
+#include "game/battle/BattleRosterLink.h"
 #include "game/battle/BattleUi.h"
 #include "game/battle/CameraMgr.h"
 #include "game/battle/FightState.h"
@@ -98,6 +104,9 @@ void RegisterAllComponents() {
     game::UIFormRegistry::Register<game::UIMain_AdAcc>("UIMain_AdAcc");
     game::UIFormRegistry::Register<game::UIMain_RewardTip>("UIMain_RewardTip");
     game::UIFormRegistry::Register<game::UIMain_Offline>("UIMain_Offline");
+    game::UIFormRegistry::Register<game::UILevel_Main>("UILevel_Main");
+    game::UIFormRegistry::Register<game::UILevel_Pause>("UILevel_Pause");
+    game::UIFormRegistry::Register<game::UILevel_Settlement>("UILevel_Settlement");
     engine::ComponentRegistry::Register<game::UIRoleItem>("UIRoleItem");
     engine::ComponentRegistry::Register<game::UIDragRotate>("UIDragRotate");
     engine::ComponentRegistry::Register<game::UIFollowWorld>("UIFollowWorld");
@@ -186,6 +195,8 @@ void WireGame(GameHost& host) {
     s.initFightScene = [] { game::SceneMgr::Instance().InitFightScene(); };
     s.makeMainState = [](game::FSMSystem* fsm) { return std::make_unique<game::MainState>(fsm); };
     s.makeFightState = [](game::FSMSystem* fsm) { return std::make_unique<game::FightState>(fsm); };
+    static game::BattleRosterLink battleRoster;
+    game::SetFightRoster(&battleRoster);
     s.setCameraControl = [](bool on) {
         if (game::CameraMgr* camera = game::CameraMgr::Instance()) camera->bIsCtr(on);
     };
@@ -243,6 +254,7 @@ void WireGame(GameHost& host) {
     StateReport::AddProvider(ReportScreens);
     AddAdStateProvider();
     AddSessionStateProvider();
+    StateReport::AddProvider(ReportBattle);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
@@ -250,6 +262,8 @@ void WireGame(GameHost& host) {
         AddScriptExtension(AddAdScriptCommands);
         AddScriptExtension(AddSessionScriptCommands);
         AddScriptExtension(AddSaveScriptCommands);
+        AddScriptExtension(AddWaitScriptCommands);
+        AddScriptExtension(AddBattleScriptCommands);
     }
 }
 
