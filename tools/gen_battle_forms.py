@@ -41,7 +41,7 @@ def text(t, size, color="#ffffff", outline="#0b1630", bold=True, align=None, wra
 STRETCH = {"anchor": "stretch"}
 
 
-def button(name, rect, color, label, size=40, icon=None, sub=None, outline="#0b1630", pos=None):
+def button(name, rect, color, label, size=40, icon=None, sub=None, outline="#0b1630", pos=None, extra=()):
     kids = []
     if icon:
         kids.append(node("Img_Icon", {"anchor": "left", "size": [80, 80]}, [image(icon)], pos=(18, 0)))
@@ -52,8 +52,8 @@ def button(name, rect, color, label, size=40, icon=None, sub=None, outline="#0b1
     if sub:
         kids.append(node("Text_Sub", {"anchor": "stretchBottom", "offsetMin": [0, 4], "offsetMax": [0, 34]},
                          [text(sub, 22, "#ffffffcc", outline=None, bold=False)]))
-    return node(name, rect, [image("UI/Sprite/Button", color, sliced=True, raycast=True), {"type": "Button"}], kids,
-                pos=pos)
+    return node(name, rect, [image("UI/Sprite/Button", color, sliced=True, raycast=True), {"type": "Button"}] + list(extra),
+                kids, pos=pos)
 
 
 def level_main():
@@ -90,7 +90,8 @@ def dialog_panel(size, header, header_color, children, banner="#2f4a8a"):
     return [
         node("Img_Header", {"anchor": "stretchTop", "offsetMin": [0, -110], "offsetMax": [0, 0]},
              [image("UI/Sprite/Panel", banner, sliced=True)], [
-                 node("Text_Header", STRETCH, [text(header, 56, header_color, "#0b1630")]),
+                 node("Text_Header", STRETCH, [text(header, 56, header_color, None),
+                                               {"type": "TextOutline", "OutlineColor": "#0b1630", "OutlineWidth": 3}]),
              ]),
     ] + children
 
@@ -113,7 +114,9 @@ def level_pause():
 def reward_buttons():
     return [
         button("Btn_RewardTriple", {"anchor": "bottom", "size": [300, 124]}, "#ff8a1c", "双倍领取", 38,
-               "UI/Atlas/Other/Video", outline="#7a3300", pos=(-160, 44)),
+               "UI/Atlas/Other/Video", outline="#7a3300", pos=(-160, 44),
+               # The advert doubling: a sweeping band of light draws the eye to it.
+               extra=[{"type": "FlowLight", "tintCol": "#ffffff8c", "speed": 0.55, "width": 0.7}]),
         button("Btn_Reward", {"anchor": "bottom", "size": [260, 124]}, "#2fb84f", "领取", 44,
                outline="#0a4016", pos=(160, 44)),
     ]

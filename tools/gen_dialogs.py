@@ -71,8 +71,8 @@ def background():
 def panel(height, title, children, y=40):
     header = node("Img_Header", [rect(anchor="stretchTop", offsetMin=[0, -92], offsetMax=[0, 0]),
                                  image(HEADER, "UI/Sprite/Panel", sliced=True)],
-                  [node("Text_Header", [rect(anchor="stretch"),
-                                        text(title, 40, bold=True, outline="#0b1630")])])
+                  [node("Text_Header", [rect(anchor="stretch"), text(title, 40, bold=True),
+                                        {"type": "TextOutline", "OutlineColor": "#0b1630", "OutlineWidth": 3}])])
     return node("Panel", [rect(size=[600, height]), image(PANEL, "UI/Sprite/Panel", sliced=True, raycast=True)],
                 [header] + children, pos=[0, y])
 
@@ -82,7 +82,7 @@ def icon(sprite, y, size=170, glow="#ffe27a80"):
             node("Img_Icon", [rect(size=[size, size]), image("#ffffff", sprite)], pos=[0, y])]
 
 
-def button(name, caption, pos, color=GREEN, edge=GREEN_EDGE, width=360, video=False):
+def button(name, caption, pos, color=GREEN, edge=GREEN_EDGE, width=360, video=False, pulse=False):
     children = []
     if video:
         children.append(node("Img_Video", [rect(anchor="left", size=[60, 60]), image("#ffffff", "UI/Atlas/Other/Video")],
@@ -90,8 +90,14 @@ def button(name, caption, pos, color=GREEN, edge=GREEN_EDGE, width=360, video=Fa
     off = [70, 0] if video else [0, 0]
     children.append(node("Text_" + name[4:], [rect(anchor="stretch", offsetMin=off, offsetMax=[0, 0]),
                                               text(caption, 38, bold=True, outline=edge)]))
-    return node(name, [rect(size=[width, 104]), image(color, "UI/Sprite/Button", sliced=True, raycast=True),
-                       {"type": "Button"}], children, pos=pos)
+    components = [rect(size=[width, 104]), image(color, "UI/Sprite/Button", sliced=True, raycast=True),
+                  {"type": "Button"}]
+    if video:
+        # A band of light sweeps over every advert button: the press that pays more.
+        components.append({"type": "FlowLight", "tintCol": "#ffffff8c", "speed": 0.55, "width": 0.7})
+    if pulse:
+        components.append({"type": "AutoScale", "ease": "InOutSine", "fTime": 0.6, "fScale": 1.08})
+    return node(name, components, children, pos=pos)
 
 
 def close_x(x, y):
@@ -166,7 +172,7 @@ def offline():
         background(),
         panel(700, "离线收益", inner),
         button("Btn_Reward", "领取", [-150, -260], color=BLUE, edge=BLUE_EDGE, width=260),
-        button("Btn_Double", "双倍", [150, -260], width=260, video=True),
+        button("Btn_Double", "双倍", [150, -260], width=260, video=True, pulse=True),
         close_x(270, 360),
     ])
 
