@@ -4,6 +4,8 @@
 //   Singleton<T>  - a plain object (PlayerData, PlayerManager, SceneMgr, CTimeAlarmMgr, CResLoadMgr)
 //   Singleton2<T> - a component on a scene node: found in the current scene (inactive ones too),
 //                   else created on a new node named "(singleton) <type>"
+//   SingletonDontDestroy<T> - the same, on a node that survives scene loads (no manager of the
+//                   game needs it yet)
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -93,6 +95,63 @@ protected:
     }
 
 private:
+    static engine::Weak<T>& InstanceSlot() {
+        static engine::Weak<T> instance;
+        return instance;
+    }
+    static engine::Weak<engine::Node>& HostSlot() {
+        static engine::Weak<engine::Node> host;
+        return host;
+    }
+    static std::recursive_mutex& Lock() {
+        static std::recursive_mutex lock;
+        return lock;
+    }
+};
+
+template <class T>
+class SingletonDontDestroy : public engine::Component {
+public:
+    static T* Instance() {
+        std::lock_guard<std::recursive_mutex> guard(Lock());
+        auto& inst = InstanceSlot();
+        if (T* alive = inst.Get()) return alive;
+        engine::Scene* scene = engine::Scene::Current();
+        if (!scene) return nullptr;
+        RegisterReset();
+        if (T* found = scene->FindObjectOfType<T>(true)) {
+            inst = found;
+            HostSlot() = found->GetNode();
+            return found;
+        }
+        engine::Node* host = HostSlot().Get();
+        if (!host) host = scene->CreateNode("(singleton) " + TypeDisplayName(typeid(T).name()));
+        host->SetName("(singleton) " + TypeDisplayName(typeid(T).name()));
+        HostSlot() = host;
+        T* comp = host->template GetComponent<T>();
+        if (!comp) comp = host->template AddComponent<T>();
+        host->SetDontDestroyOnLoad(true);
+        inst = comp;
+        return comp;
+    }
+    static bool IsInstanceValid() { return InstanceSlot().Get() != nullptr; }
+
+protected:
+    void OnDestroy() override {
+        if (InstanceSlot().Get() == static_cast<T*>(this)) InstanceSlot().Reset();
+        if (HostSlot().Get() == GetNode()) HostSlot().Reset();
+    }
+
+private:
+    static void RegisterReset() {
+        static bool registered = false;
+        if (registered) return;
+        registered = true;
+        SingletonRegistry::AddReset([] {
+            InstanceSlot().Reset();
+            HostSlot().Reset();
+        });
+    }
     static engine::Weak<T>& InstanceSlot() {
         static engine::Weak<T> instance;
         return instance;

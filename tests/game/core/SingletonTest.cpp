@@ -7,6 +7,7 @@
 namespace game {
 
 class ProbeMgr : public Singleton2<ProbeMgr> {};
+class KeptMgr : public SingletonDontDestroy<KeptMgr> {};
 
 namespace {
 
@@ -28,6 +29,19 @@ TEST(Singleton2, FindsAnInactivePlacedManagerAndForgetsADestroyedOne) {
     ProbeMgr* again = ProbeMgr::Instance();
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again->GetNode()->Name(), "placed");
+}
+
+TEST(SingletonDontDestroy, MakesAHostThatSurvivesSceneLoadsAndFindsAgainAfterItGoes) {
+    testing_support::TestWorld world;
+    KeptMgr* a = KeptMgr::Instance();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetNode()->Name(), "(singleton) game::KeptMgr");
+    EXPECT_TRUE(a->GetNode()->DontDestroyOnLoad());
+    EXPECT_EQ(KeptMgr::Instance(), a);
+    world.scene().DestroyImmediate(a->GetNode());
+    KeptMgr* b = KeptMgr::Instance();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->GetNode()->DontDestroyOnLoad());
 }
 
 struct Counter {
