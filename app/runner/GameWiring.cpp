@@ -8,12 +8,16 @@
 #include "app/runner/GameHost.h"
 #include "app/runner/GameReports.h"
 #include "app/runner/GameScriptCommands.h"
+#include "app/runner/MapReports.h"
 #include "game/screens/UIDragRotate.h"
 #include "game/screens/UIFollowWorld.h"
 #include "game/screens/UILoad_Logo.h"
+#include "game/screens/ScrollPageTool.h"
+#include "game/screens/UIMain_Map.h"
 #include "game/screens/UIMain_Role.h"
 #include "game/screens/UIMain_Value.h"
 #include "game/screens/UIMain_View.h"
+#include "game/screens/UIMapItem.h"
 #include "game/screens/UIRoleItem.h"
 #include "game/ui/UIFormRegistry.h"
 #include "app/runner/ScriptRunner.h"
@@ -75,6 +79,9 @@ void RegisterAllComponents() {
     engine::ComponentRegistry::Register<game::UIRoleItem>("UIRoleItem");
     engine::ComponentRegistry::Register<game::UIDragRotate>("UIDragRotate");
     engine::ComponentRegistry::Register<game::UIFollowWorld>("UIFollowWorld");
+    game::UIFormRegistry::Register<game::UIMain_Map>("UIMain_Map");
+    engine::ComponentRegistry::Register<game::UIMapItem>("UIMapItem");
+    engine::ComponentRegistry::Register<game::ScrollPageTool>("ScrollPageTool");
 }
 
 namespace {
@@ -172,6 +179,7 @@ void WireGame(GameHost& host) {
         }));
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
+    StateReport::AddProvider(ReportMap);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
