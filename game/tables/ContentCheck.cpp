@@ -27,7 +27,7 @@ const std::vector<const char*>& ContentCheck::RequiredUIRows() {
 const std::vector<const char*>& ContentCheck::ShippedUIRows() {
     static const std::vector<const char*> rows = {
         "Canvas",    "Camera",     "RoleItem",  "UICommonTip", "UIFloatText", "UIHpBar",
-        "Load_Logo", "Main_Value", "Main_View", "Main_Role",   "GuideMask",
+        "Load_Logo", "Main_Value", "Main_View", "Main_Role",   "GuideMask", "Main_Map",
     };
     return rows;
 }
@@ -55,6 +55,7 @@ std::vector<TableProblem> ContentCheck::CheckAssets() {
     std::vector<TableProblem> problems;
     TableChecks checks(tables, problems);
     checks.CheckAssetFiles();
+    checks.CheckMapPages();
     return problems;
 }
 
