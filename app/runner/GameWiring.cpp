@@ -7,11 +7,16 @@
 
 #include "app/runner/GameHost.h"
 #include "app/runner/GameReports.h"
+#include "app/runner/BattleScriptCommands.h"
 #include "app/runner/GameScriptCommands.h"
 #include "app/runner/MapReports.h"
 #include "app/runner/SaveScriptCommands.h"
+#include "app/runner/WaitScriptCommands.h"
 #include "game/screens/UIDragRotate.h"
 #include "game/screens/UIFollowWorld.h"
+#include "game/screens/UILevel_Main.h"
+#include "game/screens/UILevel_Pause.h"
+#include "game/screens/UILevel_Settlement.h"
 #include "game/screens/UILoad_Logo.h"
 #include "game/screens/ScrollPageTool.h"
 #include "game/screens/UIMain_Map.h"
@@ -25,6 +30,8 @@
 #include "app/runner/StateReport.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -32,6 +39,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/av/AvEffectComponents.h"
 #include "game/av/CAudioMgr.h"
+#include "game/battle/BattleUi.h"
 #include "game/battle/CameraMgr.h"
 #include "game/battle/FightState.h"
 #include "game/battle/SceneMgr.h"
@@ -40,6 +48,7 @@
 #include "game/tables/Constants.h"
 #include "game/ui/RegisterUIFramework.h"
 #include "game/ui/UIAutomation.h"
+#include "game/ui/UIHudBar.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMaskPanel.h"
 #include <glm/vec3.hpp>
@@ -66,6 +75,8 @@ void RegisterAllComponents() {
     engine::RegisterRenderComponents();
     engine::RegisterAudioComponents();
     engine::RegisterAnimComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterNavComponents();
     game::RegisterAvEffectComponents();
     game::RegisterUIFramework();
     engine::ComponentRegistry::Register<game::GameMgr>("GameMgr");
@@ -77,6 +88,9 @@ void RegisterAllComponents() {
     game::UIFormRegistry::Register<game::UIMain_Value>("UIMain_Value");
     game::UIFormRegistry::Register<game::UIMain_View>("UIMain_View");
     game::UIFormRegistry::Register<game::UIMain_Role>("UIMain_Role");
+    game::UIFormRegistry::Register<game::UILevel_Main>("UILevel_Main");
+    game::UIFormRegistry::Register<game::UILevel_Pause>("UILevel_Pause");
+    game::UIFormRegistry::Register<game::UILevel_Settlement>("UILevel_Settlement");
     engine::ComponentRegistry::Register<game::UIRoleItem>("UIRoleItem");
     engine::ComponentRegistry::Register<game::UIDragRotate>("UIDragRotate");
     engine::ComponentRegistry::Register<game::UIFollowWorld>("UIFollowWorld");
@@ -169,6 +183,19 @@ void WireGame(GameHost& host) {
     fieldUi.floatText = [](const std::string& text, const glm::vec3& world, int type) {
         if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowHudFloatText(text, world, type);
     };
+    game::BattleUi& battleUi = game::BattleUi::Instance();
+    battleUi.createHudBar = []() -> game::UIHudBar* {
+        game::UIManager* ui = game::UIManager::Instance();
+        engine::Node* bar = ui ? ui->ShowHudBar() : nullptr;
+        return bar ? bar->GetComponent<game::UIHudBar>() : nullptr;
+    };
+    battleUi.floatText = fieldUi.floatText;
+    battleUi.playSound = [](int id) {
+        if (game::CAudioMgr* audio = game::CAudioMgr::Instance()) audio->PlaySoundById(id);
+    };
+    battleUi.playAttackSound = [] {
+        if (game::CAudioMgr* audio = game::CAudioMgr::Instance()) audio->PlaySoundAttack();
+    };
     game::SetGameStateQuery([] {
         game::GameMgr* mgr = game::GameMgr::Find();
         return mgr ? mgr->GetGameState() : game::EM_StateID::None;
@@ -193,11 +220,14 @@ void WireGame(GameHost& host) {
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
     StateReport::AddProvider(ReportMap);
+    StateReport::AddProvider(ReportBattle);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
         AddScriptExtension(AddGameScriptCommands);
         AddScriptExtension(AddSaveScriptCommands);
+        AddScriptExtension(AddWaitScriptCommands);
+        AddScriptExtension(AddBattleScriptCommands);
     }
 }
 

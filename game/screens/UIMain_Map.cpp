@@ -120,7 +120,7 @@ void UIMain_Map::Display() {
     FitPagesToView();
     if (ScrollPageTool* tool = scrollPageTool.Get())
         tool->ScrollToPage(SelectLevel ? MapLevels::PageOfArea(SelectLevel->nAreaId) : 0, true);
-    SceneMgr::Instance().OnSelectFightScene();
+    SceneMgr::Instance().CheckUpdateScene();
     PlaceMarker();
     SetText(CurSweepLevel, MapLevels::SweepLabel(MapLevels::LastCleared(data)));
     SetText(CurChallengeLevel, MapLevels::ChallengeLabel(SelectLevel));

@@ -1,0 +1,21 @@
+#include "engine/nav/NavMeshObstacle.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/nav/NavWorld.h"
+
+namespace engine {
+
+void NavMeshObstacle::ReadProperties(const nlohmann::json& p) {
+    radius = p.value("radius", radius);
+    height = p.value("height", height);
+    carving = p.value("carving", carving);
+    if (p.value("shape", std::string("capsule")) == "box") shape = Shape::Box;
+    if (auto it = p.find("enabled"); it != p.end() && it->is_boolean()) SetEnabled(it->get<bool>());
+}
+
+void NavMeshObstacle::OnEnable() { NavWorld::Instance().Add(this); }
+
+void NavMeshObstacle::OnDisable() { NavWorld::Instance().Remove(this); }
+
+}  // namespace engine
