@@ -37,6 +37,7 @@ bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
     if (o.seed) engine::Random::Global().Seed(*o.seed);
     if (o.seed) game::BattleRandom().Seed(*o.seed ^ 0x6261747465ull);  // its own stream, from the same seed
     manualClock_ = o.headless;
+    headless_ = o.headless;
     // Nobody sees a headless run: skip posing the rigs and moving particles, which cost more than
     // the rest of a frame. States, times and animation events are the same either way; a run
     // that takes pictures turns both back on.

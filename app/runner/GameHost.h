@@ -43,6 +43,7 @@ public:
     engine::Scene& Scene() { return *scene_; }
     engine::Application& App() { return *app_; }
     bool ManualClock() const { return manualClock_; }
+    bool Headless() const { return headless_; }
 
     // Steps other subsystems add to the frame (see the frame order above).
     std::vector<std::function<void()>> preUpdate;
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<engine::Application> app_;
     bool manualClock_ = false;
     std::vector<std::string> contentProblems_;
+    bool headless_ = false;
 };
 
 }  // namespace app
