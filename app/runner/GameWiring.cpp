@@ -26,6 +26,8 @@
 #include "game/screens/UILevel_Settlement.h"
 #include "game/screens/UILoad_Logo.h"
 #include "game/screens/ScrollPageTool.h"
+#include "game/screens/UILevel_Acclerate.h"
+#include "game/screens/UILevel_Sweep.h"
 #include "game/screens/UIMain_Map.h"
 #include "game/screens/UIMain_Role.h"
 #include "game/screens/UIMain_Value.h"
@@ -113,6 +115,8 @@ void RegisterAllComponents() {
     engine::ComponentRegistry::Register<game::UIDragRotate>("UIDragRotate");
     engine::ComponentRegistry::Register<game::UIFollowWorld>("UIFollowWorld");
     game::UIFormRegistry::Register<game::UIMain_Map>("UIMain_Map");
+    game::UIFormRegistry::Register<game::UILevel_Sweep>("UILevel_Sweep");
+    game::UIFormRegistry::Register<game::UILevel_Acclerate>("UILevel_Acclerate");
     engine::ComponentRegistry::Register<game::UIMapItem>("UIMapItem");
     engine::ComponentRegistry::Register<game::ScrollPageTool>("ScrollPageTool");
 }
