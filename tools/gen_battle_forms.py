@@ -124,25 +124,27 @@ def role_box(value_name, caption):
         node("Img_Frame", {"anchor": "stretch", "offsetMin": [-8, -8], "offsetMax": [8, 8]},
              [image("UI/Sprite/PanelFrame", "#ffe27a", sliced=True)]),
         node(value_name, {"anchor": "bottom", "size": [260, 60]}, [text("x0", 48, "#ffffff", "#2a1030")],
-             pos=(0, -40)),
+             pos=(0, -72)),
         node("Text_Caption", {"anchor": "top", "size": [260, 40]},
              [text(caption, 28, "#ffd6f0", "#2a1030", bold=False)], pos=(0, 34)),
-    ], pos=(0, 80))
+    ], pos=(0, 90))
 
 
 def level_settlement():
     size = {"size": [640, 860]}
     victory = node("Victory", size, [image("UI/Sprite/Panel", "#1d2b53", sliced=True, raycast=True)],
                    dialog_panel(size, "胜利", "#ffe27a", [
-                       node("Img_Star", {"anchor": "top", "size": [120, 120]}, [image("UI/Atlas/Other/Star")],
-                            pos=(0, 40)),
+                       node("Img_StarLeft", {"anchor": "top", "size": [84, 84]}, [image("UI/Atlas/Other/Star")],
+                            pos=(-170, -13)),
+                       node("Img_StarRight", {"anchor": "top", "size": [84, 84]}, [image("UI/Atlas/Other/Star")],
+                            pos=(170, -13)),
                        role_box("Text", "俘虏"),
                        node("Stone", {"size": [260, 84]}, [image("UI/Sprite/Panel", "#0b1630c0", sliced=True)], [
                            node("Img_Icon", {"anchor": "left", "size": [64, 64]}, [image("UI/Atlas/Other/Stone")],
                                 pos=(12, 0)),
                            node("Text", {"anchor": "stretch", "offsetMin": [90, 0], "offsetMax": [-10, 0]},
                                 [text("x0", 44, "#c9f1ff", "#06263a", align="MiddleLeft")]),
-                       ], pos=(0, -170)),
+                       ], pos=(0, -190)),
                    ] + reward_buttons(), banner="#b8860b"), active=False)
     retreat = node("Retreat", size, [image("UI/Sprite/Panel", "#1d2b53", sliced=True, raycast=True)],
                    dialog_panel(size, "撤退", "#ffffff", [

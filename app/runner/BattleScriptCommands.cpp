@@ -43,7 +43,7 @@ void ReportBattle(nlohmann::ordered_json& j) {
     battle["waves"] = fight ? fight->WaveCount() : 0;
     battle["kills"] = fight ? fight->EnemyDeathCount() : 0;
     battle["result"] = game::GameResultName(fight ? fight->GameResult() : game::EM_GameResult::None);
-    battle["mode"] = game::SquadModeName(fight ? fight->Mode() : game::EM_SquadMode::Default);
+    battle["mode"] = game::SquadModeName(fight ? fight->Mode() : game::EM_NPCState::Default);
     game::FightRoster* roster = game::GetFightRoster();
     battle["squad"] = roster ? Side(*roster, roster->Squad()) : nlohmann::ordered_json::array();
     battle["enemies"] = roster ? Side(*roster, roster->Enemies()) : nlohmann::ordered_json::array();

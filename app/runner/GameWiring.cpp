@@ -48,6 +48,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/av/AvEffectComponents.h"
 #include "game/av/CAudioMgr.h"
+#include "game/battle/BattleRosterLink.h"
 #include "game/battle/BattleUi.h"
 #include "game/battle/CameraMgr.h"
 #include "game/battle/FightState.h"
@@ -204,6 +205,8 @@ void WireGame(GameHost& host) {
     s.initFightScene = [] { game::SceneMgr::Instance().InitFightScene(); };
     s.makeMainState = [](game::FSMSystem* fsm) { return std::make_unique<game::MainState>(fsm); };
     s.makeFightState = [](game::FSMSystem* fsm) { return std::make_unique<game::FightState>(fsm); };
+    static game::BattleRosterLink battleRoster;
+    game::SetFightRoster(&battleRoster);
     s.setCameraControl = [](bool on) {
         if (game::CameraMgr* camera = game::CameraMgr::Instance()) camera->bIsCtr(on);
     };

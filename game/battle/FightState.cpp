@@ -10,6 +10,7 @@
 #include "game/battle/BattleRules.h"
 #include "game/battle/CameraMgr.h"
 #include "game/battle/FightRoster.h"
+#include "game/battle/SceneMgr.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/field/FieldUi.h"
@@ -52,10 +53,10 @@ const char* GameResultName(EM_GameResult result) {
     }
 }
 
-const char* SquadModeName(EM_SquadMode mode) {
+const char* SquadModeName(EM_NPCState mode) {
     switch (mode) {
-        case EM_SquadMode::Forward: return "Forward";
-        case EM_SquadMode::Backoff: return "Backoff";
+        case EM_NPCState::Forward: return "Forward";
+        case EM_NPCState::Backoff: return "Backoff";
         default: return "Default";
     }
 }
@@ -114,7 +115,7 @@ void FightState::RemoveListeners() {
 void FightState::DoBeforeEnter() {
     // Every battle starts clean: nothing of the last one may leak into this one's result.
     em_GameResult = EM_GameResult::None;
-    _NPCState = EM_SquadMode::Default;
+    _NPCState = EM_NPCState::Default;
     nCurWave = -1;
     nEnemyDeathCount = 0;
     dicWaveEnemy.clear();
@@ -134,6 +135,8 @@ void FightState::DoBeforeEnter() {
         em_Phase = EM_FightPhase::None;
         return;
     }
+    // The route stands for the level selected when it was built; a start from elsewhere may differ.
+    SceneMgr::Instance().CheckUpdateScene();
     m_levelInfo = tables.GetSceneLevelInfo(m_PlayerInfo->nCurSelectLevel);
     m_AreaInfo = tables.GetAreaInfo(m_levelInfo->nAreaId);
     ParseMonsterGroup(m_levelInfo->strMonsterGroup, waves, nullptr);
@@ -270,9 +273,9 @@ void FightState::UpdataAccTime(int) {
 }
 
 void FightState::StartForward(const KeyValueUpdate*) {
-    if (_NPCState == EM_SquadMode::Forward || em_Phase != EM_FightPhase::Fighting) return;
+    if (_NPCState == EM_NPCState::Forward || em_Phase != EM_FightPhase::Fighting) return;
     PlaySound(AudioId::ModeForward);
-    _NPCState = EM_SquadMode::Forward;
+    _NPCState = EM_NPCState::Forward;
     if (FightRoster* roster = GetFightRoster()) roster->StartForwardOrBackoff(true);
     if (alarmRetreat) {
         AlarmMgr().RemoveAlarm(alarmRetreat);
@@ -281,9 +284,9 @@ void FightState::StartForward(const KeyValueUpdate*) {
 }
 
 void FightState::StartBackoff(const KeyValueUpdate*) {
-    if (_NPCState == EM_SquadMode::Backoff || em_Phase != EM_FightPhase::Fighting) return;
+    if (_NPCState == EM_NPCState::Backoff || em_Phase != EM_FightPhase::Fighting) return;
     PlaySound(AudioId::ModeBackoff);
-    _NPCState = EM_SquadMode::Backoff;
+    _NPCState = EM_NPCState::Backoff;
     if (FightRoster* roster = GetFightRoster()) roster->StartForwardOrBackoff(false);
     AlarmMgr().RemoveAlarm(alarmRetreat);
     alarmRetreat = AlarmMgr().SetAlarm(kRetreatTime, false, [this](int) {

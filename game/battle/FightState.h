@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
+#include "game/battle/BattleTypes.h"
 #include "game/battle/MonsterGroup.h"
 #include "game/core/CTimeAlarmMgr.h"
 #include "game/core/FSMState.h"
@@ -25,13 +26,12 @@ class FightRoster;
 struct PlayerInfo;
 
 enum class EM_GameResult { None = 0, Victory = 1, Retreat = 2, Defeat = 3 };
-// The squad's command mode (the values of the combat AI's states of the same name).
-enum class EM_SquadMode { Default = 1, Forward = 4, Backoff = 5 };
 // Where a battle stands, for the state report and the tests (not saved).
 enum class EM_FightPhase { None, Entering, Marching, Fighting, Ended };
 
 const char* GameResultName(EM_GameResult result);
-const char* SquadModeName(EM_SquadMode mode);
+// The squad's command mode: Default, Forward or Backoff.
+const char* SquadModeName(EM_NPCState mode);
 const char* FightPhaseName(EM_FightPhase phase);
 
 class FightState : public FSMState {
@@ -65,7 +65,7 @@ public:
     const SceneLevelInfo* LevelInfo() const { return m_levelInfo; }
     int EnemyDeathCount() const { return nEnemyDeathCount; }
     EM_GameResult GameResult() const { return em_GameResult; }
-    EM_SquadMode Mode() const { return _NPCState; }
+    EM_NPCState Mode() const { return _NPCState; }
     EM_FightPhase Phase() const { return em_Phase; }
     int CurWave() const { return nCurWave; }  // -1 before the first
     int WaveCount() const { return static_cast<int>(waves.size()); }
@@ -100,7 +100,7 @@ private:
     CTimeAlarmMgr::Alarm alarmInitPlayer;                 // the squad's placing
     std::vector<engine::tween::Tween> entryTweens;        // the squad's march in
     EM_GameResult em_GameResult = EM_GameResult::None;
-    EM_SquadMode _NPCState = EM_SquadMode::Default;
+    EM_NPCState _NPCState = EM_NPCState::Default;
     EM_FightPhase em_Phase = EM_FightPhase::None;
     bool bListening = false;
     bool bRefused = false;  // the start check failed on entering: back to the field next frame

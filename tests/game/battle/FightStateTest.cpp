@@ -78,7 +78,7 @@ TEST_F(FightTest, ForwardWithinFiveSecondsCancelsTheRetreatAndASecondBackoffEnds
     StartFight(100101);
     roster->KillAndRemove(roster->Enemy(0));
     MessageCenter::SendMessage(MessageType::Level_Mode_Backoff);
-    EXPECT_EQ(fight->Mode(), EM_SquadMode::Backoff);
+    EXPECT_EQ(fight->Mode(), EM_NPCState::Backoff);
     Run(3.0f);
     MessageCenter::SendMessage(MessageType::Level_Mode_Forfward);
     Run(4.0f);
@@ -132,7 +132,7 @@ TEST_F(FightTest, ASecondBattleStartsWithNoStaleWaveKillsOrResult) {
     EXPECT_EQ(fight->GameResult(), EM_GameResult::None);
     EXPECT_EQ(fight->EnemyDeathCount(), 0);
     EXPECT_EQ(fight->CurWave(), -1);
-    EXPECT_EQ(fight->Mode(), EM_SquadMode::Default);
+    EXPECT_EQ(fight->Mode(), EM_NPCState::Default);
     EXPECT_EQ(fight->LevelInfo()->nId, 100102);
     Run(4.2f);
     EXPECT_EQ(waveTexts, (std::vector<std::string>{" 1/3"}));
