@@ -15,7 +15,6 @@ void ReportField(nlohmann::ordered_json& j) {
     j["stone"] = player.Stone();
     j["field"] = player.Data().listExistRole;
     j["unlock"] = player.Data().nRoleUnlockLevel;
-    j["captives"] = player.Data().listCaptureRole;  // waiting to land, oldest first
 }
 
 // The parts of dump-state the screens own: open forms, live tips, refused-purchase counters and

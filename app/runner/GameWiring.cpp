@@ -11,6 +11,7 @@
 #include "app/runner/BattleScriptCommands.h"
 #include "app/runner/GameScriptCommands.h"
 #include "app/runner/MapReports.h"
+#include "app/runner/SessionScriptCommands.h"
 #include "app/runner/SaveScriptCommands.h"
 #include "app/runner/WaitScriptCommands.h"
 #include "game/screens/UIDragRotate.h"
@@ -265,6 +266,7 @@ void WireGame(GameHost& host) {
     StateReport::AddProvider(ReportMap);
     StateReport::AddProvider(ReportBattle);
     AddAdStateProvider();
+    AddSessionStateProvider();
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
@@ -273,6 +275,7 @@ void WireGame(GameHost& host) {
         AddScriptExtension(AddWaitScriptCommands);
         AddScriptExtension(AddBattleScriptCommands);
         AddScriptExtension(AddAdScriptCommands);
+        AddScriptExtension(AddSessionScriptCommands);
     }
 }
 
