@@ -119,7 +119,7 @@ ICONS = [  # id: gold, gem, hero, speed-up, airship, sweep
 ]
 
 
-PAGE_W, PAGE_H = 750, 920
+PAGE_W, PAGE_H = 750, 836
 # Extra colours of each area's map page: (shade of the ground, water or lava, landmark).
 PAGE_EXTRAS = [
     ("#64b84a", "#5fb8e8", "#f4f1e6"),
@@ -167,7 +167,7 @@ def road_points(count, seed):
     for k in range(count):
         t = k / max(1, count - 1)
         x = 230 * math.sin(phase + t * math.pi * 2.6)
-        y = -PAGE_H / 2 + 90 + t * (PAGE_H - 280)  # the chapter header covers the page's top
+        y = -PAGE_H / 2 + 80 + t * (PAGE_H - 290)  # room above the last point for the marker
         pts.append((x, y))
     return pts
 
@@ -179,7 +179,7 @@ def page(index, area, levels, palette, extras):
     pts = road_points(levels, index)
     picture = [ui("Ground", (0, 0), [PAGE_W, PAGE_H], None, ground)]
     for i in range(7):  # patches of a darker ground
-        picture.append(ui(f"Patch_{i}", (rng.uniform(-330, 330), rng.uniform(-420, 420)),
+        picture.append(ui(f"Patch_{i}", (rng.uniform(-330, 330), rng.uniform(-PAGE_H / 2 + 40, PAGE_H / 2 - 40)),
                           [rng.uniform(160, 300), rng.uniform(90, 180)], "UI/Sprite/Circle", shade + "b0"))
     pond = (rng.choice([-1, 1]) * 250, rng.uniform(-200, 200))
     picture.append(ui("Pond", pond, [210, 130], "UI/Sprite/Circle", water))
@@ -203,7 +203,7 @@ def page(index, area, levels, palette, extras):
     for _ in range(400):
         if placed >= 26:
             break
-        x, y = rng.uniform(-345, 345), rng.uniform(-440, 440)
+        x, y = rng.uniform(-345, 345), rng.uniform(-PAGE_H / 2 + 20, PAGE_H / 2 - 20)
         if not clear(x, y, 62):
             continue
         s = rng.uniform(0.8, 1.25)
