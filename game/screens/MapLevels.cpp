@@ -42,8 +42,7 @@ std::string MapLevels::SweepLabel(const SceneLevelInfo* lastCleared) {
 }
 
 std::string MapLevels::AreaHeader(const AreaInfo& area) {
-    return " <color=#ffcc00><size=40>" + area.strAreaNum + "</size></color>\n <size=50>" + area.strAreaName +
-           "</size>";
+    return " <color=#ffcc00><size=40>" + area.strAreaNum + "</size></color>\n <size=50>" + area.strAreaName + "</size>";
 }
 
 }  // namespace game

@@ -16,7 +16,9 @@ class ScrollRect;
 
 namespace game {
 
-class ScrollPageTool : public engine::Component, public engine::ui::IBeginDragHandler, public engine::ui::IEndDragHandler {
+class ScrollPageTool : public engine::Component,
+                       public engine::ui::IBeginDragHandler,
+                       public engine::ui::IEndDragHandler {
 public:
     float fDragFactor = 1.0f;  // scales the tenth of a page a drag must cover to flip
     float fEaseSpeed = 10.0f;  // share of the way to the page covered per second (times the frame)
@@ -50,8 +52,8 @@ private:
     int nPageCount = 0;
     float fPageSize = 0.0f;
     int nCurPage = 0;
-    float fTarget = 0.0f;      // normalised position of the page being eased to
-    float fDragStart = 0.0f;   // normalised position when the drag began
+    float fTarget = 0.0f;     // normalised position of the page being eased to
+    float fDragStart = 0.0f;  // normalised position when the drag began
     bool bMoving = false;
 };
 

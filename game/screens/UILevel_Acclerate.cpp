@@ -44,7 +44,8 @@ void UILevel_Acclerate::Display() {
     levelInfo = CTBLInfo::Instance().GetSceneLevelInfo(data.nCurSelectLevel);
     UpdataAccTime();
     SetSliderProgress(data.nAccAttackCount);
-    if (engine::ui::Text* t = Text_Reward.Get()) t->SetText("x" + std::to_string(levelInfo ? levelInfo->nAdAccStone : 0));
+    if (engine::ui::Text* t = Text_Reward.Get())
+        t->SetText("x" + std::to_string(levelInfo ? levelInfo->nAdAccStone : 0));
     if (Remaining(data) > 0) InitAcc();
     flow.Load(AdOfferFlow::Handler(this, &UILevel_Acclerate::AdReward));
 }

@@ -145,8 +145,7 @@ void UIMain_Map::PlaceMarker() {
     marker->SetActive(true);
     marker->SetParent(point, false);
     marker->SetLocalPosition(glm::vec3(0.0f));
-    if (auto* label = marker->GetComponentInChildren<engine::ui::Text>(true))
-        label->SetText(SelectLevel->strSceneName);
+    if (auto* label = marker->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(SelectLevel->strSceneName);
     markerBob = engine::tween::DOLocalMoveY(marker, kMarkerBob, kMarkerSeconds)
                     .SetEase(engine::tween::Ease::Linear)
                     .SetLoops(-1, engine::tween::LoopType::Yoyo);

@@ -71,8 +71,8 @@ private:
     int nSelectMap = 0;                                // page in view
     const SceneLevelInfo* SelectLevel = nullptr;       // the level to fight (not saved)
     engine::tween::Tween markerBob;
-    bool bLocked = false;              // the challenge button shows its lock (not saved)
-    glm::vec4 vStartColor{1.0f};       // the challenge button's own colour, back when unlocked
+    bool bLocked = false;         // the challenge button shows its lock (not saved)
+    glm::vec4 vStartColor{1.0f};  // the challenge button's own colour, back when unlocked
 };
 
 }  // namespace game

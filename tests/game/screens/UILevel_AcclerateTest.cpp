@@ -94,7 +94,8 @@ TEST_F(UILevel_AcclerateTest, AnAccelerationThatRanOutIsOverEvenIfNobodyClearedI
     Watch();
     EXPECT_EQ(Data().nAccAttackTimeSec, Constants::Ad_BattleSpeedUpTime) << "a new period, not a spent one topped up";
     EXPECT_EQ(Data().timeAccAttack, engine::WallClock::Now());
-    EXPECT_EQ(TextOf("Level_Acclerate/Text_Time"), CHelper::TimeToMS(static_cast<float>(Constants::Ad_BattleSpeedUpTime)));
+    EXPECT_EQ(TextOf("Level_Acclerate/Text_Time"),
+              CHelper::TimeToMS(static_cast<float>(Constants::Ad_BattleSpeedUpTime)));
 }
 
 TEST_F(UILevel_AcclerateTest, TheFifthAdvertOfACyclePaysTheBonusThroughTheRewardTip) {

@@ -146,8 +146,8 @@ TEST_F(UIMain_MapTest, ANewPlayerSeesOnePointBlinkingUnderTheMarkerOnTheFirstPag
 }
 
 TEST_F(UIMain_MapTest, TheNewestOfThreeUnlockedLevelsBlinksAndCarriesTheMarker) {
-    Data().listUnlockLevel = {100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109, 100110,
-                              100201, 100202, 100203};
+    Data().listUnlockLevel = {100101, 100102, 100103, 100104, 100105, 100106, 100107,
+                              100108, 100109, 100110, 100201, 100202, 100203};
     Data().listPassLevel = {100101, 100102, 100201, 100202};
     UIMain_Map* map = OpenFromMainView();
     ASSERT_TRUE(map);
@@ -170,7 +170,11 @@ TEST_F(UIMain_MapTest, LevelsTheTableDoesNotKnowArePassedOverOrRepaired) {
         const char* sweep;
     };
     const Case cases[] = {
-        {{100101, 100102, 990199}, {100101, 990101}, 100102, {100101, 100102, 990199}, "扫荡 <color=#ffff00>1-1</color>"},
+        {{100101, 100102, 990199},
+         {100101, 990101},
+         100102,
+         {100101, 100102, 990199},
+         "扫荡 <color=#ffff00>1-1</color>"},
         {{990101}, {990101}, 100101, {990101, 100101}, "扫荡"},
         {{}, {}, 100101, {100101}, "扫荡"},
     };
@@ -280,7 +284,9 @@ TEST_F(UIMain_MapLockedTest, ALevelBeyondTheRoleTableIsLockedAndCannotBeChalleng
 class UIMain_MapOneAreaTest : public UIMain_MapTest {
     void EditAssets() override {
         UseAssetsCopy();
-        auto firstAreaOnly = [](const std::string& line) { return line.rfind("100", 0) != 0 || line.rfind("1001", 0) == 0; };
+        auto firstAreaOnly = [](const std::string& line) {
+            return line.rfind("100", 0) != 0 || line.rfind("1001", 0) == 0;
+        };
         EditTable("Config/System/Area.txt", firstAreaOnly);
         EditTable("Config/System/Scene.txt", firstAreaOnly);
     }
