@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/ui/UIHudCommonTip.h"
 #include "game/core/MessageType.h"
+#include "game/player/GameStateQuery.h"
 #include "game/screens/MapLevels.h"
 #include "game/screens/ScrollPageTool.h"
 #include "game/screens/UIMapItem.h"
@@ -233,6 +234,18 @@ TEST_F(UIMain_MapTest, TheChallengeStartsTheNewestLevelOnceAndClosesTheMap) {
     EXPECT_FALSE(manager->CheckViewIsShowByName("Main_Map"));
     ASSERT_FALSE(analytics.empty());
     EXPECT_NE(analytics.back().find("Battle"), std::string::npos) << analytics.back();
+}
+
+TEST_F(UIMain_MapTest, ABattleTheStartCheckRefusesLeavesTheMapOpen) {
+    OpenFromMainView();
+    // The main state stays current: the start check turned the battle down.
+    SetGameStateQuery([] { return EM_StateID::Main; });
+    analytics.clear();
+    TapControl("Main_Map/Btn_Start");
+    SetGameStateQuery(nullptr);
+    EXPECT_EQ(battles, 1);
+    EXPECT_TRUE(manager->CheckViewIsShowByName("Main_Map")) << "not a bare field without a way back";
+    for (const std::string& line : analytics) EXPECT_EQ(line.find("Battle"), std::string::npos) << line;
 }
 
 TEST_F(UIMain_MapTest, TheEndOfContentKeepsOfferingTheLastLevel) {
