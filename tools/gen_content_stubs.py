@@ -185,16 +185,19 @@ def page(index, area, levels, palette, extras):
     picture.append(ui("Pond", pond, [210, 130], "UI/Sprite/Circle", water))
     picture.append(ui("Pond_Shine", (pond[0] - 30, pond[1] + 22), [70, 22], "UI/Sprite/Circle", "#ffffff55"))
 
-    # The road: a band of dots through the points, its edge a shade darker.
+    # The road: a band from point to point with round joints, its edge a shade darker. Samples
+    # along it keep the trees off the road.
     samples = []
     for a, b in zip(pts, pts[1:]):
         steps = max(2, int(math.dist(a, b) / 20))
-        for s in range(steps):
-            t = s / steps
-            samples.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+        samples += [(a[0] + (b[0] - a[0]) * s / steps, a[1] + (b[1] - a[1]) * s / steps) for s in range(steps)]
     samples.append(pts[-1])
-    picture += [ui(f"RoadEdge_{i}", p, [46, 46], "UI/Sprite/Circle", rock + "90") for i, p in enumerate(samples)]
-    picture += [ui(f"Road_{i}", p, [36, 36], "UI/Sprite/Circle", road) for i, p in enumerate(samples)]
+    for width, color, kind in ((46, rock, "RoadEdge"), (36, road, "Road")):
+        for i, (a, b) in enumerate(zip(pts, pts[1:])):
+            mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+            angle = -math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))  # a template turns clockwise
+            picture.append(ui(f"{kind}_{i}", mid, [round(math.dist(a, b), 1), width], None, color, rot=angle))
+        picture += [ui(f"{kind}Joint_{i}", p, [width, width], "UI/Sprite/Circle", color) for i, p in enumerate(pts)]
 
     def clear(x, y, room):
         return all(math.dist((x, y), p) > room for p in samples) and math.dist((x, y), pond) > 150
