@@ -1,37 +1,35 @@
-// Battles played by the headless game. BM_BattleWholeLevel: level 100101 from the start message
-// to the settlement (the entry, the fight, the end) for a player whose best hero is level 12, on
-// the null renderer. Goal: under 1 s wall. BM_RenderLargestBattle: one frame on the offscreen GL
-// renderer at the reference size with the largest battle on screen (level 100610: 26 enemies and
-// a squad of 7 with bars, damage texts and the HUD) - the game's own draw list built and drawn,
-// as the desktop draws it. Goal: under 4 ms of main-thread CPU with LP_NUM_THREADS=4.
+// The largest shipped battle simulated headless: the hero, the level's partners and its 26
+// enemies on a five-segment route, fighting to the end. Goals: at least 300 game-seconds per
+// wall-second, no frame over 2 ms, and the route with its navigation mesh built in under 16 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/runner/GameHost.h"
-#include "app/runner/RenderSetup.h"
 #include "app/runner/RunnerOptions.h"
-#include "app/shell/Shell.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/UIDrawList.h"
-#include "engine/ui/UISystem.h"
-#include "game/av/ParticleEmitter.h"
-#include "game/battle/FightRoster.h"
-#include "game/battle/FightState.h"
-#include "game/core/GameMgr.h"
+#include "engine/core/Time.h"
+#include "game/battle/BattleRandom.h"
+#include "game/battle/Charactor.h"
+#include "game/battle/MonsterGroup.h"
+#include "game/battle/SceneMgr.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
+#include "game/field/PlayerManager.h"
+#include "game/player/CHelperEconomy.h"
 #include "game/player/PlayerData.h"
+#include "game/tables/CTBLInfo.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kLargestLevel = 100610;  // five waves, 26 enemies
 
-// A booted headless game in a fresh data folder, past the logo, on the idle field.
+// A booted headless game in a fresh data folder, past the logo, then in the battle state.
 class BattleGame {
 public:
     BattleGame() {
@@ -40,113 +38,107 @@ public:
         app::RunnerOptions options;
         options.headless = true;
         options.fresh = true;
-        options.seed = 7;
+        options.seed = 5;
         options.dataDir = mkdtemp(folder) ? folder : "/tmp/hc-battlebench";
-        host = std::make_unique<app::GameHost>();
+        host_ = std::make_unique<app::GameHost>();
         std::string error;
-        if (!host->Boot(options, &error)) std::abort();
-        for (int i = 0; i < 150; ++i) host->Frame(kFrame);  // the logo, then Game_Start
-    }
-
-    // Selects `level` and posts the start message, as the map's challenge button does.
-    bool Start(int level, int heroLevel) {
+        if (!host_->Boot(options, &error)) std::abort();
+        for (int i = 0; i < 120; ++i) host_->Frame(kFrame);  // the logo's 1.5 s, then Game_Start
         game::PlayerInfo& data = game::PlayerData::Instance().Data();
-        data.nRoleUnlockLevel = heroLevel;
-        data.nCurSelectLevel = level;
-        game::MessageCenter::SendMessage(game::MessageType::Main_Battle);
-        return State() == game::EM_StateID::Fight;
-    }
-    // Frames until the battle has settled; the frames run, or -1 past `limit`.
-    long PlayToSettlement(long limit) {
-        for (long f = 0; f < limit; ++f) {
-            host->Frame(kFrame);
-            const game::FightState* fight = game::CurrentFightState();
-            if (fight && fight->Phase() == game::EM_FightPhase::Ended) return f + 1;
-        }
-        return -1;
-    }
-    // Back to the field without a reward, as the settlement's way out.
-    void Leave() {
-        game::MessageCenter::SendMessage(game::MessageType::Level_ExitFight);
-        host->Frame(kFrame);
-    }
-    game::EM_StateID State() const {
-        game::GameMgr* mgr = game::GameMgr::Find();
-        return mgr ? mgr->GetGameState() : game::EM_StateID::None;
+        data.nCurSelectLevel = kLargestLevel;
+        // A squad about as strong as the enemies (their role level), so the fight lasts.
+        const game::SceneLevelInfo* level = game::CTBLInfo::Instance().GetSceneLevelInfo(kLargestLevel);
+        if (!level) std::abort();
+        data.nRoleUnlockLevel = std::min(68, level->nMonsterLevel + 4);
+        // A player this far on owns every weapon: the hero hits as hard as the game allows.
+        data.listWeapon.clear();
+        for (const game::WeaponInfo& w : game::CTBLInfo::Instance().GetListWeaponInfo())
+            data.listWeapon.push_back(w.nId);
+        game::MessageCenter::SendMessage(game::MessageType::Main_Battle);  // the field goes
+        host_->Frame(kFrame);
     }
 
-    std::unique_ptr<app::GameHost> host;
+    // The fight state's placing, as it does it: enemies at their wave positions, the squad at the
+    // end of its entry walk; then everyone starts.
+    void Place() {
+        game::PlayerManager& roster = game::PlayerManager::Instance();
+        roster.ClearAllCharactor();
+        for (int i = 0; i < 70; ++i) host_->Frame(kFrame);  // the old ones go
+        const game::CTBLInfo& tables = game::CTBLInfo::Instance();
+        const game::SceneLevelInfo* level = tables.GetSceneLevelInfo(kLargestLevel);
+        const game::RoleInfo* enemy = tables.GetRoleInfo(level->nMonsterLevel);
+        auto waves = game::ParseMonsterGroup(level->strMonsterGroup);
+        auto placed = game::PlaceMonsterWaves(*waves);
+        for (size_t w = 0; w < placed.size(); ++w)
+            for (size_t e = 0; e < placed[w].size(); ++e) roster.CreateEnemy(*enemy, (*waves)[w][e].type, placed[w][e]);
+        const int top = game::PlayerData::Instance().Data().nRoleUnlockLevel;
+        game::Charactor* hero = roster.CreateHero(*tables.GetRoleInfo(top), 1);
+        hero->GetNode()->SetPosition({0.0f, 0.0f, 0.0f});
+        auto offsets = game::CHelper::GetRandomPoint(level->nPersonNum);
+        for (int i = 0; i < level->nPersonNum; ++i) {
+            game::Charactor* p = roster.CreatePartner(*tables.GetRoleInfo(std::max(1, top - i)), 1, offsets[i]);
+            p->GetNode()->SetPosition(offsets[i] + glm::vec3(0.0f, 0.0f, -1.0f));
+        }
+        // Ten times as tough as the table makes them, so the squad fights through all five
+        // waves (with the table's numbers it falls in the first two) and every wave is measured.
+        for (auto& member : roster.listPartner)
+            if (game::Charactor* c = member.Get()) c->fCurHp = c->fHp = c->fHp * 10.0f;
+        roster.StartLevelGame();
+    }
+    bool Over() const { return !game::PlayerManager::Instance().CheckAliveCharactor(); }
+    void Frame() { host_->Frame(kFrame); }
+
+private:
+    std::unique_ptr<app::GameHost> host_;
 };
 
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 BattleGame& Game() {
-    // Never destroyed: tearing the scene down at exit would outlive the statics it talks to.
+    // Never destroyed, as in the field benchmark: the scene's teardown would outlive its statics.
     static BattleGame* game = new BattleGame();
     return *game;
 }
 
-void BM_BattleWholeLevel(benchmark::State& state) {
+// One whole battle per iteration (to its end, at most ten game minutes), frames timed one by one.
+void BM_LargestBattle(benchmark::State& state) {
     BattleGame& game = Game();
-    long frames = 0;
+    game::SceneMgr::Instance().OnSelectFightScene();
+    double gameSeconds = 0.0, worstFrame = 0.0, frames = 0.0, enemiesLeft = 0.0;
     for (auto _ : state) {
-        if (!game.Start(100101, 12)) {
-            state.SkipWithError("the battle did not start");
-            return;
-        }
-        frames = game.PlayToSettlement(60L * 600);
         state.PauseTiming();
-        if (frames < 0) {
-            state.SkipWithError("the battle did not end");
-            return;
-        }
-        game.Leave();
+        game::BattleRandom().Seed(5);
+        game.Place();
         state.ResumeTiming();
+        int n = 0;
+        while (!game.Over() && n < 36000) {
+            // This thread's CPU time: on a busy machine the wall clock also counts other programs.
+            const double t0 = ThreadMs();
+            game.Frame();
+            worstFrame = std::max(worstFrame, ThreadMs() - t0);
+            ++n;
+        }
+        gameSeconds += n * kFrame;
+        frames += n;
+        enemiesLeft = static_cast<double>(game::PlayerManager::Instance().listEnemy.size());
     }
-    state.counters["game_s"] = static_cast<double>(frames) * kFrame;
+    state.counters["game_s_per_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["battle_game_s"] = gameSeconds / static_cast<double>(state.iterations());
+    state.counters["worst_frame_cpu_ms"] = worstFrame;
+    state.counters["frames"] = frames / static_cast<double>(state.iterations());
+    state.counters["enemies_left"] = enemiesLeft;
 }
-BENCHMARK(BM_BattleWholeLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LargestBattle)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// state.range(0): 1 the whole frame, 0 the game's frame only (logic, poses, no drawing).
-void BM_RenderLargestBattle(benchmark::State& state) {
-    const bool draw = state.range(0) != 0;
-    BattleGame& game = Game();
-    std::string error;
-    std::unique_ptr<engine::Renderer> renderer = app::CreateOffscreenRenderer(750, 1334, &error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    app::UseRendererTextMetrics();
-    engine::Animator::SetPosesApplied(true);
-    game::ParticleEmitter::SetSimulationEnabled(true);
-    // A strong squad keeps everyone alive and on screen while the two sides meet.
-    if (!game.Start(100610, 68)) {
-        state.SkipWithError("the battle did not start");
-        return;
-    }
-    for (int i = 0; i < 60 * 7; ++i) game.host->Frame(kFrame);
-    app::PublishSprites();
-    engine::UIDrawList list;
-    for (auto _ : state) {
-        game.host->Frame(kFrame);
-        if (!draw) continue;
-        list = engine::UIDrawList{};
-        engine::ui::BuildDrawList(game.host->Scene(), list);
-        renderer->Render(game.host->Scene(), list);
-        renderer->Finish();
-    }
-    if (game::FightRoster* roster = game::GetFightRoster()) {
-        state.counters["enemies"] = static_cast<double>(roster->Enemies().size());
-        state.counters["squad"] = static_cast<double>(roster->Squad().size());
-    }
-    const engine::RenderStats s = renderer->LastFrameStats();
-    state.counters["draws"] = s.drawCalls;
-    state.counters["uiDraws"] = s.uiDrawCalls;
-    state.counters["triangles"] = s.triangles;
-    engine::Animator::SetPosesApplied(false);
-    game::ParticleEmitter::SetSimulationEnabled(false);
-    game.Leave();
+// Building the largest level's route: five segment copies and their navigation mesh.
+void BM_BattleRouteBuild(benchmark::State& state) {
+    Game();
+    for (auto _ : state) game::SceneMgr::Instance().OnSelectFightScene();
 }
-BENCHMARK(BM_RenderLargestBattle)->Arg(1)->ArgName("draw")->Unit(benchmark::kMillisecond)->Iterations(120);
-BENCHMARK(BM_RenderLargestBattle)->Arg(0)->ArgName("draw")->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_BattleRouteBuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace

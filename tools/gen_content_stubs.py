@@ -41,7 +41,7 @@ def segment(index, palette):
     w = WALK_HALF_WIDTH
     children = [
         part("Ground", "box", [0, -0.5, 0], [60, 1, LENGTH], ground),
-        part("Road", "box", [0, 0.01, 0], [9, 0.02, LENGTH], road),
+        part("Road", "box", [0, 0.01, 0], [2 * w - 2, 0.02, LENGTH], road),  # enemies stand up to 5 off the middle
         # Where combatants may walk: one convex polygon in local (x, z), joined edge to edge with
         # the next segment's.
         {"name": "Walkable", "components": [{"type": "NavSurface",

@@ -24,9 +24,8 @@ std::string WhyBattleCannotStart(const PlayerInfo& player, const CTBLInfo& table
                std::to_string(Constants::ComposeMaxLv) + ")";
     if (!tables.GetRoleInfo(player.nRoleUnlockLevel))
         return "the hero role " + std::to_string(player.nRoleUnlockLevel) + " is not in Config/System/Role";
-    MonsterWaves waves;
     std::string why;
-    if (!ParseMonsterGroup(level->strMonsterGroup, waves, &why)) return row + ": MonsterGroup " + why;
+    if (!ParseMonsterGroup(level->strMonsterGroup, &why)) return row + ": MonsterGroup " + why;
     return {};
 }
 

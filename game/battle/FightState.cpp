@@ -139,7 +139,7 @@ void FightState::DoBeforeEnter() {
     SceneMgr::Instance().CheckUpdateScene();
     m_levelInfo = tables.GetSceneLevelInfo(m_PlayerInfo->nCurSelectLevel);
     m_AreaInfo = tables.GetAreaInfo(m_levelInfo->nAreaId);
-    ParseMonsterGroup(m_levelInfo->strMonsterGroup, waves, nullptr);
+    waves = ParseMonsterGroup(m_levelInfo->strMonsterGroup).value_or(MonsterWaves{});
     ReportLevel(m_levelInfo, 0);
     em_Phase = EM_FightPhase::Entering;
     InitRole();
@@ -188,15 +188,14 @@ void FightState::InitRole() {
 void FightState::InitEnemy() {
     FightRoster* roster = GetFightRoster();
     const RoleInfo* role = CTBLInfo::Instance().GetRoleInfo(m_levelInfo->nMonsterLevel);
-    float base = 0.0f;
+    // Each wave's z counts from the far end of the one before (the content check places them alike).
+    const std::vector<std::vector<glm::vec3>> placed = PlaceMonsterWaves(waves);
     for (size_t w = 0; w < waves.size(); ++w) {
         std::vector<Charactor*>& list = dicWaveEnemy[static_cast<int>(w)];
-        for (const MonsterSpawn& spawn : waves[w]) {
-            vLastEnemyPos = glm::vec3(static_cast<float>(spawn.nX), 0.0f, static_cast<float>(spawn.nZ) + base);
-            if (Charactor* enemy = roster->CreateEnemy(*role, spawn.nType, vLastEnemyPos)) list.push_back(enemy);
+        for (size_t e = 0; e < waves[w].size(); ++e) {
+            vLastEnemyPos = placed[w][e];
+            if (Charactor* enemy = roster->CreateEnemy(*role, waves[w][e].type, vLastEnemyPos)) list.push_back(enemy);
         }
-        // The next wave is measured from this one's far end, the length of its last enemy's z.
-        if (!waves[w].empty()) base += static_cast<float>(waves[w].back().nZ);
     }
 }
 

@@ -1,53 +1,52 @@
 #include "game/battle/MonsterGroup.h"
 
-#include <charconv>
+#include "game/tables/CellParse.h"
 
 namespace game {
-namespace {
 
-std::vector<std::string> Split(const std::string& text, char at) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t end = text.find(at, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return parts;
-        start = end + 1;
+std::optional<MonsterWaves> ParseMonsterGroup(const std::string& text) { return ParseMonsterGroup(text, nullptr); }
+
+std::optional<MonsterWaves> ParseMonsterGroup(const std::string& text, std::string* error) {
+    const std::string clean = CellParse::RemoveChar(text, '"');
+    if (CellParse::Trim(clean).empty()) {
+        if (error) *error = "is empty";
+        return std::nullopt;
     }
-}
-
-bool ParseInt(const std::string& text, int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return !text.empty() && ec == std::errc() && ptr == end;
-}
-
-}  // namespace
-
-bool ParseMonsterGroup(const std::string& raw, MonsterWaves& waves, std::string* error) {
-    std::string text;
-    for (char c : raw)
-        if (c != '"') text.push_back(c);
-    MonsterWaves read;
-    const std::vector<std::string> waveTexts = Split(text, ';');
-    for (size_t w = 0; w < waveTexts.size(); ++w) {
-        std::vector<MonsterSpawn>& wave = read.emplace_back();
-        const std::vector<std::string> enemies = Split(waveTexts[w], '|');
-        for (size_t e = 0; e < enemies.size(); ++e) {
-            const std::vector<std::string> fields = Split(enemies[e], ',');
-            MonsterSpawn spawn;
-            if (fields.size() != 3 || !ParseInt(fields[0], spawn.nType) || !ParseInt(fields[1], spawn.nX) ||
-                !ParseInt(fields[2], spawn.nZ)) {
+    MonsterWaves waves;
+    for (const std::string& wave : CellParse::Split(clean, ';')) {
+        std::vector<MonsterSpawn> enemies;
+        for (const std::string& enemy : CellParse::Split(wave, '|')) {
+            std::vector<std::string> parts = CellParse::Split(enemy, ',');
+            auto type = parts.size() == 3 ? CellParse::ParseInt(parts[0]) : std::nullopt;
+            auto x = parts.size() == 3 ? CellParse::ParseInt(parts[1]) : std::nullopt;
+            auto z = parts.size() == 3 ? CellParse::ParseInt(parts[2]) : std::nullopt;
+            if (!type || !x || !z) {
                 if (error)
-                    *error = "wave " + std::to_string(w + 1) + ", enemy " + std::to_string(e + 1) + ": \"" +
-                             enemies[e] + "\" is not type,x,z";
-                return false;
+                    *error = "wave " + std::to_string(waves.size() + 1) + ", enemy " +
+                             std::to_string(enemies.size() + 1) + ": \"" + enemy + "\" is not type,x,z";
+                return std::nullopt;
             }
-            wave.push_back(spawn);
+            enemies.push_back({*type, *x, *z});
         }
+        if (enemies.empty()) {
+            if (error) *error = "wave " + std::to_string(waves.size() + 1) + " is empty";
+            return std::nullopt;
+        }
+        waves.push_back(std::move(enemies));
     }
-    waves = std::move(read);
-    return true;
+    return waves;
+}
+
+std::vector<std::vector<glm::vec3>> PlaceMonsterWaves(const MonsterWaves& waves) {
+    std::vector<std::vector<glm::vec3>> placed;
+    float base = 0.0f;
+    for (const auto& wave : waves) {
+        std::vector<glm::vec3> at;
+        for (const MonsterSpawn& e : wave) at.emplace_back(float(e.x), 0.0f, float(e.z) + base);
+        base += float(wave.back().z);
+        placed.push_back(std::move(at));
+    }
+    return placed;
 }
 
 }  // namespace game

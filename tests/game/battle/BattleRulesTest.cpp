@@ -18,26 +18,25 @@ TEST(MonsterGroupTest, ReadsWavesAndNamesTheBadPiece) {
         {"1,0,10;", {}, "wave 2, enemy 1"},
         {"1,0,10|1,0", {}, "wave 1, enemy 2"},
         {"1,x,10", {}, "wave 1, enemy 1"},
-        {"", {}, "wave 1, enemy 1"},
+        {"", {}, "is empty"},
     };
     for (const Case& c : cases) {
-        MonsterWaves waves;
         std::string error;
-        const bool ok = ParseMonsterGroup(c.text, waves, &error);
-        EXPECT_EQ(ok, !c.sizes.empty()) << c.text;
-        if (!ok) {
+        const auto waves = ParseMonsterGroup(c.text, &error);
+        EXPECT_EQ(waves.has_value(), !c.sizes.empty()) << c.text;
+        if (!waves) {
             EXPECT_NE(error.find(c.error), std::string::npos) << c.text << ": " << error;
             continue;
         }
         std::vector<size_t> sizes;
-        for (const auto& w : waves) sizes.push_back(w.size());
+        for (const auto& w : *waves) sizes.push_back(w.size());
         EXPECT_EQ(sizes, c.sizes) << c.text;
     }
-    MonsterWaves waves;
-    ASSERT_TRUE(ParseMonsterGroup("2,-3,24", waves, nullptr));
-    EXPECT_EQ(waves[0][0].nType, 2);
-    EXPECT_EQ(waves[0][0].nX, -3);
-    EXPECT_EQ(waves[0][0].nZ, 24);
+    const auto waves = ParseMonsterGroup("2,-3,24");
+    ASSERT_TRUE(waves);
+    EXPECT_EQ((*waves)[0][0].type, 2);
+    EXPECT_EQ((*waves)[0][0].x, -3);
+    EXPECT_EQ((*waves)[0][0].z, 24);
 }
 
 TEST(BattleRulesTest, LevelListsAfterABattle) {

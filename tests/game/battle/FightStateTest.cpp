@@ -208,3 +208,42 @@ TEST_F(FightTest, TheCameraFliesInOverTheEnemiesThenFollowsTheFirstLivingMember)
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(FightTest, TheStartCheckNamesWhatStopsABattle) {
+    // New ids: the table keeps the first row of an id it already holds.
+    LoadLevels(
+        "100111\t1001\t3\t平原\t1\t1-1\tScene/Map/Segment_1\t1\t3\t1,0,10\t1\t0\t20\t5\t5\n"
+        "100112\t1009\t3\t平原\t1\t1-2\tScene/Map/Segment_1\t1\t3\t1,0,10\t1\t0\t20\t5\t5\n"
+        "100113\t1001\t99\t平原\t1\t1-3\tScene/Map/Segment_1\t1\t3\t1,0,10\t1\t0\t20\t5\t5\n"
+        "100114\t1001\t3\t平原\t1\t1-4\tScene/Map/Segment_1\t1\t3\t1;0,10\t1\t0\t20\t5\t5\n");
+    struct Case {
+        int level;
+        int hero;
+        const char* why;  // empty: the battle may start
+    };
+    const Case cases[] = {
+        {100111, 1, ""},
+        {100111, 68, ""},
+        {999999, 1, "level 999999 is not in Config/System/Scene"},
+        {100112, 1, "its area 1009 is not in Config/System/Area"},
+        {100113, 1, "its enemy role 99 is not in Config/System/Role"},
+        {100111, 0, "the hero level 0 is outside the role table"},
+        {100111, 69, "the hero level 69 is outside the role table"},
+        {100114, 1, "MonsterGroup wave 1, enemy 1"},
+    };
+    for (const Case& c : cases) {
+        Data().nCurSelectLevel = c.level;
+        Data().nRoleUnlockLevel = c.hero;
+        const std::string why = WhyBattleCannotStart(Data(), CTBLInfo::Instance());
+        if (*c.why == '\0')
+            EXPECT_EQ(why, "") << c.level;
+        else
+            EXPECT_NE(why.find(c.why), std::string::npos) << c.level << ": " << why;
+    }
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "game/battle/FightState.h"
 #include "game/core/FSMState.h"
@@ -183,6 +185,34 @@ TEST_F(BattleScreensTest, EachDefeatButtonLeavesTheBattleWithNothingPaid) {
         SetFightRoster(nullptr);
         fsm.reset();
     }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(BattleScreensTest, TheAccelerationButtonBobsEvenWhenShownWhileGameTimeStands) {
+    engine::Time::SetTimeScale(0.0f);
+    manager->ShowUI("Level_Main");
+    std::string error;
+    engine::Node* button = UIAutomation::FindControl("Level_Main/Btn_Acclerate", &error);
+    ASSERT_TRUE(button) << error;
+    const float rest = button->LocalPosition().y;
+    engine::Time::SetTimeScale(1.0f);
+    float highest = rest, last = rest;
+    for (int i = 0; i < 40; ++i) {
+        world.Frame();
+        const float y = button->LocalPosition().y;
+        ASSERT_TRUE(std::isfinite(y));
+        // A bob, not a flicker: a loop of no length would jump the whole height every frame.
+        EXPECT_LT(std::abs(y - last), 5.0f) << "frame " << i;
+        highest = std::max(highest, y);
+        last = y;
+        EXPECT_LE(y, rest + UILevel_Main::kBobHeight + 0.01f);
+    }
+    EXPECT_GT(highest, rest + 10.0f);
 }
 
 }  // namespace
