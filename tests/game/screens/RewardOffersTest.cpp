@@ -156,6 +156,17 @@ TEST_F(RewardOffersTest, OfflineDialogPaysTheSingleAmountHoweverItIsLeftAndOnlyO
         // Paid and saved at once: the stamp is renewed, so nothing is owed any more.
         EXPECT_EQ(OfflineEarnings::Seconds(Data()), 0);
     }
+    // Leaving the app with the dialog open pays too (the save on leaving renews the stamp), once.
+    Data().timeOfflineData = engine::WallClock::Now().AddSeconds(-59);
+    const mpz_class before = PlayerData::Instance().Gold();
+    manager->ShowUI("Main_Offline");
+    engine::Scene::Current()->BroadcastApplicationPause(true);
+    engine::Scene::Current()->BroadcastApplicationPause(false);
+    EXPECT_FALSE(Shown<UIMain_Offline>("Main_Offline"));
+    EXPECT_EQ(PlayerData::Instance().Gold(), before + 59);
+    engine::Scene::Current()->BroadcastApplicationQuit();
+    EXPECT_EQ(PlayerData::Instance().Gold(), before + 59);
+
     // The clock set back since the last save: no time away, and no dialog offered.
     Data().timeOfflineData = engine::WallClock::Now().AddSeconds(3600);
     EXPECT_FALSE(OfflineEarnings::IsDue(Data()));
