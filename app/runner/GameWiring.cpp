@@ -104,15 +104,15 @@ void RegisterAllComponents() {
     game::UIFormRegistry::Register<game::UIMain_Value>("UIMain_Value");
     game::UIFormRegistry::Register<game::UIMain_View>("UIMain_View");
     game::UIFormRegistry::Register<game::UIMain_Role>("UIMain_Role");
-    game::UIFormRegistry::Register<game::UILevel_Main>("UILevel_Main");
-    game::UIFormRegistry::Register<game::UILevel_Pause>("UILevel_Pause");
-    game::UIFormRegistry::Register<game::UILevel_Settlement>("UILevel_Settlement");
     game::UIFormRegistry::Register<game::UIMain_AdGold>("UIMain_AdGold");
     game::UIFormRegistry::Register<game::UIMain_AdStone>("UIMain_AdStone");
     game::UIFormRegistry::Register<game::UIMain_AsAirship>("UIMain_AsAirship");
     game::UIFormRegistry::Register<game::UIMain_AdAcc>("UIMain_AdAcc");
     game::UIFormRegistry::Register<game::UIMain_RewardTip>("UIMain_RewardTip");
     game::UIFormRegistry::Register<game::UIMain_Offline>("UIMain_Offline");
+    game::UIFormRegistry::Register<game::UILevel_Main>("UILevel_Main");
+    game::UIFormRegistry::Register<game::UILevel_Pause>("UILevel_Pause");
+    game::UIFormRegistry::Register<game::UILevel_Settlement>("UILevel_Settlement");
     engine::ComponentRegistry::Register<game::UIRoleItem>("UIRoleItem");
     engine::ComponentRegistry::Register<game::UIDragRotate>("UIDragRotate");
     engine::ComponentRegistry::Register<game::UIFollowWorld>("UIFollowWorld");
@@ -263,19 +263,19 @@ void WireGame(GameHost& host) {
     });
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
-    StateReport::AddProvider(ReportMap);
-    StateReport::AddProvider(ReportBattle);
     AddAdStateProvider();
     AddSessionStateProvider();
+    StateReport::AddProvider(ReportBattle);
+    StateReport::AddProvider(ReportMap);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
         AddScriptExtension(AddGameScriptCommands);
+        AddScriptExtension(AddAdScriptCommands);
+        AddScriptExtension(AddSessionScriptCommands);
         AddScriptExtension(AddSaveScriptCommands);
         AddScriptExtension(AddWaitScriptCommands);
         AddScriptExtension(AddBattleScriptCommands);
-        AddScriptExtension(AddAdScriptCommands);
-        AddScriptExtension(AddSessionScriptCommands);
     }
 }
 
