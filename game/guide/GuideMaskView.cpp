@@ -1,9 +1,12 @@
 #include "game/guide/GuideMaskView.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpotlightImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/CHelperRes.h"
@@ -41,20 +44,42 @@ bool GuideMaskView::Show(engine::Node* target) {
     mask->SetActive(true);
     if (engine::Node* tip = ObjGuideTip.Get()) tip->SetActive(false);
     mask->GetComponent<CircleMask>()->Init(target->GetComponent<engine::ui::Image>());
-    if (engine::Node* arrow = ObjGuideArrow.Get()) {
-        arrow->SetActive(true);
-        auto* rt = target->GetComponent<engine::ui::RectTransform>();
-        glm::vec3 corners[4];
-        if (rt) {
-            rt->GetWorldCorners(corners);
-            glm::vec3 centre(corners[0].x + (corners[3].x - corners[0].x) * 0.5f,
-                             corners[0].y + (corners[1].y - corners[0].y) * 0.5f, 0.0f);
-            const engine::ui::Canvas* canvas = UIManager::Instance()->GetNode()->GetComponent<engine::ui::Canvas>();
-            glm::vec2 local = UIScreenPoint::WorldToCanvasPos(canvas, centre);
-            arrow->SetLocalPosition(glm::vec3(local.x, local.y, 0.0f));
-        }
-    }
+    if (engine::Node* arrow = ObjGuideArrow.Get()) arrow->SetActive(true);
+    target_ = target;
+    lastCentre_ = glm::vec2(-1e9f);
+    Follow();
     return true;
+}
+
+void GuideMaskView::Follow() {
+    engine::Node* target = target_.Get();
+    engine::Node* mask = ObjGuideMask.Get();
+    auto* rt = target ? target->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rt || !mask) return;
+    glm::vec3 corners[4];
+    rt->GetWorldCorners(corners);
+    const glm::vec3 centre(corners[0].x + (corners[3].x - corners[0].x) * 0.5f,
+                           corners[0].y + (corners[1].y - corners[0].y) * 0.5f, 0.0f);
+    if (glm::vec2(centre) == lastCentre_) return;
+    const bool first = lastCentre_.x < -1e8f;
+    lastCentre_ = glm::vec2(centre);
+    const engine::ui::Canvas* canvas = UIManager::Instance()->GetNode()->GetComponent<engine::ui::Canvas>();
+    const glm::vec2 local = UIScreenPoint::WorldToCanvasPos(canvas, centre);
+    if (engine::Node* arrow = ObjGuideArrow.Get()) arrow->SetLocalPosition(glm::vec3(local.x, local.y, 0.0f));
+    if (first) return;  // Init framed it just now
+    // The control moved (a dialog still popping in, a list scrolling): the hole goes with it and
+    // keeps shrinking toward the control's new size.
+    auto* circle = mask->GetComponent<CircleMask>();
+    auto* spot = mask->GetComponent<engine::ui::SpotlightImage>();
+    if (!circle || !spot) return;
+    const glm::vec2 bl = UIScreenPoint::WorldToCanvasPos(canvas, corners[0]);
+    const glm::vec2 tr = UIScreenPoint::WorldToCanvasPos(canvas, corners[2]);
+    circle->radius = glm::distance(bl, tr) * 0.5f;
+    spot->SetHoleCenter(local);
+    if (!circle->bIsAni) {
+        circle->currentRadius = circle->radius;
+        spot->SetHoleRadius(circle->radius);
+    }
 }
 
 void GuideMaskView::ShowTip(const std::string& text, int tipDir, glm::vec3 tipPos) {
@@ -74,6 +99,7 @@ void GuideMaskView::ShowTip(const std::string& text, int tipDir, glm::vec3 tipPo
 }
 
 void GuideMaskView::Hide() {
+    target_.Reset();
     if (engine::Node* tip = ObjGuideTip.Get()) tip->SetActive(false);
     if (engine::Node* arrow = ObjGuideArrow.Get()) arrow->SetActive(false);
     if (engine::Node* mask = ObjGuideMask.Get()) {

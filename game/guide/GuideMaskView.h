@@ -2,6 +2,7 @@
 // What the player sees of a tutorial step: the spotlight mask (from the UIPrefab row
 // "GuideMask", made on first use under the UI root and kept), its arrow on the target's centre
 // and the optional tip bubble. GuideMgr drives it; it knows nothing of the flow.
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
 
@@ -23,6 +24,8 @@ public:
     // The tip bubble: text, kind (0, 1: tip_1; 2: tip_3 mirrored; 3+: tip_3) and position in the
     // 750 x 1334 design space.
     void ShowTip(const std::string& text, int tipDir, glm::vec3 tipPos);
+    // Keeps the hole and the arrow on the target while it moves; every frame of a shown step.
+    void Follow();
     void Hide();
     bool IsShown() const;
 
@@ -36,6 +39,8 @@ private:
     engine::Weak<engine::Node> ObjGuideMask;
     engine::Weak<engine::Node> ObjGuideArrow;  // the mask's child "Img_Arrow"
     engine::Weak<engine::Node> ObjGuideTip;    // the mask's child "Tip"
+    engine::Weak<engine::Node> target_;        // the control framed
+    glm::vec2 lastCentre_{-1e9f};              // its screen centre when last placed
 };
 
 }  // namespace game

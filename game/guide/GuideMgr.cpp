@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/battle/FightState.h"
 #include "game/core/KeyValueUpdate.h"
 #include "game/core/MessageCenter.h"
@@ -116,7 +118,8 @@ engine::Node* GuideMgr::FindTarget(const GuideInfo& row) const {
     if (!form || !form->GetNode()->ActiveInHierarchy() || row.strObjectPath.empty()) return nullptr;
     engine::Node* n = form->GetNode()->Find(row.strObjectPath);
     // A hidden control cannot be tapped: pointing at it would trap the player behind the mask.
-    return n && n->ActiveInHierarchy() && !n->IsDestroyPending() ? n : nullptr;
+    // Nor can the spotlight frame a control without an image: it would have no hole.
+    return n && n->ActiveInHierarchy() && !n->IsDestroyPending() && n->GetComponent<engine::ui::Image>() ? n : nullptr;
 }
 
 bool GuideMgr::RegisterEvent() {
@@ -131,7 +134,16 @@ bool GuideMgr::RegisterEvent() {
     clickHandlerId_ = EventTriggerListener::GetListener(target)->onPointerClick.Add([self](engine::Node* n) {
         if (GuideMgr* g = self.Get()) g->RegisterGuideListening(n);
     });
+    // A button whose own action closes its form goes inactive before the pointer listener behind
+    // it hears the click; its own listeners all run, so the step learns of the tap from there too.
+    if (auto* button = target->GetComponent<engine::ui::Button>()) {
+        engine::Weak<engine::Node> weakTarget(target);
+        buttonHandlerId_ = button->AddListener([self, weakTarget] {
+            if (GuideMgr* g = self.Get()) g->RegisterGuideListening(weakTarget.Get());
+        });
+    }
     curGuideObj_ = target;
+    nArmedFrame_ = engine::Time::FrameCount();
     fInterval = kStepSeconds;
     em_State = EM_State::Guide;
     bArmPending_ = false;
@@ -177,12 +189,14 @@ void GuideMgr::LateUpdate() {
         bArmPending_ = true;
         return;
     }
+    view_.Follow();
     fInterval -= engine::Time::DeltaTime();
     if (fInterval <= 0.0f) RegisterGuideListening(target);
 }
 
 void GuideMgr::RegisterGuideListening(engine::Node*) {
-    if (em_State != EM_State::Guide) return;
+    // One tap reaches both listeners; a step chained on in answer to it is not ended by it too.
+    if (em_State != EM_State::Guide || engine::Time::FrameCount() == nArmedFrame_) return;
     view_.Hide();
     RemoveClickHandler();
     Advance();
@@ -219,9 +233,12 @@ void GuideMgr::Finish() {
 }
 
 void GuideMgr::RemoveClickHandler() {
-    if (engine::Node* target = curGuideObj_.Get())
+    if (engine::Node* target = curGuideObj_.Get()) {
         if (auto* listener = target->GetComponent<EventTriggerListener>())
             listener->onPointerClick.Remove(clickHandlerId_);
+        if (auto* button = target->GetComponent<engine::ui::Button>()) button->RemoveListener(buttonHandlerId_);
+    }
+    buttonHandlerId_ = 0;
     curGuideObj_.Reset();
     clickHandlerId_ = 0;
 }

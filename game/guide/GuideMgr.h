@@ -89,7 +89,9 @@ private:
 
     GuideMaskView view_;
     engine::Weak<engine::Node> curGuideObj_;  // CurGuideObj
-    int clickHandlerId_ = 0;
+    int clickHandlerId_ = 0;   // on the target's EventTriggerListener
+    int buttonHandlerId_ = 0;  // on the target's Button, if it has one
+    long nArmedFrame_ = -1;    // the frame the shown step was armed in
 };
 
 }  // namespace game
