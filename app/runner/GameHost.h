@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/runner/RunnerOptions.h"
+#include "app/runner/WindowLifecycle.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
 
@@ -37,6 +38,9 @@ public:
     void Background() { app_->NotifyBackground(); }
     void Foreground() { app_->NotifyForeground(); }
     void Quit() { app_->NotifyQuit(); }
+    // A window event (the shell's, or a script's focus-out / focus-in / minimise / restore).
+    void Window(engine::WindowEvent event) { window_.Handle(event); }
+    const WindowLifecycle& WindowState() const { return window_; }
 
     engine::Scene& Scene() { return *scene_; }
     engine::Application& App() { return *app_; }
@@ -49,6 +53,7 @@ public:
 private:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::Application> app_;
+    WindowLifecycle window_{*app_};
     bool manualClock_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "app/runner/GameHost.h"
 #include "app/runner/GameReports.h"
 #include "app/runner/GameScriptCommands.h"
+#include "app/runner/WindowScriptCommands.h"
 #include "game/screens/UIDragRotate.h"
 #include "game/screens/UIFollowWorld.h"
 #include "game/screens/UILoad_Logo.h"
@@ -48,6 +49,7 @@
 #include "game/field/MainState.h"
 #include "game/player/GameStateQuery.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerSettings.h"
 #include "game/player/Value.h"
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
@@ -111,7 +113,11 @@ void WireUI(GameHost& host, game::GameServices& s) {
 void WireData(game::GameServices& s) {
     s.tablesInit = [] { game::CTBLInfo::Instance().Init(); };
     s.constantsInit = [] { game::Constants::InitSystemConfig(); };
-    s.playerInit = [] { game::PlayerData::Instance().InitPlayerData(); };
+    s.playerInit = [] {
+        game::PlayerData::Instance().InitPlayerData();
+        game::PlayerSettings::Load();
+        game::PlayerSettings::Apply();
+    };
     s.savePlayer = [] { game::PlayerData::Instance().SavePlayerData(); };
     s.everSaved = [] { return !game::PlayerData::Instance().Data().timeOfflineData.IsMin(); };
     s.guideFinished = [] { return game::PlayerData::Instance().Data().bGuideFinish; };
@@ -176,6 +182,7 @@ void WireGame(GameHost& host) {
     if (!commandsAdded) {
         commandsAdded = true;
         AddScriptExtension(AddGameScriptCommands);
+        AddScriptExtension(AddWindowScriptCommands);
     }
 }
 
