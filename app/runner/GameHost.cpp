@@ -1,5 +1,6 @@
 #include "app/runner/GameHost.h"
 
+#include "app/runner/FreshStore.h"
 #include "app/runner/GameWiring.h"
 #include "app/runner/RenderSetup.h"
 #include "engine/anim/Animator.h"
@@ -55,8 +56,18 @@ bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
         if (error) *error = "cannot create the data folder " + dataDir;
         return false;
     }
+    const std::string storeFile = dataDir + "/prefs.sqlite";
+    if (o.fresh) {
+        std::string keepError;
+        if (auto kept = KeepStoreAside(storeFile, engine::WallClock::Now(), &keepError)) {
+            engine::Log::Warning("--fresh: the existing store is kept as " + *kept);
+        } else if (!keepError.empty()) {
+            if (error) *error = keepError + "; --fresh erases nothing it cannot keep";
+            return false;
+        }
+    }
     std::string storeError;
-    auto store = engine::SqlitePrefStore::Open(dataDir + "/prefs.sqlite", &storeError);
+    auto store = engine::SqlitePrefStore::Open(storeFile, &storeError);
     if (!store) {
         // The file is left exactly as it is; the game runs, but nothing it does is kept.
         engine::Log::Error(storeError);

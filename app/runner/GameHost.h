@@ -10,7 +10,7 @@
 //                                   state, alarms and audio there; routines resume), tweens
 //                                   (an after-update step), LateUpdate, draw hook (UI draw list
 //                                   and renderer), end-of-frame routines and destruction
-//   4. post-frame steps           - none yet
+//   4. post-frame steps           - play time of the statistics
 //   5. the wall clock follows game frames when it is manual (headless)
 #include <functional>
 #include <memory>

@@ -22,6 +22,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenRunner.h"
@@ -50,6 +51,8 @@
 #include "game/player/GameStateQuery.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerSettings.h"
+#include "game/player/PlayerStats.h"
+#include "game/player/StatsRecorder.h"
 #include "game/player/Value.h"
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
@@ -117,8 +120,12 @@ void WireData(game::GameServices& s) {
         game::PlayerData::Instance().InitPlayerData();
         game::PlayerSettings::Load();
         game::PlayerSettings::Apply();
+        game::StatsRecorder::Start();
     };
-    s.savePlayer = [] { game::PlayerData::Instance().SavePlayerData(); };
+    s.savePlayer = [] {
+        game::PlayerData::Instance().SavePlayerData();
+        game::PlayerStats::Save();
+    };
     s.everSaved = [] { return !game::PlayerData::Instance().Data().timeOfflineData.IsMin(); };
     s.guideFinished = [] { return game::PlayerData::Instance().Data().bGuideFinish; };
     game::PlayerData::SetNewPlayerHook([](int level) { game::DataStatistical::Instance()->LevelUp(level); });
@@ -132,6 +139,7 @@ void WireGame(GameHost& host) {
     StateReport::ClearProviders();
     WireData(s);
     WireUI(host, s);
+    host.postFrame.push_back([] { game::StatsRecorder::AddPlayTime(engine::Time::UnscaledDeltaTime()); });
     s.analyticsInit = [] { game::DataStatistical::Instance()->Init(); };
     s.analyticsLogin = [] { game::DataStatistical::Instance()->PlayerLogin(); };
     s.analyticsPause = [] { game::DataStatistical::Instance()->OnPause(); };
