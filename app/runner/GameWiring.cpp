@@ -8,6 +8,7 @@
 #include "app/runner/GameHost.h"
 #include "app/runner/GameReports.h"
 #include "app/runner/GameScriptCommands.h"
+#include "app/runner/Screenshots.h"
 #include "app/runner/WindowScriptCommands.h"
 #include "game/screens/UIDragRotate.h"
 #include "game/screens/UIFollowWorld.h"
@@ -186,6 +187,7 @@ void WireGame(GameHost& host) {
         }));
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
+    StateReport::AddProvider(ReportScreenSize);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
