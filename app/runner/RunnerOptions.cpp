@@ -23,7 +23,8 @@ bool ParseSizeText(const std::string& text, int& width, int& height) {
 const char* RunnerOptions::Usage() {
     return "usage: herocircle [--headless] [--data-dir DIR] [--assets DIR] [--fresh] [--seed N]\n"
            "                  [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seconds S | --frames N] [--script FILE]\n"
-           "                  [--screenshot FILE.png] [--tables-from DIR] [--size WxH] [--check-content]\n";
+           "                  [--screenshot FILE.png] [--tables-from DIR] [--size WxH] [--check-content]\n"
+           "       herocircle [--data-dir DIR] --export-save FILE | --import-save FILE\n";
 }
 
 std::optional<std::string> RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o) {
@@ -49,6 +50,10 @@ std::optional<std::string> RunnerOptions::Parse(const std::vector<std::string>& 
             if (!value(o.tablesFrom)) return "--tables-from needs a folder";
         } else if (a == "--script") {
             if (!value(o.script)) return "--script needs a file";
+        } else if (a == "--export-save") {
+            if (!value(o.exportSave)) return "--export-save needs a file";
+        } else if (a == "--import-save") {
+            if (!value(o.importSave)) return "--import-save needs a file";
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return "--screenshot needs a file";
         } else if (a == "--seed") {
@@ -75,6 +80,7 @@ std::optional<std::string> RunnerOptions::Parse(const std::vector<std::string>& 
         }
     }
     if (o.seconds && o.frames) return "give --seconds or --frames, not both";
+    if (!o.exportSave.empty() && !o.importSave.empty()) return "give --export-save or --import-save, not both";
     return std::nullopt;
 }
 

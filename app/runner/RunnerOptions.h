@@ -21,6 +21,8 @@ struct RunnerOptions {
     std::string script;
     std::string screenshot;     // PNG written after the run
     int width = 0, height = 0;  // window size override
+    std::string exportSave;     // write the save as one line of text to this file ("-": stdout), then exit
+    std::string importSave;     // import the save line in this file ("-": stdin), then exit
 
     // Null on success; otherwise the message for the user (exit code 2).
     static std::optional<std::string> Parse(const std::vector<std::string>& args, RunnerOptions& out);
