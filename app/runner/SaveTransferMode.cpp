@@ -8,6 +8,8 @@
 #include "engine/prefs/SqlitePrefStore.h"
 #include "game/player/PlayerData.h"
 #include "game/player/SaveTransfer.h"
+#include "game/tables/CTBLInfo.h"
+#include "game/tables/Constants.h"
 
 namespace app {
 namespace {
@@ -51,6 +53,7 @@ int Import(const std::string& file) {
         return 1;
     }
     std::cout << "the save is imported from " << file;
+    for (const std::string& member : decoded.listRepaired) std::cout << "; repaired " << member;
     if (!kept.empty()) std::cout << "; the record it replaced is kept under \"" << kept << "\"";
     std::cout << "\n";
     return 0;
@@ -72,6 +75,9 @@ int RunSaveTransferMode(const RunnerOptions& o) {
         return 2;
     }
     engine::Prefs::Install(std::move(store));
+    // The import is checked against the shipped tables, as a loaded save is.
+    game::CTBLInfo::Instance().Init();
+    game::Constants::InitSystemConfig();
     return o.exportSave.empty() ? Import(o.importSave) : Export(o.exportSave);
 }
 

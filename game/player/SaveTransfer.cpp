@@ -1,5 +1,6 @@
 #include "game/player/SaveTransfer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,8 @@
 #include "engine/prefs/PrefStore.h"
 #include "game/player/PlayerData.h"
 #include "game/player/SaveRecordReader.h"
+#include "game/player/SaveRecordRepair.h"
+#include "game/player/SaveRecordWriter.h"
 #include "game/tables/Constants.h"
 
 namespace game {
@@ -117,6 +120,11 @@ SaveTransfer::Decoded SaveTransfer::Decode(const std::string& line) {
     }
     if (info.listExistRole.size() < static_cast<size_t>(Constants::NumberSyntheticPerson))
         info.listExistRole.resize(static_cast<size_t>(Constants::NumberSyntheticPerson), 0);
+    // A record from another version of the tables is brought within these, as a loaded one is.
+    for (const SaveRepair& r : RepairSaveRecord(info, PlayerData::CurrentLimits()))
+        if (std::find(d.listRepaired.begin(), d.listRepaired.end(), r.member) == d.listRepaired.end())
+            d.listRepaired.push_back(r.member);
+    if (!d.listRepaired.empty()) record = SaveRecordWriter::Write(info);
     d.ok = true;
     d.recordText = std::move(record);
     d.info = std::move(info);

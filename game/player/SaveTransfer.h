@@ -1,10 +1,11 @@
 #pragma once
 // The save record as one line of text the player can keep, copy to another machine and import:
 // "HC1:" + the record in base64 + ":" + its CRC-32 in hex. Importing checks the form, the
-// checksum and the record itself (every member must fit, the slot list is made whole) before
-// anything is replaced; the record it replaces is kept under a dated key. Used by the settings
-// form and by herocircle --export-save / --import-save.
+// checksum and the record itself (every member must fit, then the save's repair pass brings it
+// within the tables) before anything is replaced; the record it replaces is kept under a dated key. Used by the
+// settings form and by herocircle --export-save / --import-save.
 #include <string>
+#include <vector>
 
 #include "game/player/PlayerInfo.h"
 
@@ -21,9 +22,10 @@ public:
 
     struct Decoded {
         bool ok = false;
-        std::string error;       // for the player (Chinese) when not ok
-        std::string recordText;  // the record exactly as exported
-        PlayerInfo info;         // the record read
+        std::string error;                      // for the player (Chinese) when not ok
+        std::string recordText;                 // the record to store: as exported, or as repaired
+        PlayerInfo info;                        // the record read (and repaired)
+        std::vector<std::string> listRepaired;  // members the repair pass changed
     };
     // Checks and decodes an export line (blanks and line ends around it are ignored).
     static Decoded Decode(const std::string& line);
