@@ -9,12 +9,15 @@
 #include "app/runner/GameReports.h"
 #include "app/runner/GameScriptCommands.h"
 #include "app/runner/Screenshots.h"
+#include "app/runner/SettingsWiring.h"
 #include "app/runner/WindowScriptCommands.h"
 #include "app/runner/SaveScriptCommands.h"
 #include "game/screens/UIDragRotate.h"
 #include "game/screens/UIFollowWorld.h"
 #include "game/screens/UILoad_Logo.h"
 #include "game/screens/UIMain_Role.h"
+#include "game/screens/UIMain_Setting.h"
+#include "game/screens/UIMain_Stats.h"
 #include "game/screens/UIMain_Value.h"
 #include "game/screens/UIMain_View.h"
 #include "game/screens/UIRoleItem.h"
@@ -79,6 +82,8 @@ void RegisterAllComponents() {
     game::UIFormRegistry::Register<game::UIMain_Value>("UIMain_Value");
     game::UIFormRegistry::Register<game::UIMain_View>("UIMain_View");
     game::UIFormRegistry::Register<game::UIMain_Role>("UIMain_Role");
+    game::UIFormRegistry::Register<game::UIMain_Setting>("UIMain_Setting");
+    game::UIFormRegistry::Register<game::UIMain_Stats>("UIMain_Stats");
     engine::ComponentRegistry::Register<game::UIRoleItem>("UIRoleItem");
     engine::ComponentRegistry::Register<game::UIDragRotate>("UIDragRotate");
     engine::ComponentRegistry::Register<game::UIFollowWorld>("UIFollowWorld");
@@ -201,6 +206,7 @@ void WireGame(GameHost& host) {
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
     StateReport::AddProvider(ReportScreenSize);
+    WireSettings(host);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;

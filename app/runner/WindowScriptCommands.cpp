@@ -2,6 +2,7 @@
 
 #include "app/runner/GameHost.h"
 #include "app/runner/ScriptRunner.h"
+#include "engine/input/Clipboard.h"
 
 namespace app {
 
@@ -14,6 +15,12 @@ void AddWindowScriptCommands(ScriptRunner& runner, GameHost& host) {
             return 0;
         });
     }
+    // What a player would paste: the text the settings form's import reads.
+    runner.Define("set-clipboard", [](const std::vector<std::string>& a, std::string&) {
+        if (a.size() != 1) return 2;
+        engine::Clipboard::SetText(a[0]);
+        return 0;
+    });
 }
 
 }  // namespace app

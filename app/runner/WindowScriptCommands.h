@@ -1,6 +1,6 @@
 #pragma once
-// Runner commands for the window: focus-out, focus-in, minimise, restore. They take the same path
-// as the desktop window's events (WindowLifecycle).
+// Runner commands for the window: focus-out, focus-in, minimise, restore (the same path as the
+// desktop window's events, WindowLifecycle), and set-clipboard TEXT.
 namespace app {
 
 class ScriptRunner;

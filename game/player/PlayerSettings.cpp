@@ -11,11 +11,11 @@
 namespace game {
 namespace {
 
-float Volume(const nlohmann::json& j, const char* key, float fallback) {
+int Volume(const nlohmann::json& j, const char* key, int fallback) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_number()) return fallback;
     const double v = it->get<double>();
-    return std::isfinite(v) ? static_cast<float>(std::clamp(v, 0.0, 1.0)) : fallback;
+    return std::isfinite(v) ? static_cast<int>(std::lround(std::clamp(v, 0.0, 100.0))) : fallback;
 }
 
 bool Flag(const nlohmann::json& j, const char* key, bool fallback) {
@@ -32,8 +32,8 @@ PlayerSettings& PlayerSettings::Current() {
 
 std::string PlayerSettings::ToJson() const {
     nlohmann::ordered_json j;
-    j["fMusicVolume"] = fMusicVolume;
-    j["fSoundVolume"] = fSoundVolume;
+    j["nMusicVolume"] = nMusicVolume;
+    j["nSoundVolume"] = nSoundVolume;
     j["bMute"] = bMute;
     j["bBatteryMode"] = bBatteryMode;
     return j.dump();
@@ -43,8 +43,8 @@ bool PlayerSettings::FromJson(const std::string& text, PlayerSettings& out) {
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return false;
     PlayerSettings s;
-    s.fMusicVolume = Volume(j, "fMusicVolume", s.fMusicVolume);
-    s.fSoundVolume = Volume(j, "fSoundVolume", s.fSoundVolume);
+    s.nMusicVolume = Volume(j, "nMusicVolume", s.nMusicVolume);
+    s.nSoundVolume = Volume(j, "nSoundVolume", s.nSoundVolume);
     s.bMute = Flag(j, "bMute", s.bMute);
     s.bBatteryMode = Flag(j, "bBatteryMode", s.bBatteryMode);
     out = s;
@@ -62,8 +62,8 @@ bool PlayerSettings::Save() { return engine::Prefs::Get().SetString(kPrefKey, Cu
 
 void PlayerSettings::Apply() {
     const PlayerSettings& s = Current();
-    engine::AudioSystem::SetMusicVolume(s.bMute ? 0.0f : s.fMusicVolume);
-    engine::AudioSystem::SetEffectsVolume(s.bMute ? 0.0f : s.fSoundVolume);
+    engine::AudioSystem::SetMusicVolume(s.bMute ? 0.0f : static_cast<float>(s.nMusicVolume) / 100.0f);
+    engine::AudioSystem::SetEffectsVolume(s.bMute ? 0.0f : static_cast<float>(s.nSoundVolume) / 100.0f);
 }
 
 }  // namespace game

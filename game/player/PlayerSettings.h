@@ -10,8 +10,8 @@ namespace game {
 struct PlayerSettings {
     static constexpr const char* kPrefKey = "PlayerSettings";
 
-    float fMusicVolume = 0.8f;  // 0..1
-    float fSoundVolume = 1.0f;  // 0..1
+    int nMusicVolume = 80;      // percent, 0..100
+    int nSoundVolume = 100;     // percent, 0..100
     bool bMute = false;         // silences both without forgetting the volumes
     bool bBatteryMode = false;  // draw at most 30 frames a second
 
@@ -27,7 +27,7 @@ struct PlayerSettings {
 
     std::string ToJson() const;
     // False (and `out` untouched) when `text` is no settings object; missing members keep defaults,
-    // volumes are clamped to 0..1.
+    // volumes are clamped to 0..100.
     static bool FromJson(const std::string& text, PlayerSettings& out);
 };
 

@@ -48,6 +48,8 @@ void StatsRecorder::Start() {
     MessageCenter::RegisterListener(MessageType::Main_Role_UnLock, DelMessageDelivery(&listenerOwner, 3, OnUnlock));
 }
 
+void StatsRecorder::Resync() { LastGold() = PlayerData::Instance().Gold(); }
+
 void StatsRecorder::AddPlayTime(double seconds) {
     if (seconds > 0.0) PlayerStats::Current().fPlaySeconds += seconds;
 }

@@ -10,6 +10,8 @@ class StatsRecorder {
 public:
     // Loads the stats and registers the listeners (once per run; later calls re-read the gold).
     static void Start();
+    // The gold was replaced, not earned (a save import): take it as the new starting point.
+    static void Resync();
     static void AddPlayTime(double seconds);
     static void RecordBattle(bool won);
     static void RecordAdvert();
