@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 #include "app/shell/SdlGLSurface.h"
@@ -149,6 +150,8 @@ private:
     void Loop() {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         last_ = SDL_GetPerformanceCounter();
+        const Uint64 started = last_;
+        long drawn = 0;
         for (long frame = 0; options_.maxFrames <= 0 || frame < options_.maxFrames; ++frame) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) Handle(e);
@@ -167,7 +170,16 @@ private:
             renderer_->Render(scene ? *scene : empty_, ui_);
             if (screenshot_) SaveScreenshot();
             renderer_->Present();
+            ++drawn;
             Pace(now);
+        }
+        // What the pacing did, for anyone measuring the game's cost.
+        const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - started) / frequency;
+        if (seconds > 0.0) {
+            char line[96];
+            std::snprintf(line, sizeof line, "desktop: %ld frames in %.1f s (%.1f a second)", drawn, seconds,
+                          static_cast<double>(drawn) / seconds);
+            engine::Log::Info(line);
         }
         if (callbacks_.quit) callbacks_.quit();
     }
