@@ -9,6 +9,8 @@
 #include <map>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/runner/GameHost.h"
 #include "app/runner/PlayStatus.h"
 #include "app/runner/ScriptRunner.h"

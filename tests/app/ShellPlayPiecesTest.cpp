@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/runner/FreshStore.h"
 #include "app/runner/PlayStatus.h"
@@ -29,7 +32,8 @@ TEST(PlayStatusTest, LineShowsLevelGoldWithUnitsRateAndStone) {
 }
 
 TEST(FreshStoreTest, KeepsTheStoreAndItsJournalUnderANewDatedName) {
-    const fs::path dir = fs::temp_directory_path() / "hc-fresh-store-test";
+    // Two build trees may run their tests at once.
+    const fs::path dir = fs::temp_directory_path() / ("hc-fresh-store-test-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string store = (dir / "prefs.sqlite").string();
