@@ -1,6 +1,7 @@
 #include "app/runner/ShellPlay.h"
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <ostream>
 #include <thread>
