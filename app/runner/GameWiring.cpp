@@ -7,13 +7,18 @@
 
 #include "app/runner/GameHost.h"
 #include "app/runner/GameReports.h"
+#include "app/runner/BattleScriptCommands.h"
 #include "app/runner/GameScriptCommands.h"
 #include "app/runner/Screenshots.h"
 #include "app/runner/SettingsWiring.h"
 #include "app/runner/WindowScriptCommands.h"
 #include "app/runner/SaveScriptCommands.h"
+#include "app/runner/WaitScriptCommands.h"
 #include "game/screens/UIDragRotate.h"
 #include "game/screens/UIFollowWorld.h"
+#include "game/screens/UILevel_Main.h"
+#include "game/screens/UILevel_Pause.h"
+#include "game/screens/UILevel_Settlement.h"
 #include "game/screens/UILoad_Logo.h"
 #include "game/screens/UIMain_Role.h"
 #include "game/screens/UIMain_Setting.h"
@@ -36,6 +41,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/av/AvEffectComponents.h"
 #include "game/av/CAudioMgr.h"
+#include "game/battle/BattleRosterLink.h"
 #include "game/battle/BattleUi.h"
 #include "game/battle/CameraMgr.h"
 #include "game/battle/FightState.h"
@@ -90,6 +96,9 @@ void RegisterAllComponents() {
     game::UIFormRegistry::Register<game::UIMain_Role>("UIMain_Role");
     game::UIFormRegistry::Register<game::UIMain_Setting>("UIMain_Setting");
     game::UIFormRegistry::Register<game::UIMain_Stats>("UIMain_Stats");
+    game::UIFormRegistry::Register<game::UILevel_Main>("UILevel_Main");
+    game::UIFormRegistry::Register<game::UILevel_Pause>("UILevel_Pause");
+    game::UIFormRegistry::Register<game::UILevel_Settlement>("UILevel_Settlement");
     engine::ComponentRegistry::Register<game::UIRoleItem>("UIRoleItem");
     engine::ComponentRegistry::Register<game::UIDragRotate>("UIDragRotate");
     engine::ComponentRegistry::Register<game::UIFollowWorld>("UIFollowWorld");
@@ -169,6 +178,8 @@ void WireGame(GameHost& host) {
     s.initFightScene = [] { game::SceneMgr::Instance().InitFightScene(); };
     s.makeMainState = [](game::FSMSystem* fsm) { return std::make_unique<game::MainState>(fsm); };
     s.makeFightState = [](game::FSMSystem* fsm) { return std::make_unique<game::FightState>(fsm); };
+    static game::BattleRosterLink battleRoster;
+    game::SetFightRoster(&battleRoster);
     s.setCameraControl = [](bool on) {
         if (game::CameraMgr* camera = game::CameraMgr::Instance()) camera->bIsCtr(on);
     };
@@ -226,12 +237,15 @@ void WireGame(GameHost& host) {
     StateReport::AddProvider(ReportScreens);
     StateReport::AddProvider(ReportScreenSize);
     WireSettings(host);
+    StateReport::AddProvider(ReportBattle);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
         AddScriptExtension(AddGameScriptCommands);
         AddScriptExtension(AddWindowScriptCommands);
         AddScriptExtension(AddSaveScriptCommands);
+        AddScriptExtension(AddWaitScriptCommands);
+        AddScriptExtension(AddBattleScriptCommands);
     }
 }
 

@@ -5,7 +5,10 @@
 
 #include "app/runner/StateReport.h"
 #include "engine/audio/AudioSystem.h"
+#include "game/battle/FightState.h"
 #include "game/core/GameMgr.h"
+#include "game/core/MessageCenter.h"
+#include "game/core/MessageType.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerSettings.h"
 #include "game/player/PlayerStats.h"
@@ -35,11 +38,24 @@ void ReloadFromRecord(const game::PlayerInfo& info) {
     if (onField) state->DoBeforeEnter();
 }
 
+int battleListener = 0;  // the identity of the settlement listener
+
+// A settled battle counts once: a victory as won, a retreat or a defeat as lost.
+void CountBattle(const game::KeyValueUpdate* kv) {
+    auto fight = kv ? kv->ValueAs<game::FightState*>() : nullptr;
+    if (!fight || !*fight) return;
+    const game::EM_GameResult result = (*fight)->GameResult();
+    if (result != game::EM_GameResult::None) game::StatsRecorder::RecordBattle(result == game::EM_GameResult::Victory);
+}
+
 }  // namespace
 
 void WireSettings(GameHost&) {
     StateReport::AddProvider(ReportSettings);
     game::UIMain_Setting::SetReloadHook(ReloadFromRecord);
+    const game::DelMessageDelivery settled(&battleListener, 1, CountBattle);
+    game::MessageCenter::RemoveListener(game::MessageType::Level_Settlement, settled);
+    game::MessageCenter::RegisterListener(game::MessageType::Level_Settlement, settled);
 }
 
 }  // namespace app
