@@ -57,7 +57,25 @@ def segment(index, palette):
                              "children": [part("Trunk", "cylinder", [0, 0.5, 0], [0.35, 1, 0.35], "#7a5230"),
                                           part("Crown", "cone", [0, 1 + h / 2, 0], [2.0, h, 2.0], tree)]})
         children.append(part(f"Rock_{k}", "sphere", [(-1) ** k * (w + 0.8), 0.2, z + 2], [1.1, 0.6, 0.9], rock))
+    children.append(gate(w))
     return {"name": f"Segment_{index}", "children": children}
+
+
+def gate(w):
+    """Halfway along each segment the squad marches through a crackling energy gate: two pylons
+    and a beam between them that stops at whoever walks through it."""
+    span = 2 * w + 2
+    beam = {"name": "Beam", "position": [-w - 1, 1.3, 0], "rotation": [0, 90, 0],
+            "components": [{"type": "CEffLighting", "layerMask": ["Partner", "Enemy"],
+                            "BeamFrames": ["#8fe8ff", "#ffffff", "#5fc8ff"], "FrameStep": 0.06,
+                            "RandomizeFrames": True, "Points": 8, "MaxBeamLength": span, "beamScale": 1.2,
+                            "AnimateUV": True, "UVTime": 3, "Oscillate": True, "Amplitude": 0.18,
+                            "OscillateTime": 0.07, "rayImpact": "Impact", "rayMuzzle": "Muzzle"}],
+            "children": [part("Impact", "sphere", [0, 0, span], [0.45, 0.45, 0.45], "#bff4ff", lit=False),
+                         part("Muzzle", "sphere", [0, 0, 0.1], [0.35, 0.35, 0.35], "#ffffff", lit=False)]}
+    pylons = [part(f"Pylon_{'L' if side < 0 else 'R'}", "cylinder", [side * (w + 1), 1.0, 0], [0.5, 2.0, 0.5],
+                   "#5b6472") for side in (-1, 1)]
+    return {"name": "Gate", "children": pylons + [beam]}
 
 
 def png(path, size, pixel):

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/av/AutoPulse.h"
 #include "game/av/AutoRotate.h"
+#include "game/av/CEffLighting.h"
 #include "game/av/DestoryThinTimed.h"
 #include "game/av/FlowLight.h"
 #include "game/av/ParticleEmitter.h"
@@ -20,6 +21,7 @@ void RegisterAvEffectComponents() {
     engine::ComponentRegistry::Register<AutoScale>("AutoScale");
     engine::ComponentRegistry::Register<FlowLight>("FlowLight");
     engine::ComponentRegistry::Register<TextOutline>("TextOutline");
+    engine::ComponentRegistry::Register<CEffLighting>("CEffLighting");
 }
 
 }  // namespace game
