@@ -1,9 +1,12 @@
 #pragma once
 // The OpenGL ES 3 renderer (GL 3.3 core where ES is refused): cameras in draw order into the
-// screen or their render textures, each drawing the lit mesh parts of its layers, then the UI on
-// top. Software rasterisers run it too (Mesa's llvmpipe, for screenshots without a GPU).
+// screen or their render textures, each drawing the lit mesh parts of its layers inside its view,
+// then the UI on top. A render-texture camera draws only while the UI shows its texture and only
+// when its picture changed (its render group, or the whole scene, moved). Software rasterisers run it too (Mesa's
+// llvmpipe, for screenshots without a GPU).
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "engine/render/GLSceneDrawer.h"
 #include "engine/render/GLSurface.h"
@@ -34,6 +37,8 @@ public:
 private:
     explicit GLRenderer(std::unique_ptr<GLSurface> surface);
     void BindScreen();
+    // A render-texture camera: draws only when its picture is shown and has changed; true when it drew.
+    bool DrawIntoTexture(const Camera& camera, double time);
 
     std::unique_ptr<GLSurface> surface_;
     int width_ = 0, height_ = 0;
@@ -43,6 +48,8 @@ private:
     GLSceneDrawer scene_;
     GLUIDrawer ui_;
     SceneSnapshot snapshot_;
+    SceneSnapshot subtree_;                       // a render group, for its own camera
+    std::unordered_set<uint32_t> texturesDrawn_;  // this frame's, to notice a texture two cameras share
     RenderStats stats_;
 };
 

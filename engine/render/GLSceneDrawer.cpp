@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layers.h"
@@ -195,24 +196,31 @@ void GLSceneDrawer::DrawBlobs(const std::vector<ShadowBlob>& blobs, const glm::m
 }
 
 void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float aspect, RenderStats& stats) {
+    const glm::mat4 view = camera.ViewMatrix();
+    const glm::mat4 projection =
+        glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
+    const glm::mat4 viewProj = projection * view;
+    const glm::vec3 eye = camera.GetNode()->Position();
+    const Frustum frustum(viewProj);
+
     const uint32_t mask = camera.cullingMask;
     const auto seen = [mask](int layer) { return (Layers::Mask(layer) & mask) != 0; };
     opaque_.clear();
     transparent_.clear();
     for (const SceneItem& item : scene.Items()) {
         if (!seen(item.layer)) continue;
+        if (!frustum.MayContain(item.center, item.radius)) {
+            ++stats.culled;
+            continue;
+        }
         (item.transparent ? transparent_ : opaque_).push_back(&item);
     }
     blobs_.clear();
     for (const ShadowBlob& blob : scene.Blobs())
-        if (seen(blob.layer)) blobs_.push_back(blob);
+        if (seen(blob.layer) &&
+            frustum.MayContain(glm::vec3(blob.centerStrength), std::max(blob.radius.x, blob.radius.y)))
+            blobs_.push_back(blob);
     if (opaque_.empty() && transparent_.empty() && blobs_.empty()) return;
-
-    const glm::mat4 view = camera.ViewMatrix();
-    const glm::mat4 projection =
-        glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
-    const glm::mat4 viewProj = projection * view;
-    const glm::vec3 eye = camera.GetNode()->Position();
 
     // Opaque parts grouped by mesh, then transparent ones farthest first.
     std::stable_sort(opaque_.begin(), opaque_.end(),

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshPart.h"
+#include "engine/render/RenderGroup.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<MeshPart>("MeshPart");
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<Light>("Light");
+    ComponentRegistry::Register<RenderGroup>("RenderGroup");
 }
 
 }  // namespace engine

@@ -93,9 +93,9 @@ TEST_F(SceneLifecycle, FrameCallsSkipWhatIsOffAndKeepAttachOrder) {
     rb->SetEnabled(true);
     Calls().clear();
     world.Frame();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "a.Update",
-                                                 "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
-                                                 "c.LateUpdate"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "a.Update", "b.Update",
+                                        "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
 }
 
 // A component that is switched on for the first time after a while starts before its first
