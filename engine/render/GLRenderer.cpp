@@ -125,7 +125,7 @@ void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
         glDepthMask(GL_TRUE);
         glClear(clear);
         screenCleared = true;
-        scene_.Draw(snapshot_, *camera, aspect, stats_);
+        scene_.Draw(snapshot_, *camera, aspect, height_, stats_);
         ++stats_.cameras;
     }
     BindScreen();
@@ -159,7 +159,7 @@ bool GLRenderer::DrawIntoTexture(const Camera& camera, double time) {
     }
     glDepthMask(GL_TRUE);
     glClear(clear);
-    scene_.Draw(*items, camera, static_cast<float>(t.width) / static_cast<float>(t.height), stats_);
+    scene_.Draw(*items, camera, static_cast<float>(t.width) / static_cast<float>(t.height), t.height, stats_);
     ++stats_.cameras;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/SceneSnapshot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -49,6 +50,7 @@ struct Walker {
         glm::vec3 extent(0.0f);
         for (int axis = 0; axis < 3; ++axis) extent += glm::abs(glm::vec3(world[axis])) * h[axis];
         item.radius = glm::length(extent);
+        item.size = std::max(extent.x, std::max(extent.y, extent.z));
         item.transparent = part.color.a < 0.999f;
         MeshInstance& g = item.gpu;
         g.model = world;
