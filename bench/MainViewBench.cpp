@@ -18,7 +18,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/UISystem.h"
 #include "game/av/ParticleEmitter.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "game/player/PlayerData.h"
@@ -66,8 +65,7 @@ public:
     void Frame() {
         host_->Frame(kFrame);
         if (!renderer_) return;
-        app::PublishSprites();
-        engine::ui::BuildDrawList(host_->Scene(), list_);
+        app::BuildUIFrame(host_->Scene(), list_);
         renderer_->Render(host_->Scene(), list_);
         renderer_->Finish();
     }

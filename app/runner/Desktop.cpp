@@ -5,7 +5,6 @@
 #include "app/runner/GameHost.h"
 #include "app/runner/RenderSetup.h"
 #include "app/shell/Shell.h"
-#include "engine/ui/UISystem.h"
 
 namespace app {
 
@@ -34,11 +33,7 @@ int RunDesktopGame(const RunnerOptions& options) {
     if (options.frames) shell.maxFrames = *options.frames;
     ShellCallbacks callbacks;
     callbacks.frame = [&host](float dt) { host.Frame(dt); };
-    callbacks.buildUI = [&host](engine::UIDrawList& list) {
-        PublishSprites();  // forms made this frame may have drawn new sprites
-        engine::ui::BuildDrawList(host.Scene(), list);
-        AddDiagnosticsOverlay(list);
-    };
+    callbacks.buildUI = [&host](engine::UIDrawList& list) { BuildUIFrame(host.Scene(), list); };
     callbacks.scene = [&host] { return &host.Scene(); };
     callbacks.background = [&host] { host.Background(); };
     callbacks.foreground = [&host] { host.Foreground(); };

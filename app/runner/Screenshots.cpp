@@ -8,9 +8,9 @@
 #include "app/runner/RenderSetup.h"
 #include "app/runner/ScriptRunner.h"
 #include "app/shell/Shell.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/UISystem.h"
 
 namespace app {
 namespace {
@@ -37,12 +37,12 @@ bool TakeScreenshot(GameHost& host, const std::string& file, int width, int heig
     // The game lays out and hit-tests at its own screen size; the picture may be another.
     const int layoutWidth = engine::Screen::Width(), layoutHeight = engine::Screen::Height();
     renderer->Resize(width, height);
-    PublishSprites();
     engine::UIDrawList list;
-    engine::ui::BuildDrawList(host.Scene(), list);
-    AddDiagnosticsOverlay(list);
+    BuildUIFrame(host.Scene(), list);
     renderer->Render(host.Scene(), list);
     bool saved = renderer->SavePng(file, error);
+    // A picture is one frame: afterwards no screen shows the previews, and they sleep again.
+    engine::RenderTextures::ReportShown({});
     engine::Screen::SetSize(layoutWidth, layoutHeight);
     return saved;
 }

@@ -142,6 +142,62 @@ TEST_F(GLRendererTest, PreviewCameraDrawsItsLayerIntoATextureTheUIShows) {
     RenderTextures::Release(previewCam->targetTexture);
 }
 
+// A preview camera with its own render group: it draws only that subtree, the screen camera never
+// draws it, and it draws only while the UI shows its texture and only when the picture changed.
+TEST_F(GLRendererTest, RenderGroupCamerasDrawOnlyWhenShownAndChanged) {
+    Node* group = scene.CreateNode("preview group");
+    group->SetPosition({100, 0, 0});
+    Node* model = group->AddChild("model");
+    auto* part = model->AddComponent<MeshPart>();
+    part->color = {1, 0.5f, 0, 1};
+    part->lit = false;
+    part->castsShadow = false;
+    Node* other = scene.CreateNode("neighbour");  // in the preview camera's view, not in its group
+    other->SetPosition({100, 0, 1.5f});
+    auto* neighbour = other->AddComponent<MeshPart>();
+    neighbour->color = {0, 0, 1, 1};
+    neighbour->lit = false;
+    neighbour->castsShadow = false;
+    neighbour->GetNode()->SetLocalScale(glm::vec3(3.0f));
+    Node* pv = group->AddChild("camera");
+    pv->SetLocalPosition({0, 0, -3});
+    Camera* previewCam = pv->AddComponent<Camera>();
+    previewCam->clearColor = {0, 0, 0, 0};
+    previewCam->targetTexture = RenderTextures::Create(64, 64);
+    previewCam->SetRenderRoot(group);
+    camera->GetNode()->SetPosition({100, 0, -6});  // the screen camera looks at the group too
+
+    const Image hidden = Draw();
+    EXPECT_EQ(renderer_->LastFrameStats().cameras, 1) << "not shown: only the screen camera draws";
+    EXPECT_EQ(AtWorld(hidden, {100, 0, -0.4f}).b, 1.0f) << "the screen camera sees the neighbour, not the group";
+
+    UIQuadCmd raw;
+    raw.rect = {0, 0, 375, 667};
+    raw.texture = previewCam->targetTexture;
+    ui.AddQuad(raw);
+    ui.canvasSize = {750, 1334};
+    const Image shown = Draw();
+    EXPECT_EQ(renderer_->LastFrameStats().cameras, 2);
+    const glm::vec4 c = At(shown, kW / 4, kH / 4);
+    EXPECT_NEAR(c.r, 1.0f, 0.02f) << "its own model, not the neighbour in front of the camera's view";
+    EXPECT_NEAR(c.b, 0.0f, 0.02f);
+    Draw();
+    EXPECT_EQ(renderer_->LastFrameStats().cameras, 1) << "nothing changed: the picture stays";
+    EXPECT_EQ(renderer_->LastFrameStats().camerasSkipped, 1);
+    model->SetLocalEulerAngles({0, 30, 0});
+    Draw();
+    EXPECT_EQ(renderer_->LastFrameStats().cameras, 2) << "the model turned: drawn again";
+    RenderTextures::Release(previewCam->targetTexture);
+}
+
+TEST_F(GLRendererTest, PartsOutOfViewAreCulled) {
+    Part(Primitive::Box, {0, 0, 0}, {1, 1, 1, 1});
+    Part(Primitive::Box, {0, 0, -20}, {1, 1, 1, 1});  // behind the camera
+    Part(Primitive::Box, {40, 0, 0}, {1, 1, 1, 1});   // far to the side
+    Draw();
+    EXPECT_EQ(renderer_->LastFrameStats().culled, 2);
+}
+
 TEST_F(GLRendererTest, TransparentPartsBlendOverOpaqueOnesWhateverTheirOrder) {
     MeshPart* glass = Part(Primitive::Quad, {0, 0, -1}, {1, 0, 0, 0.5f});
     glass->lit = false;
