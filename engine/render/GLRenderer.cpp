@@ -32,10 +32,11 @@ private:
     uint64_t hash_ = 14695981039346656037ull;
 };
 
-uint64_t PictureOf(const SceneSnapshot& items, const Camera& camera, const GLTarget& target) {
+uint64_t PictureOf(const std::vector<SceneItem>& items, const std::vector<ShadowBlob>& blobs, const SceneLight& light,
+                   const Camera& camera, int width, int height) {
     Signature s;
-    s.Add(target.width);
-    s.Add(target.height);
+    s.Add(width);
+    s.Add(height);
     s.Add(camera.ViewMatrix());
     s.Add(camera.fieldOfView);
     s.Add(camera.nearClip);
@@ -43,14 +44,13 @@ uint64_t PictureOf(const SceneSnapshot& items, const Camera& camera, const GLTar
     s.Add(camera.clearColor);
     s.Add(camera.clearDepthOnly);
     s.Add(camera.cullingMask);
-    const SceneLight& light = items.Lighting();
     s.Add(light);
-    for (const SceneItem& item : items.Items()) {
+    for (const SceneItem& item : items) {
         s.Add(item.mesh);
         s.Add(item.layer);
         s.Add(item.gpu);
     }
-    for (const ShadowBlob& blob : items.Blobs()) s.Add(blob);
+    for (const ShadowBlob& blob : blobs) s.Add(blob);
     return s.Value();
 }
 
@@ -79,6 +79,7 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<GLSurface> surfac
 GLRenderer::~GLRenderer() {
     if (surface_) surface_->MakeCurrent();
     GLTargets::Free(offscreen_);
+    GLTargets::Free(background_);
 }
 
 void GLRenderer::Resize(int width, int height) {
@@ -116,16 +117,20 @@ void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
         }
         BindScreen();
         const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
-        GLbitfield clear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
-        if (!camera->clearDepthOnly || !screenCleared) {
-            const glm::vec4 c = camera->clearDepthOnly ? glm::vec4(0, 0, 0, 1) : camera->clearColor;
-            glClearColor(c.r, c.g, c.b, c.a);
-            clear |= GL_COLOR_BUFFER_BIT;
+        const bool fromBackground = !camera->clearDepthOnly && !screenCleared && StartFromBackground(*camera, aspect);
+        if (!fromBackground) {
+            GLbitfield clear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+            if (!camera->clearDepthOnly || !screenCleared) {
+                const glm::vec4 c = camera->clearDepthOnly ? glm::vec4(0, 0, 0, 1) : camera->clearColor;
+                glClearColor(c.r, c.g, c.b, c.a);
+                clear |= GL_COLOR_BUFFER_BIT;
+            }
+            glDepthMask(GL_TRUE);
+            glClear(clear);
         }
-        glDepthMask(GL_TRUE);
-        glClear(clear);
         screenCleared = true;
-        scene_.Draw(snapshot_, *camera, aspect, height_, stats_);
+        scene_.Draw(snapshot_, *camera, aspect, height_, stats_,
+                    fromBackground ? GLSceneDrawer::Parts::Moving : GLSceneDrawer::Parts::All);
         ++stats_.cameras;
     }
     BindScreen();
@@ -134,6 +139,45 @@ void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     ui_.Draw(ui, width_, height_, targets_, stats_);
+}
+
+bool GLRenderer::StartFromBackground(const Camera& camera, float aspect) {
+    if (backgroundFailed_ || snapshot_.StaticItems().empty()) return false;
+    const uint64_t picture =
+        PictureOf(snapshot_.StaticItems(), snapshot_.StaticBlobs(), snapshot_.Lighting(), camera, width_, height_);
+    const bool steady = picture == lastStaticPicture_;
+    lastStaticPicture_ = picture;
+    if (picture != background_.picture) {
+        // A camera on the move would redraw the background every frame: draw it all directly
+        // until the view holds still for a frame.
+        if (!steady) return false;
+        if (background_.framebuffer && (background_.width != width_ || background_.height != height_))
+            GLTargets::Free(background_);
+        if (!background_.framebuffer) GLTargets::Make(background_, width_, height_);
+        glBindFramebuffer(GL_FRAMEBUFFER, background_.framebuffer);
+        glViewport(0, 0, width_, height_);
+        glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        scene_.Draw(snapshot_, camera, aspect, height_, stats_, GLSceneDrawer::Parts::Static);
+        background_.picture = picture;
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, background_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface_->Offscreen() ? offscreen_.framebuffer : 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    const bool copied = glGetError() == GL_NO_ERROR;
+    BindScreen();
+    if (!copied) {
+        // The window's depth buffer is not of the background's kind: draw everything, always.
+        backgroundFailed_ = true;
+        GLTargets::Free(background_);
+        return false;
+    }
+    glClear(GL_STENCIL_BUFFER_BIT);
+    return true;
 }
 
 bool GLRenderer::DrawIntoTexture(const Camera& camera, double time) {
@@ -147,7 +191,8 @@ bool GLRenderer::DrawIntoTexture(const Camera& camera, double time) {
     GLTarget& t = targets_.Get(camera.targetTexture);
     // A second camera on the same texture draws over the first: both then draw every frame.
     const bool shared = !texturesDrawn_.insert(camera.targetTexture.id).second;
-    const uint64_t picture = shared ? 0 : PictureOf(*items, camera, t);
+    const uint64_t picture =
+        shared ? 0 : PictureOf(items->Items(), items->Blobs(), items->Lighting(), camera, t.width, t.height);
     if (!shared && picture == t.picture) return false;
     t.picture = picture;
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);

@@ -197,7 +197,7 @@ void GLSceneDrawer::DrawBlobs(const std::vector<ShadowBlob>& blobs, const glm::m
 }
 
 void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float aspect, int pixelHeight,
-                         RenderStats& stats) {
+                         RenderStats& stats, Parts parts) {
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 projection =
         glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
@@ -215,19 +215,23 @@ void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float
     const auto seen = [mask](int layer) { return (Layers::Mask(layer) & mask) != 0; };
     opaque_.clear();
     transparent_.clear();
-    for (const SceneItem& item : scene.Items()) {
-        if (!seen(item.layer)) continue;
-        if (!frustum.MayContain(item.center, item.radius)) {
-            ++stats.culled;
-            continue;
-        }
-        (item.transparent ? transparent_ : opaque_).push_back(pick(item));
-    }
     blobs_.clear();
-    for (const ShadowBlob& blob : scene.Blobs())
-        if (seen(blob.layer) &&
-            frustum.MayContain(glm::vec3(blob.centerStrength), std::max(blob.radius.x, blob.radius.y)))
-            blobs_.push_back(blob);
+    const auto gather = [&](const std::vector<SceneItem>& items, const std::vector<ShadowBlob>& blobs) {
+        for (const SceneItem& item : items) {
+            if (!seen(item.layer)) continue;
+            if (!frustum.MayContain(item.center, item.radius)) {
+                ++stats.culled;
+                continue;
+            }
+            (item.transparent ? transparent_ : opaque_).push_back(pick(item));
+        }
+        for (const ShadowBlob& blob : blobs)
+            if (seen(blob.layer) &&
+                frustum.MayContain(glm::vec3(blob.centerStrength), std::max(blob.radius.x, blob.radius.y)))
+                blobs_.push_back(blob);
+    };
+    if (parts != Parts::Moving) gather(scene.StaticItems(), scene.StaticBlobs());
+    if (parts != Parts::Static) gather(scene.Items(), scene.Blobs());
     if (opaque_.empty() && transparent_.empty() && blobs_.empty()) return;
 
     // Opaque parts grouped by mesh, then transparent ones farthest first.

@@ -26,8 +26,11 @@ public:
     GLSceneDrawer& operator=(const GLSceneDrawer&) = delete;
 
     bool Init(const std::string& preamble, std::string* error);
+    // Which of a snapshot's parts a pass draws: all, those under StaticRender nodes, or the rest.
+    enum class Parts { All, Static, Moving };
     // `aspect` is the target's width over height, `pixelHeight` its height in pixels.
-    void Draw(const SceneSnapshot& scene, const Camera& camera, float aspect, int pixelHeight, RenderStats& stats);
+    void Draw(const SceneSnapshot& scene, const Camera& camera, float aspect, int pixelHeight, RenderStats& stats,
+              Parts parts = Parts::All);
 
 private:
     struct MeshBuffers {

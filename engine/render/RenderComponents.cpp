@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshPart.h"
 #include "engine/render/RenderGroup.h"
+#include "engine/render/StaticRender.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<Light>("Light");
     ComponentRegistry::Register<RenderGroup>("RenderGroup");
+    ComponentRegistry::Register<StaticRender>("StaticRender");
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderGroup.h"
+#include "engine/render/StaticRender.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -16,18 +17,29 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 
 struct Walker {
-    std::vector<SceneItem>& items;
-    std::vector<ShadowBlob>& blobs;
+    std::vector<SceneItem>* items;  // where parts go: the static lists inside StaticRender nodes
+    std::vector<ShadowBlob>* blobs;
     const engine::Light*& light;
     double time;
+    std::vector<SceneItem>* staticItems = nullptr;  // null: everything in `items`
+    std::vector<ShadowBlob>* staticBlobs = nullptr;
 
     // `root`: the node the walk started from, which may itself be a render group.
     void Visit(const Node& node, const glm::mat4& parent, const Node* root) {
         if (!node.ActiveSelf()) return;
         const auto& components = node.Components();
-        if (&node != root)
-            for (const auto& c : components)
-                if (dynamic_cast<const RenderGroup*>(c.get()) && c->Enabled()) return;
+        bool staticHere = false;
+        for (const auto& c : components) {
+            if (!c->Enabled()) continue;
+            if (&node != root && dynamic_cast<const RenderGroup*>(c.get())) return;
+            if (staticItems && dynamic_cast<const StaticRender*>(c.get())) staticHere = true;
+        }
+        auto* const outerItems = items;
+        auto* const outerBlobs = blobs;
+        if (staticHere) {
+            items = staticItems;
+            blobs = staticBlobs;
+        }
         const glm::mat4 world = parent * node.LocalMatrix();
         for (const auto& c : components) {
             if (auto* part = dynamic_cast<const MeshPart*>(c.get())) {
@@ -37,6 +49,8 @@ struct Walker {
             }
         }
         for (size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.Child(i), world, root);
+        items = outerItems;
+        blobs = outerBlobs;
     }
 
     void Add(const MeshPart& part, const Node& node, const glm::mat4& world) {
@@ -64,7 +78,7 @@ struct Walker {
             g.flash = glm::vec4(glm::vec3(glm::mix(part.flashColorA, part.flashColorB, phase)), 1.0f);
         }
         g.params = glm::vec4(part.lit ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f);
-        items.push_back(item);
+        items->push_back(item);
         if (part.castsShadow && part.mesh != Primitive::Plane && part.mesh != Primitive::Quad)
             AddBlob(part, node, world, extent);
     }
@@ -79,7 +93,7 @@ struct Walker {
         blob.layer = node.Layer();
         blob.centerStrength = {center.x, 0.0f, center.z, strength * part.color.a};
         blob.radius = {extent.x * 1.25f, extent.z * 1.25f};
-        blobs.push_back(blob);
+        blobs->push_back(blob);
     }
 };
 
@@ -88,8 +102,10 @@ struct Walker {
 void SceneSnapshot::Collect(const Scene& scene, double time) {
     items_.clear();
     blobs_.clear();
+    staticItems_.clear();
+    staticBlobs_.clear();
     const engine::Light* light = nullptr;
-    Walker walker{items_, blobs_, light, time};
+    Walker walker{&items_, &blobs_, light, time, &staticItems_, &staticBlobs_};
     for (const auto& root : scene.Roots()) walker.Visit(*root, glm::mat4(1.0f), nullptr);
     light_ = SceneLight{};
     if (light) {
@@ -108,8 +124,10 @@ void SceneSnapshot::Collect(const Scene& scene, double time) {
 void SceneSnapshot::CollectSubtree(const Node& root, double time, const SceneLight& light) {
     items_.clear();
     blobs_.clear();
+    staticItems_.clear();
+    staticBlobs_.clear();
     const engine::Light* ignored = nullptr;
-    Walker walker{items_, blobs_, ignored, time};
+    Walker walker{&items_, &blobs_, ignored, time};
     if (root.ActiveInHierarchy()) {
         const glm::mat4 parent = root.Parent() ? root.Parent()->WorldMatrix() : glm::mat4(1.0f);
         walker.Visit(root, parent, &root);

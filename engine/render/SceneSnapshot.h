@@ -63,11 +63,16 @@ public:
 
     const std::vector<SceneItem>& Items() const { return items_; }
     const std::vector<ShadowBlob>& Blobs() const { return blobs_; }
+    // The parts and blobs under StaticRender nodes, kept apart from the others.
+    const std::vector<SceneItem>& StaticItems() const { return staticItems_; }
+    const std::vector<ShadowBlob>& StaticBlobs() const { return staticBlobs_; }
     const SceneLight& Lighting() const { return light_; }
 
 private:
     std::vector<SceneItem> items_;
     std::vector<ShadowBlob> blobs_;
+    std::vector<SceneItem> staticItems_;
+    std::vector<ShadowBlob> staticBlobs_;
     SceneLight light_;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/render/MeshPart.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/StaticRender.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -188,6 +189,28 @@ TEST_F(GLRendererTest, RenderGroupCamerasDrawOnlyWhenShownAndChanged) {
     Draw();
     EXPECT_EQ(renderer_->LastFrameStats().cameras, 2) << "the model turned: drawn again";
     RenderTextures::Release(previewCam->targetTexture);
+}
+
+// Static parts come from the kept background while the view holds still: the same pixels as
+// drawing them, without their triangles, and drawn again once the view moves.
+TEST_F(GLRendererTest, StaticPartsAreDrawnOnceWhileTheViewHoldsStill) {
+    Node* ground = scene.CreateNode("ground");
+    ground->AddComponent<StaticRender>();
+    Node* wall = ground->AddChild("wall");
+    wall->SetLocalPosition({0, 0, 2});
+    wall->SetLocalScale({4, 4, 0.2f});
+    wall->AddComponent<MeshPart>()->color = {0, 0.6f, 0, 1};
+    Part(Primitive::Sphere, {0.5f, 0, 0}, {1, 0, 0, 1}, 1.2f);  // moving, in front of the wall
+    const Image first = Draw();                                 // a new view: everything drawn
+    const int allTriangles = renderer_->LastFrameStats().triangles;
+    const Image second = Draw();  // steady: the background is made and copied
+    const Image third = Draw();
+    EXPECT_LT(renderer_->LastFrameStats().triangles, allTriangles);
+    EXPECT_EQ(third.rgba, first.rgba);
+    EXPECT_EQ(second.rgba, first.rgba);
+    camera->GetNode()->SetPosition({0.3f, 0, -6});
+    Draw();
+    EXPECT_EQ(renderer_->LastFrameStats().triangles, allTriangles) << "the view moved: all drawn again";
 }
 
 TEST_F(GLRendererTest, PartsOutOfViewAreCulled) {
