@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -174,6 +175,7 @@ bool GLRenderer::StartFromBackground(const Camera& camera, float aspect) {
         // The window's depth buffer is not of the background's kind: draw everything, always.
         backgroundFailed_ = true;
         GLTargets::Free(background_);
+        Log::Info("renderer: the screen cannot take a copied background; static parts are drawn every frame");
         return false;
     }
     glClear(GL_STENCIL_BUFFER_BIT);

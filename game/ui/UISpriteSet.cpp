@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/SpritePainter.h"
+#include "game/ui/UIBattleSprites.h"
 
 namespace game {
 namespace {
@@ -212,6 +213,7 @@ void UISpriteSet::RegisterAll() {
     OtherAtlas();
     QualityAtlas();
     WeaponAtlas();
+    RegisterBattleSprites();
 }
 
 }  // namespace game
