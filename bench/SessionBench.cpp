@@ -1,7 +1,8 @@
 // The headless game over a long session, as balance runs play it: game-seconds per wall-second
 // of a fresh player in minutes 1-10 (the field still filling), 11-20 (full) and 91-100 (role
 // level 38 or so: the shop holds as many previews, which must not make later minutes dearer).
-// Goal: at least 2000 game-s per s, and minutes 91-100 as cheap as minutes 11-20.
+// Goal: at least 2000 game-s per s, and minutes 91-100 as cheap as minutes 11-20. Run it on its
+// own (--benchmark_filter=Session): a process holds one game, and the other benchmarks keep theirs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
