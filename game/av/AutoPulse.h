@@ -29,7 +29,7 @@ private:
 class AutoScale : public engine::Component {
 public:
     engine::tween::Ease ease = engine::tween::Ease::InOutBounce;
-    float fTime = 0.4f;   // real seconds from scale 1 to fScale
+    float fTime = 0.4f;  // real seconds from scale 1 to fScale
     float fScale = 1.2f;
 
     void ReadProperties(const nlohmann::json& p) override;

@@ -99,8 +99,9 @@ void CEffLighting::ShowFrame(int index) {
 void CEffLighting::NextFrame() {
     const int count = static_cast<int>(BeamFrames.size());
     if (count < 2) return;
-    ShowFrame(RandomizeFrames ? static_cast<int>(engine::Random::Global().Range(0.0f, static_cast<float>(count) - 0.001f))
-                              : frame_ + 1);
+    ShowFrame(RandomizeFrames
+                  ? static_cast<int>(engine::Random::Global().Range(0.0f, static_cast<float>(count) - 0.001f))
+                  : frame_ + 1);
 }
 
 void CEffLighting::Jag() {
@@ -129,8 +130,10 @@ void CEffLighting::Update() {
         beamLength_ = MaxBeamLength;
         if (engine::Node* n = impact_.Get()) n->SetPosition(origin + forward * beamLength_);
     }
-    if (!Oscillate || points_.size() < 2) points_ = {glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, beamLength_)};
-    else points_.back().z = beamLength_;
+    if (!Oscillate || points_.size() < 2)
+        points_ = {glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, beamLength_)};
+    else
+        points_.back().z = beamLength_;
     if (engine::Node* n = muzzle_.Get()) n->SetPosition(origin + forward * 0.1f);
     LayOut();
 }
@@ -151,7 +154,8 @@ engine::Node* CEffLighting::Segment(size_t index) {
 void CEffLighting::LayOut() {
     float thickness = kThickness * beamScale;
     if (AnimateUV)
-        thickness *= 1.0f + 0.25f * static_cast<float>(std::sin((engine::Time::GameTime() * UVTime + uvOffset_) * 6.2831853));
+        thickness *=
+            1.0f + 0.25f * static_cast<float>(std::sin((engine::Time::GameTime() * UVTime + uvOffset_) * 6.2831853));
     const size_t used = points_.size() - 1;
     for (size_t i = 0; i < used; ++i) {
         engine::Node* seg = Segment(i);

@@ -23,19 +23,19 @@ namespace game {
 
 class CEffLighting : public engine::Component {
 public:
-    uint32_t layerMask = 0;              // what stops the beam
-    std::vector<glm::vec4> BeamFrames;   // the beam's colours, shown in turn
-    float FrameStep = 0.05f;             // game seconds per colour
+    uint32_t layerMask = 0;             // what stops the beam
+    std::vector<glm::vec4> BeamFrames;  // the beam's colours, shown in turn
+    float FrameStep = 0.05f;            // game seconds per colour
     bool RandomizeFrames = false;
-    int Points = 0;                      // jagged points per 10 units of beam
+    int Points = 0;  // jagged points per 10 units of beam
     float MaxBeamLength = 20.0f;
-    float beamScale = 1.0f;              // thickness
-    bool AnimateUV = false;              // the thickness shimmers over time
+    float beamScale = 1.0f;  // thickness
+    bool AnimateUV = false;  // the thickness shimmers over time
     float UVTime = 1.0f;
     bool Oscillate = false;
-    float Amplitude = 0.2f;              // sideways reach of the jagged points
+    float Amplitude = 0.2f;  // sideways reach of the jagged points
     float OscillateTime = 0.05f;
-    std::string rayImpact, rayMuzzle;    // names of the child nodes placed at the ends
+    std::string rayImpact, rayMuzzle;  // names of the child nodes placed at the ends
 
     void ReadProperties(const nlohmann::json& p) override;
     void Awake() override;

@@ -12,17 +12,17 @@ class CTBLInfo;
 
 struct GuideInfo {
     int nId = 0;
-    int nStepId = 0;      // read, not used by the flow
-    int nNextStepId = 0;  // 0: the next row starts a group that waits; else it follows at once
+    int nStepId = 0;            // read, not used by the flow
+    int nNextStepId = 0;        // 0: the next row starts a group that waits; else it follows at once
     std::string strCondition;   // the conditions of the group this row starts
     int nGuideType = 0;         // read, not used by the flow
     std::string strFormName;    // form that holds the target; it must be shown for the step to start
     std::string strObjectPath;  // the target's relative path below the form's root
     bool bShowTip = false;
     std::string strTipContent;
-    int nTipDir = 0;      // 0, 1: tip_1; 2: tip_3 mirrored; 3 or more: tip_3
+    int nTipDir = 0;          // 0, 1: tip_1; 2: tip_3 mirrored; 3 or more: tip_3
     glm::vec3 vTipPos{0.0f};  // in the 750 x 1334 design space, centre origin
-    int nLine = 0;        // line in the table file, for messages; not a column
+    int nLine = 0;            // line in the table file, for messages; not a column
 };
 
 struct GuideCondition {

@@ -26,7 +26,7 @@ public:
     enum class EM_State { None = 0, Check = 1, Guide = 2 };
     using Condition = GuideCondition;
 
-    static constexpr float kStepSeconds = 10.0f;        // an untouched step ends by itself (game time)
+    static constexpr float kStepSeconds = 10.0f;           // an untouched step ends by itself (game time)
     static constexpr float kMissingTargetSeconds = 10.0f;  // a step whose control never appears is skipped (real time)
 
     // Loads the table, listens to the battle's end and resumes at the saved row.
@@ -75,23 +75,23 @@ private:
     void Finish();
     void RemoveClickHandler();
 
-    std::vector<GuideInfo> listGuideInfo;   // every row in file order (the step order)
-    std::map<int, size_t> dicGuideInfo;     // row id -> index in listGuideInfo
+    std::vector<GuideInfo> listGuideInfo;  // every row in file order (the step order)
+    std::map<int, size_t> dicGuideInfo;    // row id -> index in listGuideInfo
     EM_State em_State = EM_State::None;
     bool bIsFinish = false;
     int nCurIndex = 0;
     std::vector<Condition> listCurCondition;  // the current group's conditions only
     int nBattleResults = 0;                   // result of the battle just fought, 0 outside a settlement
     float fInterval = 0.0f;                   // game seconds left of the shown step
-    bool bArmPending_ = false;   // a chained row waits for its control (no condition or screen check)
-    float fTargetMissing_ = 0.0f;  // real seconds the current row's control has been missing
+    bool bArmPending_ = false;                // a chained row waits for its control (no condition or screen check)
+    float fTargetMissing_ = 0.0f;             // real seconds the current row's control has been missing
     bool bInited_ = false;
 
     GuideMaskView view_;
     engine::Weak<engine::Node> curGuideObj_;  // CurGuideObj
-    int clickHandlerId_ = 0;   // on the target's EventTriggerListener
-    int buttonHandlerId_ = 0;  // on the target's Button, if it has one
-    long nArmedFrame_ = -1;    // the frame the shown step was armed in
+    int clickHandlerId_ = 0;                  // on the target's EventTriggerListener
+    int buttonHandlerId_ = 0;                 // on the target's Button, if it has one
+    long nArmedFrame_ = -1;                   // the frame the shown step was armed in
 };
 
 }  // namespace game

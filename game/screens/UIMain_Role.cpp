@@ -90,8 +90,7 @@ void UIMain_Role::ShowRole(const KeyValueUpdate* kv) {
     if (engine::ui::Text* t = Text_Name.Get()) t->SetText(RoleCardTexts::Name(*role));
     if (engine::ui::Text* t = Text_Attr.Get()) t->SetText(RoleCardTexts::Attr(*role));
     if (engine::ui::Text* t = Text_New.Get()) t->SetText(RoleCardTexts::NewBanner(*role));
-    if (engine::ui::Image* frame = Img_Color.Get())
-        frame->SetSprite(CHelper::LoadIconByAlats(role->nColor, 3));
+    if (engine::ui::Image* frame = Img_Color.Get()) frame->SetSprite(CHelper::LoadIconByAlats(role->nColor, 3));
     PlayerManager& roster = PlayerManager::Instance();
     engine::RenderTexture texture = roster.CreateUISingleRole(*role, true);
     if (engine::ui::RawImage* r = Img_Role.Get()) r->texture = texture;

@@ -316,8 +316,11 @@ void TableChecks::CheckGuide() {
     tables.Load(path, [&rows](CTBLLoader& l) {
         for (int i = 0; i < l.GetLineCount(); ++i) {
             l.GotoLineByIndex(i);
-            Row r{l.CurrentFileLine(), l.GetIntByName("Id"), l.GetIntByName("NextStepId"),
-                  l.GetStringByName("Condition"), l.GetStringByName("GameObjectName"),
+            Row r{l.CurrentFileLine(),
+                  l.GetIntByName("Id"),
+                  l.GetIntByName("NextStepId"),
+                  l.GetStringByName("Condition"),
+                  l.GetStringByName("GameObjectName"),
                   l.GetStringByName("GameObjectPath")};
             l.GetIntByName("StepId");
             l.GetIntByName("GuideType");
@@ -341,7 +344,8 @@ void TableChecks::CheckGuide() {
             Add(path, r.line, "GameObjectName", "form " + Quoted(r.form) + " is not shipped (empty Path in UIPrefab)");
         } else if (std::string error = TemplatePathError(form->strPath, r.path); !error.empty()) {
             // A target the player can never tap would hold the tutorial on a mask with no hole.
-            Add(path, r.line, "GameObjectPath", "target " + Quoted(r.path) + " of form " + Quoted(r.form) + ": " + error);
+            Add(path, r.line, "GameObjectPath",
+                "target " + Quoted(r.path) + " of form " + Quoted(r.form) + ": " + error);
         }
         if (startsGroup) {
             std::string error = ConditionError(r.condition);

@@ -29,9 +29,10 @@ protected:
     void SetUp() override {
         UIFormFixture::SetUp();
         CTBLInfo& t = CTBLInfo::Instance();
-        t.LoadTBLByContent("audio\ntypes\nId\tLoop\tVolume\tBlend\tMinRange\tMaxRange\tRes\n"
-                           "2101\t0\t1\t0\t1\t500\tAudio/Sound_2101\n2104\t0\t1\t0\t1\t500\tAudio/Sound_2104\n",
-                           [&t](CTBLLoader& l) { t.LoadAudioInfo(l); });
+        t.LoadTBLByContent(
+            "audio\ntypes\nId\tLoop\tVolume\tBlend\tMinRange\tMaxRange\tRes\n"
+            "2101\t0\t1\t0\t1\t500\tAudio/Sound_2101\n2104\t0\t1\t0\t1\t500\tAudio/Sound_2104\n",
+            [&t](CTBLLoader& l) { t.LoadAudioInfo(l); });
         engine::Time::SetTimeScale(1.0f);
     }
     void TearDown() override {

@@ -23,8 +23,13 @@ struct Counts {
 TEST(CPoolObject, ReusesAnIdleObjectResetOnceAndDestroysOnRequest) {
     Counts c;
     {
-        CPoolObject<Piece*> pool([&c] { ++c.made; c.store.push_back(std::make_unique<Piece>()); return c.store.back().get(); },
-                                 [](Piece* p) { ++p->resets; }, [&c](Piece*) { ++c.destroyed; });
+        CPoolObject<Piece*> pool(
+            [&c] {
+                ++c.made;
+                c.store.push_back(std::make_unique<Piece>());
+                return c.store.back().get();
+            },
+            [](Piece* p) { ++p->resets; }, [&c](Piece*) { ++c.destroyed; });
         Piece* a = pool.PopObject();
         pool.PushToIdlePool(a, false);
         EXPECT_EQ(pool.IdleCount(), 1u);

@@ -86,7 +86,8 @@ TEST_F(GuideMgrTest, ChainedStepsFollowTapsAndATapOutsideDoesNothing) {
 }
 
 TEST_F(GuideMgrTest, AnUntouchedStepEndsAfterTenSecondsOfGameTimeButNotWhilePaused) {
-    GuideMgr* g = Start({Row(1, 0, "Level:1", "TestMain", "Btn_Weapon"), Row(2, 0, "Level:1", "TestMain", "Btn_Close")});
+    GuideMgr* g =
+        Start({Row(1, 0, "Level:1", "TestMain", "Btn_Weapon"), Row(2, 0, "Level:1", "TestMain", "Btn_Close")});
     ASSERT_EQ(g->State(), GuideMgr::EM_State::Guide);
     engine::Time::SetTimeScale(0.0f);
     world.Seconds(12.0f);
@@ -121,8 +122,8 @@ TEST_F(GuideMgrTest, AGroupWaitsForItsFormWithNoDialogOverIt) {
 // the player had left that battle.
 TEST_F(GuideMgrTest, EachGroupHasOnlyItsOwnConditions) {
     Data().nRoleUnlockLevel = 4;
-    GuideMgr* g = Start({Row(1, 0, "Level:4|Battle:0", "TestMain", "Btn_Weapon"),
-                         Row(2, 0, "Level:1", "TestMain", "Btn_Close")});
+    GuideMgr* g =
+        Start({Row(1, 0, "Level:4|Battle:0", "TestMain", "Btn_Weapon"), Row(2, 0, "Level:1", "TestMain", "Btn_Close")});
     ASSERT_EQ(g->State(), GuideMgr::EM_State::Guide);
     ASSERT_EQ(g->CurConditions().size(), 2u);
     TapControl("TestMain/Btn_Weapon");
@@ -137,7 +138,8 @@ TEST_F(GuideMgrTest, EachGroupHasOnlyItsOwnConditions) {
 }
 
 TEST_F(GuideMgrTest, AControlThatNeverAppearsShowsNoMaskAndIsSkipped) {
-    GuideMgr* g = Start({Row(1, 0, "Level:1", "TestMain", "Panel/Btn_Nowhere"), Row(2, 0, "Level:1", "TestMain", "Btn_Weapon")});
+    GuideMgr* g =
+        Start({Row(1, 0, "Level:1", "TestMain", "Panel/Btn_Nowhere"), Row(2, 0, "Level:1", "TestMain", "Btn_Weapon")});
     EXPECT_EQ(g->State(), GuideMgr::EM_State::Check);
     EXPECT_FALSE(MaskUp(g));
     EXPECT_TRUE(Logged("strGameObjectPath is Error!  Panel/Btn_Nowhere"));
@@ -169,7 +171,8 @@ TEST_F(GuideMgrTest, NothingToResumeFinishesTheTutorial) {
         int rows;
         int savedIndex;
     };
-    for (const Case& c : {Case{"empty table", 0, 0}, Case{"index past a shortened table", 2, 5}, Case{"negative", 2, -1}}) {
+    for (const Case& c :
+         {Case{"empty table", 0, 0}, Case{"index past a shortened table", 2, 5}, Case{"negative", 2, -1}}) {
         SCOPED_TRACE(c.what);
         Restart();
         Data().bGuideFinish = false;
@@ -185,7 +188,8 @@ TEST_F(GuideMgrTest, NothingToResumeFinishesTheTutorial) {
 
 TEST_F(GuideMgrTest, SavedProgressResumesAtItsRowWithThatRowsConditions) {
     Data().nGuideStepIndex = 1;
-    GuideMgr* g = Start({Row(1, 0, "Level:1", "TestMain", "Btn_Weapon"), Row(2, 0, "Level:2", "TestMain", "Btn_Close")});
+    GuideMgr* g =
+        Start({Row(1, 0, "Level:1", "TestMain", "Btn_Weapon"), Row(2, 0, "Level:2", "TestMain", "Btn_Close")});
     EXPECT_EQ(g->CurIndex(), 1);
     EXPECT_EQ(g->State(), GuideMgr::EM_State::Check);
     Data().nRoleUnlockLevel = 2;
@@ -230,8 +234,8 @@ TEST_F(GuideMgrTest, TipBubbleKinds) {
         const char* sprite;
         float yRotation;
     };
-    for (const Case& c : {Case{0, "img_guide_tip_1", 0.0f}, Case{2, "img_guide_tip_3", 180.0f},
-                          Case{3, "img_guide_tip_3", 0.0f}}) {
+    for (const Case& c :
+         {Case{0, "img_guide_tip_1", 0.0f}, Case{2, "img_guide_tip_3", 180.0f}, Case{3, "img_guide_tip_3", 0.0f}}) {
         SCOPED_TRACE(c.dir);
         Restart();
         Data().nGuideStepIndex = 0;

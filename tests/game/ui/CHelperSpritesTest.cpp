@@ -17,8 +17,8 @@ TEST(CHelperSprites, LookUps) {
     const Case cases[] = {
         {CHelper::LoadIconByAlats(3, 2), "UI/Atlas/WeaponIcon/3"},
         {CHelper::LoadIconByAlats(2, 3), "UI/Atlas/QualityBox/2"},
-        {CHelper::LoadIconByAlats(5, 1), ""},    // no such kind of atlas
-        {CHelper::LoadIconByAlats(99, 3), ""},   // no such frame
+        {CHelper::LoadIconByAlats(5, 1), ""},   // no such kind of atlas
+        {CHelper::LoadIconByAlats(99, 3), ""},  // no such frame
         {CHelper::LoadSpriteByAlats("img_guide_tip_3"), "UI/Atlas/Other/img_guide_tip_3"},
         {CHelper::LoadSpriteByAlats("nothing"), ""},
         {CHelper::LoadSpriteByPath("UI/Sprite/Arrow"), "UI/Sprite/Arrow"},
