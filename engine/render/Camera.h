@@ -14,13 +14,9 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Ray.h"
 
 namespace engine {
-
-struct Ray {
-    glm::vec3 origin;
-    glm::vec3 direction;  // unit length
-};
 
 class Camera : public Component {
 public:
