@@ -8,6 +8,7 @@
 #include "app/runner/GameHost.h"
 #include "app/runner/GameReports.h"
 #include "app/runner/GameScriptCommands.h"
+#include "app/runner/WorldScriptCommands.h"
 #include "game/screens/UIDragRotate.h"
 #include "game/screens/UIFollowWorld.h"
 #include "game/screens/UILoad_Logo.h"
@@ -30,6 +31,7 @@
 #include "game/av/AvEffectComponents.h"
 #include "game/av/CAudioMgr.h"
 #include "game/battle/CameraMgr.h"
+#include "game/battle/FieldCameraGestures.h"
 #include "game/battle/FightState.h"
 #include "game/battle/SceneMgr.h"
 #include "game/player/PlayerData.h"
@@ -47,6 +49,7 @@
 #include "game/core/MessageType.h"
 #include "game/field/AirshipActive.h"
 #include "game/field/FieldUi.h"
+#include "game/field/HighlightingController.h"
 #include "game/field/MainState.h"
 #include "game/player/GameStateQuery.h"
 #include "game/player/PlayerData.h"
@@ -70,8 +73,10 @@ void RegisterAllComponents() {
     engine::ComponentRegistry::Register<game::GameMgr>("GameMgr");
     engine::ComponentRegistry::Register<game::HelperTools::Config>("Config");
     engine::ComponentRegistry::Register<game::CameraMgr>("CameraMgr");
+    engine::ComponentRegistry::Register<game::FieldCameraGestures>("FieldCameraGestures");
     engine::ComponentRegistry::Register<game::CAudioMgr>("CAudioMgr");
     engine::ComponentRegistry::Register<game::AirshipActive>("AirshipActive");
+    engine::ComponentRegistry::Register<game::HighlightingController>("HighlightingController");
     game::UIFormRegistry::Register<game::UILoad_Logo>("UILoad_Logo");
     game::UIFormRegistry::Register<game::UIMain_Value>("UIMain_Value");
     game::UIFormRegistry::Register<game::UIMain_View>("UIMain_View");
@@ -176,10 +181,12 @@ void WireGame(GameHost& host) {
         }));
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
+    StateReport::AddProvider(ReportWorld);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
         AddScriptExtension(AddGameScriptCommands);
+        AddScriptExtension(AddWorldScriptCommands);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The camera manager: a component singleton on the main camera, beside the bootstrap. It puts the
 // camera in its rest pose over the idle field when the main state is entered, and keeps the field
-// node "Area" at its rest place. Screens that cover the field switch gestures off through bIsCtr.
-// Gestures (drag, pinch, revert) and the battle camera are added with the battle.
+// node "Area" at its rest place. Screens that cover the field switch gestures off through bIsCtr;
+// the gestures themselves (drag, pinch, revert) are FieldCameraGestures, beside it on the camera.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -36,9 +36,6 @@ private:
     EM_StateID em_StateID = EM_StateID::None;
     bool _bIsCtr = false;  // gestures enabled (not saved)
     engine::Weak<engine::Node> tranScene;
-    glm::vec2 vDrag{0.0f};
-    glm::vec3 vTarget{0.0f};
-    float fDistance = 0.0f;
 };
 
 }  // namespace game

@@ -57,12 +57,17 @@ public:
     const std::string& RecoveryReport() const { return m_strRecovery; }
     // Called with the player's level when a new player is created (analytics hooks in here).
     static void SetNewPlayerHook(std::function<void(int)> hook);
+    // Role levels the game owes the player beyond the record (an airship drop under way): each
+    // save stores them after the captive queue, so a quit or a crash loses none. Null: none.
+    static void SetOwedCaptivesHook(std::function<std::vector<int>()> hook);
 
     int nClickNoGold = 0;   // buys refused for lack of gold since the gold offer; not saved
     int nClickNoPlace = 0;  // buys refused for lack of room since the acceleration offer; not saved
 
 private:
     static PlayerInfo NewPlayer();
+    // The record as stored: the live one plus the owed captives.
+    std::string WriteRecord() const;
     void Recover(const std::string& damaged, const std::string& why);
     // Keeps a text under a new dated key; false when the store refused (retried at the next save).
     bool KeepAside(const std::string& text, const std::string& what);

@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/MessageType.h"
 #include "game/player/CHelperEconomy.h"
+#include "game/tables/Constants.h"
 #include "tests/game/screens/ScreenFixture.h"
 
 namespace game::testing {
@@ -121,9 +122,10 @@ TEST_F(UIMain_ViewTest, CaptiveAndAirshipCounters) {
 
     EXPECT_FALSE(ActiveAt("Main_View/Airship/Panel"));
     MessageCenter::SendMessage(MessageType::Main_Airship_Start);
-    MessageCenter::SendMessage(MessageType::Main_Airship_Updata, KeyValueUpdate(MessageType::Main_Airship_Updata, 37));
+    MessageCenter::SendMessage(MessageType::Main_Airship_Updata, KeyValueUpdate(MessageType::Main_Airship_Updata, 3));
     EXPECT_TRUE(ActiveAt("Main_View/Airship/Panel"));
-    EXPECT_EQ(TextOf("Main_View/Airship"), "37/50");
+    // Out of the drop the offer gives.
+    EXPECT_EQ(TextOf("Main_View/Airship"), "3/" + std::to_string(Constants::Ad_AirshipDropNum));
     MessageCenter::SendMessage(MessageType::Main_Airship_End);
     EXPECT_FALSE(ActiveAt("Main_View/Airship/Panel"));
 }
