@@ -20,7 +20,7 @@ namespace {
 // Folders of the assets that hold templates (JSON node trees); other JSON files are data.
 const char* const kTemplateFolders[] = {"Scene", "UI", "Model", "Effect"};
 
-int CheckTemplates(std::ostream& out) {
+void CheckTemplates(std::vector<std::string>& out) {
     namespace fs = std::filesystem;
     const fs::path root = engine::Paths::AssetsDir();
     std::vector<fs::path> files;
@@ -31,7 +31,6 @@ int CheckTemplates(std::ostream& out) {
             if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
-    int problems = 0;
     auto resolver = [](const std::string& p) { return engine::Resources::LoadTemplate(p, true); };
     for (const fs::path& file : files) {
         std::string rel = fs::relative(file, root).replace_extension("").generic_string();
@@ -43,16 +42,11 @@ int CheckTemplates(std::ostream& out) {
             auto text = engine::Resources::LoadFile(rel + ".json", true);
             std::string error;
             engine::Template::Parse(text.value_or(""), file.string(), &error);
-            out << error << "\n";
-            ++problems;
+            out.push_back(error.empty() ? file.string() + ": cannot be read" : error);
             continue;
         }
-        for (const std::string& p : t->Check(resolver)) {
-            out << p << "\n";
-            ++problems;
-        }
+        for (const std::string& p : t->Check(resolver)) out.push_back(p);
     }
-    return problems;
 }
 
 }  // namespace
@@ -63,9 +57,21 @@ int RunContentCheckMode(const RunnerOptions& options) {
     engine::Log::SetEchoLevel(engine::LogLevel::Warning);
     RegisterAllComponents();
     const int tableProblems = game::RunContentCheck(std::cout);
-    const int templateProblems = CheckTemplates(std::cout);
-    std::cout << "templates: " << templateProblems << " problem" << (templateProblems == 1 ? "" : "s") << "\n";
-    return tableProblems + templateProblems == 0 ? 0 : 1;
+    std::vector<std::string> templates;
+    CheckTemplates(templates);
+    for (const std::string& line : templates) std::cout << line << "\n";
+    std::cout << "templates: " << templates.size() << " problem" << (templates.size() == 1 ? "" : "s") << "\n";
+    return tableProblems == 0 && templates.empty() ? 0 : 1;
+}
+
+std::vector<std::string> CollectContentProblems() {
+    std::vector<std::string> lines;
+    std::vector<game::TableProblem> tables = game::ContentCheck::CheckTables();
+    std::vector<game::TableProblem> assets = game::ContentCheck::CheckAssets();
+    for (const auto& p : tables) lines.push_back(p.ToString());
+    for (const auto& p : assets) lines.push_back(p.ToString());
+    CheckTemplates(lines);
+    return lines;
 }
 
 }  // namespace app

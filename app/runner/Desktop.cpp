@@ -13,8 +13,18 @@ int RunDesktopGame(const RunnerOptions& options) {
     GameHost host;
     std::string error;
     if (!host.Boot(options, &error)) {
-        std::cerr << error << "\n";
-        return 2;
+        const std::vector<std::string>& problems = host.ContentProblems();
+        for (const std::string& line : problems) std::cerr << line << "\n";
+        std::cerr << error << std::endl;
+        if (problems.empty()) return 2;
+        // The player sees a window, not a terminal: the first problems and where the rest are.
+        constexpr size_t kShown = 8;
+        std::string text = "游戏内容已损坏，无法启动。\nThe game's content is broken:\n\n";
+        for (size_t i = 0; i < problems.size() && i < kShown; ++i) text += problems[i] + "\n";
+        if (problems.size() > kShown) text += "... " + std::to_string(problems.size() - kShown) + " more\n";
+        text += "\n" + error;
+        ShowStartupError("Hero Circle", text);
+        return 1;
     }
     UseRendererTextMetrics();
 

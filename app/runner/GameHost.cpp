@@ -1,5 +1,8 @@
 #include "app/runner/GameHost.h"
 
+#include <fstream>
+
+#include "app/runner/ContentCheckMode.h"
 #include "app/runner/GameWiring.h"
 #include "app/runner/RenderSetup.h"
 #include "engine/anim/Animator.h"
@@ -9,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/res/Resources.h"
 #include "game/av/ParticleEmitter.h"
@@ -55,17 +59,31 @@ bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
         if (error) *error = "cannot create the data folder " + dataDir;
         return false;
     }
+    // Half-loaded content would play on with holes in it: every table and template is checked
+    // before anything else happens, and any problem stops the start (the save is not touched).
+    RegisterAllComponents();
+    contentProblems_ = CollectContentProblems();
+    if (!contentProblems_.empty()) {
+        const std::string list = dataDir + "/content-problems.txt";
+        std::ofstream out(list, std::ios::trunc);
+        for (const std::string& line : contentProblems_) out << line << "\n";
+        if (error)
+            *error = "the game's content has " + std::to_string(contentProblems_.size()) +
+                     (contentProblems_.size() == 1 ? " problem" : " problems") + "; the full list is in " + list;
+        return false;
+    }
     std::string storeError;
     auto store = engine::SqlitePrefStore::Open(dataDir + "/prefs.sqlite", &storeError);
     if (!store) {
         // The file is left exactly as it is; the game runs, but nothing it does is kept.
         engine::Log::Error(storeError);
         engine::Log::Error("the preference store is unusable: playing without saving; the file was not touched");
+        engine::Prefs::Install(std::make_unique<engine::MemoryPrefStore>());
+        engine::Prefs::SetProblem(storeError);
     } else {
         engine::Prefs::Install(std::move(store));
     }
 
-    RegisterAllComponents();
     WireGame(*this);
     // HUD texts over world objects need the projection with or without a renderer.
     WireWorldProjection();

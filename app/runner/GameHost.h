@@ -30,8 +30,10 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    // Sets up folders, the store and the main scene. False (with `error`) when the game cannot run.
+    // Sets up folders, the store and the main scene. False (with `error`) when the game cannot run;
+    // broken content is one such case, and ContentProblems() then lists every problem.
     bool Boot(const RunnerOptions& options, std::string* error);
+    const std::vector<std::string>& ContentProblems() const { return contentProblems_; }
     void Frame(float unscaledDelta);
 
     void Background() { app_->NotifyBackground(); }
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::Application> app_;
     bool manualClock_ = false;
+    std::vector<std::string> contentProblems_;
 };
 
 }  // namespace app

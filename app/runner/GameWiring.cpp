@@ -9,6 +9,7 @@
 #include "app/runner/GameReports.h"
 #include "app/runner/GameScriptCommands.h"
 #include "app/runner/WorldScriptCommands.h"
+#include "app/runner/SaveScriptCommands.h"
 #include "game/screens/UIDragRotate.h"
 #include "game/screens/UIFollowWorld.h"
 #include "game/screens/UILoad_Logo.h"
@@ -118,7 +119,10 @@ void WireUI(GameHost& host, game::GameServices& s) {
 }
 
 void WireData(game::GameServices& s) {
-    s.tablesInit = [] { game::CTBLInfo::Instance().Init(); };
+    // The start-up content check has loaded the tables already.
+    s.tablesInit = [] {
+        if (!game::CTBLInfo::Instance().IsInited()) game::CTBLInfo::Instance().Init();
+    };
     s.constantsInit = [] { game::Constants::InitSystemConfig(); };
     s.playerInit = [] { game::PlayerData::Instance().InitPlayerData(); };
     s.savePlayer = [] { game::PlayerData::Instance().SavePlayerData(); };
@@ -171,14 +175,23 @@ void WireGame(GameHost& host) {
         game::GameMgr* mgr = game::GameMgr::Find();
         return mgr ? mgr->GetGameState() : game::EM_StateID::None;
     });
-    // A save that had to be recovered is the player's business: tell them once the field is up.
+    // A save that had to be recovered, or a store that cannot be read, is the player's business:
+    // tell them once the field is up.
     static int recoveryNotice = 0;
     game::MessageCenter::RegisterListener(
         game::MessageType::Game_Start, game::DelMessageDelivery(&recoveryNotice, 1, [](const game::KeyValueUpdate*) {
-            if (game::PlayerData::Instance().RecoveryReport().empty()) return;
-            if (game::UIManager* ui = game::UIManager::Instance())
-                ui->ShowHudCommonTip("存档曾经损坏：已尽量恢复你的进度，原存档已另行保留", glm::vec2(0.0f), 4.0f);
+            game::PlayerData& player = game::PlayerData::Instance();
+            const char* tip = !player.StoreProblem().empty() ? "存档无法读取：本次游戏进度不会保存，存档文件未被改动"
+                              : !player.RecoveryReport().empty() ? "存档曾经损坏：已尽量恢复你的进度，原存档已另行保留"
+                                                                 : nullptr;
+            if (!tip) return;
+            if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowHudCommonTip(tip, glm::vec2(0.0f), 4.0f);
         }));
+    // A save that failed (a full disk, an I/O error) is said once; the next save moment retries.
+    game::PlayerData::SetSaveFailedHook([] {
+        if (game::UIManager* ui = game::UIManager::InstanceIfExists())
+            ui->ShowHudCommonTip("存档保存失败：进度暂存在内存中，稍后会自动重试", glm::vec2(0.0f), 4.0f);
+    });
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
     StateReport::AddProvider(ReportWorld);
@@ -187,6 +200,7 @@ void WireGame(GameHost& host) {
         commandsAdded = true;
         AddScriptExtension(AddGameScriptCommands);
         AddScriptExtension(AddWorldScriptCommands);
+        AddScriptExtension(AddSaveScriptCommands);
     }
 }
 

@@ -32,8 +32,9 @@ int RunHeadless(const RunnerOptions& options) {
     GameHost host;
     std::string error;
     if (!host.Boot(options, &error)) {
-        std::cerr << error << "\n";
-        return 2;
+        for (const std::string& line : host.ContentProblems()) std::cerr << line << "\n";
+        std::cerr << error << std::endl;
+        return host.ContentProblems().empty() ? 2 : 1;
     }
     if (!options.screenshot.empty() || script.find("screenshot") != std::string::npos) {
         engine::Animator::SetPosesApplied(true);

@@ -43,13 +43,28 @@ ScriptRunner::ScriptRunner(GameHost& host, std::ostream& out, std::ostream& err)
     DefineBuiltins();
 }
 
+void ScriptRunner::PrintLine(const std::string& line) {
+    // One write and a flush a record: with stdout and stderr on one pipe, a record is never cut
+    // by a log line, and records keep the order the script asked for them in.
+    std::string whole = line + "\n";
+    out_.write(whole.data(), static_cast<std::streamsize>(whole.size()));
+    out_.flush();
+}
+
 void ScriptRunner::Define(const std::string& name, Command command) { commands_[name] = std::move(command); }
 
 std::vector<std::string> ScriptRunner::SplitArgs(const std::string& line, bool* ok) {
     std::vector<std::string> args;
     std::string cur;
     bool inQuotes = false, have = false;
-    for (char c : line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        // Inside quotes, \" is a quote and \\ a backslash (JSON texts in set-pref and set-save);
+        // any other backslash stays as it is, so "\n" in expect-text still reads as before.
+        if (inQuotes && c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+            cur.push_back(line[++i]);
+            continue;
+        }
         if (c == '"') {
             inQuotes = !inQuotes;
             have = true;
@@ -109,12 +124,12 @@ void ScriptRunner::DefineBuiltins() {
     });
     Define("dump-save", [this](const std::vector<std::string>& a, std::string&) {
         if (!a.empty()) return 2;
-        out_ << "save: " << StoredSaveRecord().value_or("") << "\n";
+        PrintLine("save: " + StoredSaveRecord().value_or(""));
         return 0;
     });
     Define("dump-state", [this](const std::vector<std::string>& a, std::string&) {
         if (!a.empty()) return 2;
-        out_ << "state: " << StateReport::Build().dump() << "\n";
+        PrintLine("state: " + StateReport::Build().dump());
         return 0;
     });
     Define("expect-save", [](const std::vector<std::string>& a, std::string& why) {
@@ -197,8 +212,9 @@ int ScriptRunner::Run(const std::string& scriptText) {
         std::string why;
         int rc = it->second(args, why);
         if (rc == 1) {
-            err_ << "expect failed at line " << lineNo << ": " << why << "\n";
-            out_ << "expect failed at line " << lineNo << ": " << why << "\n";
+            const std::string failure = "expect failed at line " + std::to_string(lineNo) + ": " + why;
+            err_ << failure << std::endl;
+            PrintLine(failure);
             return 1;
         }
         if (rc != 0) {

@@ -32,7 +32,10 @@ public:
     // Adds or replaces a command (the UI adds tap, drag, expect-shown, ...).
     void Define(const std::string& name, Command command);
 
+    // Splits at blanks outside double quotes; inside them \" and \\ stand for " and \.
     static std::vector<std::string> SplitArgs(const std::string& line, bool* ok);
+    // Writes one whole output line (a record, a failure) and flushes it.
+    void PrintLine(const std::string& line);
 
 private:
     void DefineBuiltins();

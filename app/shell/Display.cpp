@@ -28,4 +28,8 @@ std::string NoDisplayMessage(const std::string& program) {
            "or start it where a display is available (DISPLAY or WAYLAND_DISPLAY set).";
 }
 
+bool ShowStartupError(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 }  // namespace app

@@ -53,6 +53,9 @@ struct ShellCallbacks {
 bool DisplayAvailable();
 // The line main prints when there is no display and --headless was not given.
 std::string NoDisplayMessage(const std::string& program);
+// One message box (SDL's) for a problem that stops the game before its window opens; false
+// when none could be shown (the caller has printed the text anyway).
+bool ShowStartupError(const std::string& title, const std::string& text);
 
 // Opens the window and runs until it is closed or engine::Application::RequestQuit; returns the
 // process exit code (non-zero when no window or GL context could be made; the reason is logged).

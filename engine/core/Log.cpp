@@ -37,7 +37,10 @@ void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     std::string line(text);
     if (s.echo && level >= s.echoLevel) {
-        std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), line.c_str());
+        // One write a line, so a line never mixes with the runner's records on a shared pipe.
+        std::string whole = std::string("[") + LogLevelName(level) + "] " + line + "\n";
+        std::fwrite(whole.data(), 1, whole.size(), stderr);
+        std::fflush(stderr);
     }
     // A hook may add or remove hooks; deliver to the set as it was when the line arrived.
     auto hooks = s.hooks;

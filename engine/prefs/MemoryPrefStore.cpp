@@ -2,10 +2,11 @@
 
 namespace engine {
 
-std::optional<std::string> MemoryPrefStore::GetString(const std::string& key) const {
+PrefRead MemoryPrefStore::Read(const std::string& key) const {
+    if (failReads_) return {PrefRead::Status::Failed, "database disk image is malformed"};
     auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    return it->second;
+    if (it == values_.end()) return {};
+    return {PrefRead::Status::Found, it->second};
 }
 
 bool MemoryPrefStore::SetString(const std::string& key, const std::string& value) {

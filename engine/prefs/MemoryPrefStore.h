@@ -9,7 +9,7 @@ namespace engine {
 class MemoryPrefStore : public PrefStore {
 public:
     bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
-    std::optional<std::string> GetString(const std::string& key) const override;
+    PrefRead Read(const std::string& key) const override;
     bool SetString(const std::string& key, const std::string& value) override;
     bool SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) override;
     bool DeleteKey(const std::string& key) override;
@@ -18,10 +18,13 @@ public:
 
     // Makes every later write fail, as a full disk would: for tests of the save path.
     void SetFailWrites(bool fail) { failWrites_ = fail; }
+    // Makes every later read fail, as a damaged file would.
+    void SetFailReads(bool fail) { failReads_ = fail; }
 
 private:
     std::map<std::string, std::string> values_;
     bool failWrites_ = false;
+    bool failReads_ = false;
 };
 
 }  // namespace engine

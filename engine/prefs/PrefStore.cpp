@@ -6,6 +6,12 @@
 
 namespace engine {
 
+std::optional<std::string> PrefStore::GetString(const std::string& key) const {
+    PrefRead r = Read(key);
+    if (!r.Found()) return std::nullopt;
+    return std::move(r.text);
+}
+
 int PrefStore::GetInt(const std::string& key, int fallback) const {
     auto text = GetString(key);
     if (!text) return fallback;
@@ -19,12 +25,21 @@ std::unique_ptr<PrefStore>& Slot() {
     static std::unique_ptr<PrefStore> store = std::make_unique<MemoryPrefStore>();
     return store;
 }
+std::string& ProblemSlot() {
+    static std::string problem;
+    return problem;
+}
 }  // namespace
 
 PrefStore& Prefs::Get() { return *Slot(); }
 
 void Prefs::Install(std::unique_ptr<PrefStore> store) {
-    if (store) Slot() = std::move(store);
+    if (!store) return;
+    Slot() = std::move(store);
+    ProblemSlot().clear();
 }
+
+const std::string& Prefs::Problem() { return ProblemSlot(); }
+void Prefs::SetProblem(std::string problem) { ProblemSlot() = std::move(problem); }
 
 }  // namespace engine

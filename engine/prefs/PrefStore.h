@@ -10,12 +10,24 @@
 
 namespace engine {
 
+// What one read found. A store that could not be read is not a missing key: the save code must
+// not take a damaged file for a new player.
+struct PrefRead {
+    enum class Status { Found, Absent, Failed };
+    Status status = Status::Absent;
+    std::string text;  // the value when Found; the store's error when Failed
+    bool Found() const { return status == Status::Found; }
+    bool Failed() const { return status == Status::Failed; }
+};
+
 class PrefStore {
 public:
     virtual ~PrefStore() = default;
 
     virtual bool HasKey(const std::string& key) const = 0;
-    virtual std::optional<std::string> GetString(const std::string& key) const = 0;
+    virtual PrefRead Read(const std::string& key) const = 0;
+    // The value, or none when the key is absent or the read failed (use Read to tell them apart).
+    std::optional<std::string> GetString(const std::string& key) const;
     // Each write is durable when it returns (one transaction); false when it failed (logged).
     virtual bool SetString(const std::string& key, const std::string& value) = 0;
     // Several keys in one transaction: all are written or none.
@@ -33,6 +45,10 @@ public:
     // The store in use; an in-memory one until the application installs another.
     static PrefStore& Get();
     static void Install(std::unique_ptr<PrefStore> store);
+    // Why the store on disk could not be used, when the game runs on a stand-in that keeps
+    // nothing; empty when the store in use is the real one. Install clears it.
+    static const std::string& Problem();
+    static void SetProblem(std::string problem);
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // The preference store on disk: one SQLite file with one table (key, value), WAL journal, every
 // write its own transaction, synchronous=FULL so a write that returned survives a crash. A file
-// that cannot be opened or is not a database is reported with its path and left untouched.
+// that cannot be opened, is not a database or fails the quick check at open is reported with its
+// path and SQLite's error, copied aside ("<file>.damaged-<date>") and otherwise left untouched.
+// A read that fails is a failure, never "no such key", and stops every later write.
 #include <string>
 
 #include "engine/prefs/PrefStore.h"
@@ -17,7 +19,7 @@ public:
     ~SqlitePrefStore() override;
 
     bool HasKey(const std::string& key) const override;
-    std::optional<std::string> GetString(const std::string& key) const override;
+    PrefRead Read(const std::string& key) const override;
     bool SetString(const std::string& key, const std::string& value) override;
     bool SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) override;
     bool DeleteKey(const std::string& key) override;
@@ -25,6 +27,9 @@ public:
     std::vector<std::string> Keys() const override;
 
     const std::string& File() const { return file_; }
+    // Copies a damaged store file (and its journal) aside unless an identical copy is there;
+    // returns the copy's path, or empty when nothing was copied.
+    static std::string CopyAside(const std::string& file);
 
 private:
     SqlitePrefStore(sqlite3* db, std::string file) : db_(db), file_(std::move(file)) {}
@@ -33,6 +38,7 @@ private:
 
     sqlite3* db_;
     std::string file_;
+    mutable bool damaged_ = false;  // a read found the file damaged: nothing more is written
 };
 
 }  // namespace engine

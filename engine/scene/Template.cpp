@@ -1,6 +1,7 @@
 #include "engine/scene/Template.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -30,7 +31,9 @@ std::shared_ptr<Template> Template::Parse(const std::string& text, const std::st
         if (error) *error = sourceName + ": the template's root is not a JSON object";
         return nullptr;
     }
-    t->rootName_ = t->json_->value.value("name", std::string("Node"));
+    const nlohmann::json& root = t->json_->value;
+    auto name = root.find("name");
+    t->rootName_ = name != root.end() && name->is_string() ? name->get<std::string>() : "Node";
     return t;
 }
 
@@ -53,6 +56,31 @@ struct BuildContext {
     }
 };
 
+// A member that must be a text: the fallback when it is absent, none (a problem) when it is not a text.
+std::optional<std::string> TextMember(const json& j, const char* key, const std::string& fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (!it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+// Reads a component's properties, turning a type error or a logged complaint into problems.
+void ReadComponent(Component& c, const json& cj, const std::string& type, const BuildContext& ctx,
+                   const std::string& where) {
+    std::vector<std::string> complaints;
+    int hook = ctx.problems ? Log::AddHook([&complaints](LogLevel level, const std::string& line) {
+        if (level >= LogLevel::Warning) complaints.push_back(line);
+    })
+                            : 0;
+    try {
+        c.ReadProperties(cj);
+    } catch (const std::exception& e) {
+        ctx.Problem(where, "component \"" + type + "\": " + e.what());
+    }
+    if (hook) Log::RemoveHook(hook);
+    for (const std::string& line : complaints) ctx.Problem(where, "component \"" + type + "\": " + line);
+}
+
 bool ReadVec3(const json& j, glm::vec3& out) {
     if (j.is_number()) {
         out = glm::vec3(j.get<float>());
@@ -67,7 +95,12 @@ bool ReadVec3(const json& j, glm::vec3& out) {
 }
 
 void ApplyNodeFields(const json& j, Node& node, const BuildContext& ctx, const std::string& where) {
-    if (auto it = j.find("name"); it != j.end() && it->is_string()) node.SetName(it->get<std::string>());
+    if (auto it = j.find("name"); it != j.end()) {
+        if (it->is_string())
+            node.SetName(it->get<std::string>());
+        else
+            ctx.Problem(where, "\"name\" is not a text");
+    }
     if (auto it = j.find("active"); it != j.end()) {
         if (it->is_boolean())
             node.SetActive(it->get<bool>());
@@ -128,7 +161,7 @@ std::unique_ptr<Node> BuildNested(const json& j, BuildContext& ctx, const std::s
 }
 
 std::unique_ptr<Node> BuildNode(const json& j, BuildContext& ctx, const std::string& parentPath) {
-    std::string name = j.is_object() ? j.value("name", std::string("Node")) : std::string("?");
+    std::string name = j.is_object() ? TextMember(j, "name", "Node").value_or("?") : std::string("?");
     std::string where = parentPath.empty() ? name : parentPath + "/" + name;
     if (!j.is_object()) {
         ctx.Problem(where, "a node is not a JSON object");
@@ -155,22 +188,28 @@ std::unique_ptr<Node> BuildNode(const json& j, BuildContext& ctx, const std::str
             ctx.Problem(where, "\"components\" is not a list");
         } else {
             for (const json& cj : *it) {
-                std::string type = cj.is_object() ? cj.value("type", std::string()) : std::string();
-                if (type.empty()) {
+                if (!cj.is_object()) {
+                    ctx.Problem(where, "a component is not a JSON object");
+                    continue;
+                }
+                std::optional<std::string> type = TextMember(cj, "type", "");
+                if (!type) {
+                    ctx.Problem(where, "a component's \"type\" is not a text");
+                    continue;
+                }
+                if (type->empty()) {
                     ctx.Problem(where, "a component has no \"type\"");
                     continue;
                 }
-                if (!ComponentRegistry::Has(type)) {
-                    ctx.Problem(where, "unknown component type \"" + type + "\"");
+                if (!ComponentRegistry::Has(*type)) {
+                    ctx.Problem(where, "unknown component type \"" + *type + "\"");
                     continue;
                 }
-                if (ctx.problems) continue;
-                Component* c = ComponentRegistry::Create(type, *node);
-                try {
-                    c->ReadProperties(cj);
-                } catch (const json::exception& e) {
-                    ctx.Problem(where, "component \"" + type + "\": " + e.what());
-                }
+                // The check reads the properties into a component of a node outside any scene
+                // (nothing wakes), so a value the game would stumble on is found here first.
+                std::unique_ptr<Node> scratch = ctx.problems ? std::make_unique<Node>("check") : nullptr;
+                Component* c = ComponentRegistry::Create(*type, scratch ? *scratch : *node);
+                if (c) ReadComponent(*c, cj, *type, ctx, where);
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "game/player/PlayerData.h"
 
+#include <algorithm>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
@@ -9,6 +11,7 @@
 #include "game/player/SaveRecordReader.h"
 #include "game/player/SaveRecordWriter.h"
 #include "game/player/Value.h"
+#include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
 
 namespace game {
@@ -16,6 +19,29 @@ namespace {
 std::function<void(int)>& NewPlayerHook() {
     static std::function<void(int)> hook;
     return hook;
+}
+
+std::function<void()>& SaveFailedHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::function<SaveRecordLimits()>& LimitsSource() {
+    static std::function<SaveRecordLimits()> source;
+    return source;
+}
+
+// The bounds of the loaded tables; an empty table checks no ids (tests load only what they need).
+SaveRecordLimits TableLimits() {
+    SaveRecordLimits limits;
+    limits.nMaxRoleLevel = Constants::ComposeMaxLv;
+    limits.nSlots = Constants::NumberSyntheticPerson;
+    const CTBLInfo& tables = CTBLInfo::Instance();
+    if (!tables.GetListWeaponInfo().empty())
+        limits.isWeapon = [](int id) { return CTBLInfo::Instance().GetWeaponInfo(id) != nullptr; };
+    if (!tables.Levels().Rows().empty())
+        limits.isLevel = [](int id) { return CTBLInfo::Instance().GetSceneLevelInfo(id) != nullptr; };
+    return limits;
 }
 
 std::string Join(const std::vector<std::string>& names) {
@@ -50,6 +76,24 @@ void PlayerData::SetNewPlayerHook(std::function<void(int)> hook) {
     NewPlayerHook() = std::move(hook);
 }
 
+void PlayerData::SetSaveFailedHook(std::function<void()> hook) {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        SingletonRegistry::AddReset([] { SaveFailedHook() = nullptr; });
+    }
+    SaveFailedHook() = std::move(hook);
+}
+
+void PlayerData::SetLimits(std::function<SaveRecordLimits()> limits) {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        SingletonRegistry::AddReset([] { LimitsSource() = nullptr; });
+    }
+    LimitsSource() = std::move(limits);
+}
+
 void PlayerData::SetData(PlayerInfo info) {
     m_PlayerInfo = std::move(info);
     _Gold.reset();
@@ -62,41 +106,71 @@ PlayerInfo PlayerData::NewPlayer() {
     return info;
 }
 
-void PlayerData::PadSlots() {
-    // A record with fewer slots than the field would leave the field unusable.
-    if (m_PlayerInfo.listExistRole.size() < static_cast<size_t>(Constants::NumberSyntheticPerson))
-        m_PlayerInfo.listExistRole.resize(Constants::NumberSyntheticPerson, 0);
-}
-
 void PlayerData::InitPlayerData() {
     engine::PrefStore& store = engine::Prefs::Get();
-    std::string text = store.GetString(DATA_PLAYERINFO).value_or("");
-    engine::Log::Info("data: " + text);
     m_strRecovery.clear();
+    m_strStoreProblem.clear();
     m_PendingAside.clear();
     m_LastGoodText.clear();
+    m_bLoaded = false;
     _Gold.reset();
+    if (!engine::Prefs::Problem().empty()) {
+        StoreUnreadable(engine::Prefs::Problem());
+        return;
+    }
+    engine::PrefRead record = store.Read(DATA_PLAYERINFO);
+    engine::PrefRead backup = store.Read(DATA_PLAYERINFO_BACKUP);
+    if (record.Failed() || backup.Failed()) {
+        StoreUnreadable("the save record cannot be read: " + (record.Failed() ? record.text : backup.text));
+        return;
+    }
+    const std::string text = record.Found() ? record.text : "";
+    engine::Log::Info("data: " + text);
 
     if (text.empty()) {
-        std::string backup = store.GetString(DATA_PLAYERINFO_BACKUP).value_or("");
-        if (!backup.empty()) {
+        if (!backup.text.empty()) {
             Recover("", "the save record is missing but its backup is there");
-            return;
+        } else {
+            SetData(NewPlayer());
+            if (NewPlayerHook()) NewPlayerHook()(m_PlayerInfo.nRoleUnlockLevel);
         }
-        SetData(NewPlayer());
-        if (NewPlayerHook()) NewPlayerHook()(m_PlayerInfo.nRoleUnlockLevel);
+        m_bLoaded = true;
         return;
     }
     PlayerInfo info;
-    info.listExistRole.clear();  // a record without slots has none until PadSlots
+    info.listExistRole.clear();  // a record without slots has none until the repair
     SaveRecordReader::Result r = SaveRecordReader::Read(text, info);
     if (r.Ok()) {
         SetData(std::move(info));
-        PadSlots();
         m_LastGoodText = text;
-        return;
+    } else {
+        Recover(text, r.bJson ? "members that do not fit: " + Join(r.listBad) : r.error);
     }
-    Recover(text, r.bJson ? "members that do not fit: " + Join(r.listBad) : r.error);
+    Repair(text);
+    m_bLoaded = true;
+}
+
+void PlayerData::StoreUnreadable(const std::string& why) {
+    engine::Log::Error("the preference store cannot be read (" + why +
+                       "): playing without saving, the file is left as it is");
+    SetData(NewPlayer());
+    m_strStoreProblem = why;
+}
+
+void PlayerData::Repair(const std::string& original) {
+    std::vector<SaveRepair> repairs = RepairSaveRecord(m_PlayerInfo, LimitsSource() ? LimitsSource()() : TableLimits());
+    if (repairs.empty()) return;
+    _Gold.reset();
+    for (const SaveRepair& r : repairs)
+        engine::Log::Warning("save record repair: " + r.member + " " + r.before + " -> " + r.after);
+    // The record as it was stays readable under the damaged key; the backup becomes the
+    // repaired record, which is whole.
+    if (m_strRecovery.empty()) KeepAside(original, "save record as it was before the repair");
+    m_LastGoodText = SaveRecordWriter::Write(m_PlayerInfo);
+    std::string members;
+    for (const SaveRepair& r : repairs)
+        if (members.find(r.member) == std::string::npos) members += (members.empty() ? "" : ", ") + r.member;
+    if (m_strRecovery.empty()) m_strRecovery = "存档数值超出范围，已修正：" + members;
 }
 
 bool PlayerData::KeepAside(const std::string& text, const std::string& what) {
@@ -108,10 +182,10 @@ bool PlayerData::KeepAside(const std::string& text, const std::string& what) {
     std::string key = DATA_PLAYERINFO_DAMAGED + date;
     for (int n = 2; store.HasKey(key); ++n) key = DATA_PLAYERINFO_DAMAGED + date + "." + std::to_string(n);
     if (store.SetString(key, text)) {
-        engine::Log::Warning("the unreadable " + what + " is kept under \"" + key + "\"");
+        engine::Log::Warning("the " + what + " is kept under \"" + key + "\"");
         return true;
     }
-    engine::Log::Error("the unreadable " + what + " could not be kept aside yet; it goes with the next save");
+    engine::Log::Error("the " + what + " could not be kept aside yet; it goes with the next save");
     m_PendingAside.emplace_back(key, text);
     return false;
 }
@@ -120,7 +194,7 @@ void PlayerData::Recover(const std::string& damaged, const std::string& why) {
     engine::PrefStore& store = engine::Prefs::Get();
     if (!damaged.empty()) {
         engine::Log::Error("the save record \"" + DATA_PLAYERINFO + "\" cannot be read whole (" + why + ")");
-        KeepAside(damaged, "save record");
+        KeepAside(damaged, "unreadable save record");
     } else {
         engine::Log::Warning(why);
     }
@@ -138,13 +212,12 @@ void PlayerData::Recover(const std::string& damaged, const std::string& why) {
         } else {
             engine::Log::Error("the backup record is damaged too (" +
                                (b.bJson ? "members that do not fit: " + Join(b.listBad) : b.error) + ")");
-            KeepAside(backup, "backup record");
+            KeepAside(backup, "unreadable backup record");
         }
     }
     SaveRecordReader::Result own;
     if (!damaged.empty()) own = SaveRecordReader::Read(damaged, info);
     SetData(std::move(info));
-    PadSlots();
 
     std::string report;
     if (!damaged.empty()) report = "存档已损坏（" + why + "），已备份；";
@@ -160,17 +233,30 @@ void PlayerData::Recover(const std::string& damaged, const std::string& why) {
 }
 
 bool PlayerData::SavePlayerData() {
+    if (!m_bLoaded) {
+        // Quitting before the record was read must not write a blank one over the player's.
+        engine::Log::Warning(m_strStoreProblem.empty() ? "no save: the save record was not loaded yet"
+                                                       : "no save: the preference store cannot be read");
+        return false;
+    }
     m_PlayerInfo.timeOfflineData = engine::WallClock::Now();
     std::string text = WriteRecord();
+    // Only a text the reader takes whole may become the backup later.
+    PlayerInfo check;
+    const bool whole = SaveRecordReader::Read(text, check).Ok();
+    if (!whole) engine::Log::Error("the save record as written does not read back whole; the backup is kept");
     std::vector<std::pair<std::string, std::string>> entries = m_PendingAside;
     entries.emplace_back(DATA_PLAYERINFO, text);
     if (!m_LastGoodText.empty()) entries.emplace_back(DATA_PLAYERINFO_BACKUP, m_LastGoodText);
     if (!engine::Prefs::Get().SetStrings(entries)) {
-        engine::Log::Error("the save record could not be written; the progress stays in memory");
+        engine::Log::Error(
+            "the save record could not be written; the progress stays in memory and the next save retries");
+        if (!m_bSaveFailed && SaveFailedHook()) SaveFailedHook()();
+        m_bSaveFailed = true;
         return false;
     }
     m_PendingAside.clear();
-    m_LastGoodText = std::move(text);
+    if (whole) m_LastGoodText = std::move(text);
     return true;
 }
 

@@ -3,7 +3,8 @@
 // makes a new player), writes it back as one JSON text, and gives typed access to the currencies,
 // role prices, weapon advert counts and the captive queue. A damaged record is never overwritten:
 // it is kept aside under a dated key, the backup of the previous good save fills what it can, and
-// RecoveryReport() says what happened. Reached through Instance() (a plain singleton).
+// RecoveryReport() says what happened. Nothing is saved before the record was loaded (or made
+// for a new player), nor while the store cannot be read. Reached through Instance().
 #include <gmpxx.h>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "game/player/PlayerInfo.h"
+#include "game/player/SaveRecordRepair.h"
 #include "game/tables/TableRecords.h"
 
 namespace game {
@@ -33,8 +35,11 @@ public:
     void Init() { InitPlayerData(); }
     // Loads the record, recovers a damaged one, or creates a new player.
     void InitPlayerData();
-    // Stamps timeOfflineData with now and writes the record; false when the store refused.
+    // Stamps timeOfflineData with now and writes the record; false when the store refused, the
+    // record was never loaded, or the store cannot be read (nothing is written then).
     bool SavePlayerData();
+    // The record was loaded or made on purpose: saving it cannot overwrite the player's progress.
+    bool Loaded() const { return m_bLoaded; }
 
     int Stone() const { return m_PlayerInfo.Stone; }
     // Posts "Main_Updata_GoldStone".
@@ -55,11 +60,17 @@ public:
 
     // What the last load had to recover, for the player's notice; empty after a clean load.
     const std::string& RecoveryReport() const { return m_strRecovery; }
+    // Why the store cannot be read (the game then plays without saving); empty when it can.
+    const std::string& StoreProblem() const { return m_strStoreProblem; }
     // Called with the player's level when a new player is created (analytics hooks in here).
     static void SetNewPlayerHook(std::function<void(int)> hook);
     // Role levels the game owes the player beyond the record (an airship drop under way): each
     // save stores them after the captive queue, so a quit or a crash loses none. Null: none.
     static void SetOwedCaptivesHook(std::function<std::vector<int>()> hook);
+    // Called once per run at the first save that failed (the player is told; later saves retry).
+    static void SetSaveFailedHook(std::function<void()> hook);
+    // The bounds the repair pass holds a loaded record to; the tables' bounds unless set.
+    static void SetLimits(std::function<SaveRecordLimits()> limits);
 
     int nClickNoGold = 0;   // buys refused for lack of gold since the gold offer; not saved
     int nClickNoPlace = 0;  // buys refused for lack of room since the acceleration offer; not saved
@@ -69,15 +80,21 @@ private:
     // The record as stored: the live one plus the owed captives.
     std::string WriteRecord() const;
     void Recover(const std::string& damaged, const std::string& why);
+    // The store cannot be read: a new player in memory only, the file left as it is.
+    void StoreUnreadable(const std::string& why);
+    // Brings the loaded record within the tables; keeps the original aside when anything changed.
+    void Repair(const std::string& original);
     // Keeps a text under a new dated key; false when the store refused (retried at the next save).
     bool KeepAside(const std::string& text, const std::string& what);
-    void PadSlots();
 
     PlayerInfo m_PlayerInfo;
     std::optional<std::pair<std::string, mpz_class>> _Gold;  // cache: the text it was read from
     std::string m_LastGoodText;  // the record last read whole or written; becomes the backup
     std::vector<std::pair<std::string, std::string>> m_PendingAside;  // asides not yet stored
     std::string m_strRecovery;
+    std::string m_strStoreProblem;
+    bool m_bLoaded = false;      // not saved: set once the record was read or made
+    bool m_bSaveFailed = false;  // not saved: the player was told of a failed save this run
 };
 
 }  // namespace game

@@ -79,6 +79,7 @@ Apply DateField(engine::DateTime PlayerInfo::*field) {
 bool GoldText(const Json& j, std::string& out) {
     if (!j.is_string()) return false;
     std::string text = j.get<std::string>();
+    if (text.size() > SaveRecordReader::kMaxGoldDigits + 1) return false;
     if (!Value::ParseDecimal(text)) return false;
     out = std::move(text);
     return true;
@@ -152,10 +153,54 @@ const std::map<std::string, Apply>& Members() {
     return members;
 }
 
+// Why the text is beyond the record's limits, or empty: one pass over the characters, counting
+// nesting and entries outside strings.
+std::string CheckShape(std::string_view text) {
+    if (text.size() > SaveRecordReader::kMaxBytes)
+        return "longer than " + std::to_string(SaveRecordReader::kMaxBytes) + " bytes";
+    std::vector<size_t> entries;  // entries so far in each open container
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+            case '"': inString = true; break;
+            case '{':
+            case '[':
+                if (entries.size() >= static_cast<size_t>(SaveRecordReader::kMaxDepth))
+                    return "nested deeper than " + std::to_string(SaveRecordReader::kMaxDepth) + " levels";
+                entries.push_back(1);
+                break;
+            case '}':
+            case ']':
+                if (!entries.empty()) entries.pop_back();
+                break;
+            case ',':
+                if (!entries.empty() && ++entries.back() > SaveRecordReader::kMaxEntries)
+                    return "a list or object of more than " + std::to_string(SaveRecordReader::kMaxEntries) +
+                           " entries";
+                break;
+            default: break;
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 SaveRecordReader::Result SaveRecordReader::Read(std::string_view text, PlayerInfo& info) {
     Result result;
+    if (std::string why = CheckShape(text); !why.empty()) {
+        result.error = "beyond the record's limits: " + why;
+        return result;
+    }
     Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded()) {
         result.error = "not valid JSON";

@@ -13,6 +13,15 @@ namespace game {
 
 class SaveRecordReader {
 public:
+    // What a record may be at most, checked before it is parsed, so that a hostile record is a
+    // damaged one and not a crash, a hang or gigabytes of memory. A real record is a few
+    // kilobytes, three levels deep, with lists of a few dozen entries and gold of a few hundred
+    // digits.
+    static constexpr size_t kMaxBytes = 1 << 20;
+    static constexpr int kMaxDepth = 32;
+    static constexpr size_t kMaxEntries = 4096;  // members of an object, entries of a list
+    static constexpr size_t kMaxGoldDigits = 10000;
+
     struct Result {
         bool bJson = false;                    // the text is a JSON object
         std::string error;                     // why it is not, when bJson is false

@@ -84,8 +84,15 @@ std::optional<mpz_class> Value::ParseDecimal(std::string_view text) {
 }
 
 const mpz_class& Value::SpanPower(int n) {
-    // A deque keeps references valid while it grows.
+    // A deque keeps references valid while it grows. Powers past the cache (amounts no table
+    // reaches) are computed each time, so a hostile amount cannot fill memory with them.
+    constexpr int kCached = 256;
     static std::deque<mpz_class> powers{mpz_class(1)};
+    if (n >= kCached) {
+        static mpz_class uncached;
+        mpz_ui_pow_ui(uncached.get_mpz_t(), static_cast<unsigned long>(nSpan), static_cast<unsigned long>(n));
+        return uncached;
+    }
     while (static_cast<int>(powers.size()) <= n) powers.push_back(powers.back() * nSpan);
     return powers[static_cast<size_t>(n)];
 }

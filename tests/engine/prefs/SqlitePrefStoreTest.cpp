@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -75,6 +76,53 @@ TEST_F(SqlitePrefStoreTest, AFileThatIsNotADatabaseIsReportedAndLeftUntouched) {
     EXPECT_EQ(fs::last_write_time(file), before);
     EXPECT_FALSE(fs::exists(file + "-wal"));
     EXPECT_FALSE(fs::exists(file + "-journal"));
+}
+
+// Damaged pages of a real store: the quick check at open finds them (rather than a read of the
+// record coming back as "no such key"), the file is copied aside once and not written.
+TEST_F(SqlitePrefStoreTest, ADamagedStoreFailsAtOpenAndIsCopiedAsideOnce) {
+    {
+        std::string error;
+        auto store = SqlitePrefStore::Open(file, &error);
+        ASSERT_TRUE(store) << error;
+        for (int i = 0; i < 300; ++i) ASSERT_TRUE(store->SetString("key" + std::to_string(i), std::string(100, 'v')));
+        ASSERT_TRUE(store->SetString("PlayerDataInfo", "{\"Gold\":\"5\"}"));
+    }
+    ASSERT_FALSE(fs::exists(file + "-wal"));  // closed cleanly: everything is in the main file
+    const struct {
+        const char* what;
+        void (*damage)(std::string&);
+    } cases[] = {
+        {"its second half lost", [](std::string& b) { b.resize(b.size() / 2); }},
+        {"the last page zeroed", [](std::string& b) { std::fill(b.end() - 4096, b.end(), '\0'); }},
+        {"a zeroed page", [](std::string& b) { std::fill(b.begin() + 4096, b.begin() + 8192, '\0'); }},
+        {"a page of noise",
+         [](std::string& b) {
+             for (size_t i = 2 * 4096; i < 3 * 4096; ++i) b[i] = static_cast<char>(i * 7919 % 251);
+         }},
+    };
+    const std::string good = ReadBytes(file);
+    ASSERT_GT(good.size(), 4u * 4096);
+    for (const auto& c : cases) {
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path() != file) fs::remove(entry.path());
+        std::string bytes = good;
+        c.damage(bytes);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+        std::string error;
+        EXPECT_FALSE(SqlitePrefStore::Open(file, &error)) << c.what;
+        EXPECT_NE(error.find("a copy is kept as"), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(ReadBytes(file), bytes) << c.what;
+        EXPECT_FALSE(SqlitePrefStore::Open(file, &error)) << c.what;
+        int copies = 0;
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
+                ++copies;
+                EXPECT_EQ(ReadBytes(entry.path().string()), bytes) << c.what;
+            }
+        EXPECT_EQ(copies, 1) << c.what;
+    }
 }
 
 }  // namespace

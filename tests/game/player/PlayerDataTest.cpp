@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -65,7 +66,7 @@ TEST_F(PlayerDataTest, SavedReloadedAndSavedAgainIsIdenticalButTheSaveTime) {
     PlayerData& p = PlayerData::Instance();
     p.InitPlayerData();
     PlayerInfo& d = p.Data();
-    d.Stone = -3;
+    d.Stone = 3;
     d.listWeapon = {1, 4, 2};
     d.dicWeaponClick = {{"7", {7, 2}}, {"3", {3, 1}}};
     d.dicRoleClick = {{"12", {12, "123456789012345678901234567890"}}, {"2", {2, "150"}}};
@@ -276,6 +277,117 @@ TEST_F(PlayerDataTest, RecordSurvivesARealStoreFile) {
     EXPECT_EQ(PlayerData::Instance().Data().nRoleUnlockLevel, 23);
     engine::Prefs::Install(std::make_unique<engine::MemoryPrefStore>());
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(PlayerDataTest, NothingIsSavedBeforeTheRecordWasLoaded) {
+    const std::string stored = "{\"Gold\":\"777777777777777777777\",\"Stone\":42}";
+    memory->SetString(PlayerData::DATA_PLAYERINFO, stored);
+    PlayerData& p = PlayerData::Instance();
+    EXPECT_FALSE(p.Loaded());
+    EXPECT_FALSE(p.SavePlayerData());  // a quit in the first frame
+    EXPECT_EQ(Stored(), stored);
+    EXPECT_FALSE(memory->HasKey(PlayerData::DATA_PLAYERINFO_BACKUP));
+    p.InitPlayerData();
+    EXPECT_TRUE(p.Loaded());
+    EXPECT_EQ(p.Gold(), mpz_class("777777777777777777777"));
+    ASSERT_TRUE(p.SavePlayerData());
+    EXPECT_EQ(Stored(PlayerData::DATA_PLAYERINFO_BACKUP), stored);
+}
+
+TEST_F(PlayerDataTest, AStoreThatCannotBeReadIsNotANewPlayerAndIsNeverWritten) {
+    memory->SetString(PlayerData::DATA_PLAYERINFO, "{\"Gold\":\"5\"}");
+    memory->SetFailReads(true);
+    PlayerData& p = PlayerData::Instance();
+    p.InitPlayerData();
+    EXPECT_FALSE(p.StoreProblem().empty());
+    EXPECT_FALSE(p.Loaded());
+    EXPECT_FALSE(p.SavePlayerData());
+    memory->SetFailReads(false);
+    EXPECT_EQ(Stored(), "{\"Gold\":\"5\"}");
+    EXPECT_EQ(memory->Keys().size(), 1u);
+
+    // A store that could not even be opened: the game runs on a stand-in and says why.
+    engine::Prefs::Install(std::make_unique<engine::MemoryPrefStore>());
+    engine::Prefs::SetProblem("cannot open the preference store x: file is not a database");
+    SingletonRegistry::ResetAll();
+    PlayerData::Instance().InitPlayerData();
+    EXPECT_NE(PlayerData::Instance().StoreProblem().find("not a database"), std::string::npos);
+    EXPECT_FALSE(PlayerData::Instance().SavePlayerData());
+    engine::Prefs::SetProblem("");
+}
+
+TEST_F(PlayerDataTest, AFailedSaveIsToldOnceAndRetried) {
+    int told = 0;
+    PlayerData::SetSaveFailedHook([&told] { ++told; });
+    PlayerData& p = PlayerData::Instance();
+    p.InitPlayerData();
+    memory->SetFailWrites(true);
+    EXPECT_FALSE(p.SavePlayerData());
+    EXPECT_FALSE(p.SavePlayerData());
+    EXPECT_EQ(told, 1);
+    memory->SetFailWrites(false);
+    p.SetStone(9);
+    ASSERT_TRUE(p.SavePlayerData());
+    EXPECT_NE(Stored().find("\"Stone\":9"), std::string::npos);
+    PlayerData::SetSaveFailedHook(nullptr);
+}
+
+TEST_F(PlayerDataTest, OutOfRangeValuesAreRepairedLoggedAndTheOriginalKept) {
+    const std::string stored =
+        "{\"Gold\":\"-40\",\"nRoleUnlockLevel\":999,\"listExistRole\":[0,0,0,0,0,0,0,"
+        "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,5]}";
+    memory->SetString(PlayerData::DATA_PLAYERINFO, stored);
+    std::vector<std::string> lines;
+    int hook = engine::Log::AddHook([&lines](engine::LogLevel, const std::string& l) { lines.push_back(l); });
+    PlayerData& p = PlayerData::Instance();
+    p.InitPlayerData();
+    engine::Log::RemoveHook(hook);
+    EXPECT_EQ(p.Data().nRoleUnlockLevel, 68);
+    EXPECT_EQ(p.Gold(), 0);
+    EXPECT_EQ(p.Data().listExistRole.size(), 30u);
+    EXPECT_EQ(p.Data().listCaptureRole, std::vector<int>{5});
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "save record repair: nRoleUnlockLevel 999 -> 68"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "save record repair: Gold -40 -> 0"), lines.end());
+    ASSERT_EQ(AsideKeys().size(), 1u);
+    EXPECT_EQ(Stored(AsideKeys()[0]), stored);
+    EXPECT_FALSE(p.RecoveryReport().empty());
+    // The first save keeps the repaired record, not the original, as its backup.
+    ASSERT_TRUE(p.SavePlayerData());
+    EXPECT_NE(Stored(PlayerData::DATA_PLAYERINFO_BACKUP).find("\"nRoleUnlockLevel\":68"), std::string::npos);
+}
+
+TEST_F(PlayerDataTest, HostileRecordsAreDamagedRecordsNotCrashes) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"nested 100,000 deep", "{\"Extra\":" + std::string(100000, '[') + std::string(100000, ']') + "}"},
+        {"gold of 300,000 digits", "{\"Gold\":\"" + std::string(300000, '9') + "\"}"},
+        {"100,000 slots",
+         [] {
+             std::string t = "{\"listExistRole\":[1";
+             for (int i = 0; i < 100000; ++i) t += ",1";
+             return t + "]}";
+         }()},
+        {"100,000 unknown members",
+         [] {
+             std::string t = "{\"Gold\":\"1\"";
+             for (int i = 0; i < 100000; ++i) t += ",\"m" + std::to_string(i) + "\":0";
+             return t + "}";
+         }()},
+        {"two megabytes", "{\"Extra\":\"" + std::string(2 << 20, 'a') + "\"}"},
+    };
+    for (const Case& c : cases) {
+        engine::Prefs::Get().DeleteAll();
+        memory->SetString(PlayerData::DATA_PLAYERINFO, c.text);
+        SingletonRegistry::ResetAll();
+        PlayerData& p = PlayerData::Instance();
+        p.InitPlayerData();
+        EXPECT_FALSE(p.RecoveryReport().empty()) << c.what;
+        EXPECT_EQ(p.Data().listExistRole.size(), 30u) << c.what;
+        EXPECT_EQ(AsideKeys().size(), 1u) << c.what;
+    }
 }
 
 TEST(SaveRecordWriterQuote, EscapingRules) {
