@@ -209,7 +209,7 @@ void UIMain_View::ReplaceWith(const char* form, int analyticsEvent) {
 // --- merge acceleration -------------------------------------------------------------------------
 
 void UIMain_View::CheckAccelerateTime(const KeyValueUpdate*) {
-    const PlayerInfo& data = PlayerData::Instance().Data();
+    PlayerInfo& data = PlayerData::Instance().Data();
     SetText(Text_Time, MergeAccClock::RemainingText(data));
     if (MergeAccClock::Remaining(data) <= 0) {
         SetText(Text_AccState, "可加速");
@@ -226,7 +226,7 @@ void UIMain_View::CheckAccelerateTime(const KeyValueUpdate*) {
 }
 
 void UIMain_View::UpdateAccelerateTime(int) {
-    const PlayerInfo& data = PlayerData::Instance().Data();
+    PlayerInfo& data = PlayerData::Instance().Data();
     SetText(Text_Time, MergeAccClock::RemainingText(data));
     if (MergeAccClock::Remaining(data) <= 0) StopAlarm(m_CAlarmAccelerate);
 }
@@ -239,7 +239,7 @@ void UIMain_View::InitAccFree() {
 }
 
 void UIMain_View::UpdateFreeAccTime(int) {
-    const PlayerInfo& data = PlayerData::Instance().Data();
+    PlayerInfo& data = PlayerData::Instance().Data();
     SetText(Text_NextFree, MergeAccClock::FreeLabel(data));
     if (MergeAccClock::FreeCooldownLeft(data) > 0) {
         if (!m_CAlarmAccFree)
