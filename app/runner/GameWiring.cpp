@@ -24,6 +24,9 @@
 #include "game/screens/UIMain_Role.h"
 #include "game/screens/UIMain_Value.h"
 #include "game/screens/UIMain_View.h"
+#include "game/screens/UIMain_Weapon.h"
+#include "game/screens/UIMian_WeaponTag.h"
+#include "game/screens/UIWeaponItem.h"
 #include "game/screens/UIRoleItem.h"
 #include "game/ui/UIFormRegistry.h"
 #include "app/runner/ScriptRunner.h"
@@ -95,6 +98,9 @@ void RegisterAllComponents() {
     game::UIFormRegistry::Register<game::UIMain_Value>("UIMain_Value");
     game::UIFormRegistry::Register<game::UIMain_View>("UIMain_View");
     game::UIFormRegistry::Register<game::UIMain_Role>("UIMain_Role");
+    game::UIFormRegistry::Register<game::UIMain_Weapon>("UIMain_Weapon");
+    game::UIFormRegistry::Register<game::UIMian_WeaponTag>("UIMian_WeaponTag");
+    engine::ComponentRegistry::Register<game::UIWeaponItem>("UIWeaponItem");
     game::UIFormRegistry::Register<game::UIMain_AdGold>("UIMain_AdGold");
     game::UIFormRegistry::Register<game::UIMain_AdStone>("UIMain_AdStone");
     game::UIFormRegistry::Register<game::UIMain_AsAirship>("UIMain_AsAirship");
