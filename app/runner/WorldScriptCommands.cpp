@@ -42,6 +42,9 @@ const char* ModeName(game::EM_StateID mode) {
     }
 }
 
+// Camera figures to the hundredth, so scripts can compare them as text.
+double Hundredths(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
+
 game::MainState* FieldState() {
     game::GameMgr* mgr = game::GameMgr::Find();
     game::FSMSystem* fsm = mgr ? mgr->GetFSM() : nullptr;
@@ -101,16 +104,16 @@ void ReportWorld(nlohmann::ordered_json& j) {
     nlohmann::ordered_json camera;
     if (game::CameraMgr* mgr = game::CameraMgr::Instance()) {
         const glm::vec3 p = mgr->GetNode()->Position();
-        camera["position"] = {p.x, p.y, p.z};
+        camera["position"] = {Hundredths(p.x), Hundredths(p.y), Hundredths(p.z)};
         camera["mode"] = ModeName(mgr->em_State());
         camera["control"] = mgr->bIsCtr();
         if (auto* g = mgr->GetNode()->GetComponent<game::FieldCameraGestures>()) {
-            camera["drag"] = {g->vDrag.x, g->vDrag.y};
-            camera["distance"] = g->fDistance;
+            camera["drag"] = {Hundredths(g->vDrag.x), Hundredths(g->vDrag.y)};
+            camera["distance"] = Hundredths(g->fDistance);
         }
         if (engine::Node* area = mgr->SceneNode()) {
             const glm::vec3 f = area->LocalPosition();
-            camera["field"] = {f.x, f.y, f.z};
+            camera["field"] = {Hundredths(f.x), Hundredths(f.y), Hundredths(f.z)};
         }
     }
     j["camera"] = camera;

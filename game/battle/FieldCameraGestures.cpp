@@ -55,11 +55,19 @@ void FieldCameraGestures::RevertByWaitTime(float dt) {
 }
 
 void FieldCameraGestures::RevertByMobileInput() {
-    if (engine::Input::TouchCount() != 1 || !engine::Input::GetTouch(0).began) return;
-    // Taps are counted as a phone counts them: each within clickedInterval of the one before.
+    if (engine::Input::TouchCount() != 1) return;
+    const engine::Touch& touch = engine::Input::GetTouch(0);
+    if (!touch.began) {
+        fPressTravel += ToReference(glm::length(touch.deltaPosition));
+        return;
+    }
+    // Taps are counted as a phone counts them: each within clickedInterval of the one before,
+    // and only after a press that stayed put - two quick drags are not a double tap.
     const double now = engine::Time::RealTime();
-    count = now - lastClickedTime <= clickedInterval ? count + 1 : 1;
+    const bool lastWasTap = fPressTravel < kTapTravel;
+    count = lastWasTap && now - lastClickedTime <= clickedInterval ? count + 1 : 1;
     lastClickedTime = now;
+    fPressTravel = 0.0f;
     if (count < clickedCount) return;
     count = 0;
     Revert();

@@ -20,6 +20,7 @@ class FieldCameraGestures : public engine::Component {
 public:
     static constexpr float kAxisPerPixel = 0.1f;   // pointer axes: units per reference pixel moved
     static constexpr float kWheelPerPixel = 0.0025f;  // the wheel axis per pixel of pinch (0.1 a notch)
+    static constexpr float kTapTravel = 10.0f;        // reference pixels a tap may move and stay a tap
 
     glm::vec2 vClickRange{400.0f, 1100.0f};  // band of a drag, reference pixels from the bottom
     float fWaitRevertTime = 30.0f;           // seconds without a gesture before the view reverts
@@ -28,6 +29,7 @@ public:
     float clickedInterval = 0.5f;            // longest gap between them, real seconds
     double lastClickedTime = -1.0e9;         // real time of the last tap (not saved)
     int count = 0;                           // taps counted toward a double tap (not saved)
+    float fPressTravel = 0.0f;               // how far the current press has moved (not saved)
     glm::vec2 vDragRangeX{-10.0f, 10.0f};
     glm::vec2 vDragRangeY{-10.0f, 10.0f};
     glm::vec2 vRangeDragSpeed{0.4f, 0.9f};  // drag speed fully zoomed in, and not zoomed
