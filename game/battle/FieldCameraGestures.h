@@ -18,7 +18,7 @@ namespace game {
 
 class FieldCameraGestures : public engine::Component {
 public:
-    static constexpr float kAxisPerPixel = 0.1f;   // pointer axes: units per reference pixel moved
+    static constexpr float kAxisPerPixel = 0.1f;      // pointer axes: units per reference pixel moved
     static constexpr float kWheelPerPixel = 0.0025f;  // the wheel axis per pixel of pinch (0.1 a notch)
     static constexpr float kTapTravel = 10.0f;        // reference pixels a tap may move and stay a tap
 
@@ -60,8 +60,8 @@ private:
     void EaseField(float dt);
 
     engine::Weak<engine::Node> tranScene;  // the field node "Area"
-    glm::vec3 vOrigin{0.0f};                // the camera's rest position
-    glm::vec3 vRest{0.0f};                  // the field's rest position
+    glm::vec3 vOrigin{0.0f};               // the camera's rest position
+    glm::vec3 vRest{0.0f};                 // the field's rest position
 };
 
 }  // namespace game

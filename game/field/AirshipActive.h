@@ -29,12 +29,12 @@ public:
     // What the player sees of the airship, for the state report.
     enum class EM_State { Hidden, Flying, Hovering, Dropping };
 
-    glm::vec3 offset{0.0f};                // half-extent of the hovering motion on each axis
-    float frequency = 0.0f;                // seconds of one hovering cycle; 0 is taken as 1
+    glm::vec3 offset{0.0f};                  // half-extent of the hovering motion on each axis
+    float frequency = 0.0f;                  // seconds of one hovering cycle; 0 is taken as 1
     glm::vec3 vOriginPos{0.0f, 6.0f, 0.0f};  // centre of the hovering motion, local to the parent
-    float fTick = 0.0f;                    // phase of the hovering motion, radians (not saved)
-    float fAmplitude = 0.0f;               // phase speed, radians per second (not saved)
-    bool bFloating = false;                // the hovering motion runs (not saved)
+    float fTick = 0.0f;                      // phase of the hovering motion, radians (not saved)
+    float fAmplitude = 0.0f;                 // phase speed, radians per second (not saved)
+    bool bFloating = false;                  // the hovering motion runs (not saved)
 
     void ReadProperties(const nlohmann::json& p) override;
 

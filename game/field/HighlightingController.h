@@ -21,7 +21,7 @@ class HighlightingController : public engine::Component {
 public:
     glm::vec4 flashingStartColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};  // yellow
     glm::vec4 flashingEndColor{0.0f, 1.0f, 0.0f, 1.0f};                   // green
-    float flashingFrequency = 2.0f;                                         // flashes per second
+    float flashingFrequency = 2.0f;                                       // flashes per second
 
     void ReadProperties(const nlohmann::json& p) override;
     bool WantsFrameCalls() const override { return false; }

@@ -59,10 +59,10 @@ public:
     void RemoveHadComposeInDic(Compose& compose);
 
     // --- what the screens, the tests and the state report read
-    int nTimeScale = 1;            // merge speed (not saved)
-    bool bIsAppearActive = false;  // the airship shows or drops (not saved)
-    int nComposeNum = 0;           // merges counted toward the next airship (not saved)
-    int nAirshipPersonNum = 0;     // roles the airship has still to drop (not saved)
+    int nTimeScale = 1;             // merge speed (not saved)
+    bool bIsAppearActive = false;   // the airship shows or drops (not saved)
+    int nComposeNum = 0;            // merges counted toward the next airship (not saved)
+    int nAirshipPersonNum = 0;      // roles the airship has still to drop (not saved)
     bool bAirshipDropping = false;  // a paid drop is under way, until its end is posted (not saved)
     RoleCompose* RoleInSlot(int index) const;
     size_t SlotCount() const { return listRoleCompose.size(); }

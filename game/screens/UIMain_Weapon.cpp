@@ -179,8 +179,7 @@ void UIMain_Weapon::Display() {
         if (UIWeaponItem* item = weak.Get()) item->UpdateItemState();
     if (engine::ui::ScrollRect* scroll = rectWeapon.Get()) {
         const float n = static_cast<float>(std::max<size_t>(listUIWeaponItem.size(), 1));
-        engine::ui::tweens::DOHorizontalNormalizedPos(scroll, static_cast<float>(nSeceleWeapon - 1) / n,
-                                                      kScrollSeconds)
+        engine::ui::tweens::DOHorizontalNormalizedPos(scroll, static_cast<float>(nSeceleWeapon - 1) / n, kScrollSeconds)
             .SetEase(engine::tween::Ease::OutCubic);
     }
     advert_.Preload();

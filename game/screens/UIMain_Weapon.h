@@ -69,7 +69,7 @@ private:
     engine::Weak<engine::ui::Text> Text_Tip;
     engine::Weak<engine::ui::RawImage> Img_Role;
     engine::Weak<engine::ui::ScrollRect> rectWeapon;
-    engine::Weak<engine::Node> tranWeaponParent;  // "Content": parent of the entries
+    engine::Weak<engine::Node> tranWeaponParent;               // "Content": parent of the entries
     std::vector<engine::Weak<UIWeaponItem>> listUIWeaponItem;  // index = weapon id - 1
     int nSeceleWeapon = 1;                                     // id shown as selected (not saved)
     const WeaponInfo* weaponInfo = nullptr;

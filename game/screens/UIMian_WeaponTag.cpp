@@ -52,7 +52,8 @@ void UIMian_WeaponTag::ShowNewWeapon(const KeyValueUpdate* kv) {
     if (engine::ui::Text* t = Text_Name.Get()) t->SetText(WeaponTexts::TagName(*weapon));
     if (engine::ui::Text* t = Text_Attr.Get()) t->SetText(WeaponTexts::TagAttr(*weapon));
     if (engine::ui::Text* t = Text_AddAtk.Get()) t->SetText(WeaponTexts::TagAddAtk(*weapon));
-    if (engine::ui::RawImage* r = Img_Weapon.Get()) r->texture = PlayerManager::Instance().CreateUIWeapon(*weapon, true);
+    if (engine::ui::RawImage* r = Img_Weapon.Get())
+        r->texture = PlayerManager::Instance().CreateUIWeapon(*weapon, true);
     if (engine::ui::CanvasGroup* tip = tranTip.Get()) {
         tipFade_.Kill();
         tip->alpha = 1.0f;

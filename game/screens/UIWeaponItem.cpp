@@ -74,7 +74,7 @@ void UIWeaponItem::Init(int level) {
 EM_UIWeaponState UIWeaponItem::GetRoleItemState(int nLevel) {
     const std::vector<int>& owned = PlayerData::Instance().Data().listWeapon;
     return std::find(owned.begin(), owned.end(), nLevel) != owned.end() ? EM_UIWeaponState::UnLock
-                                                                         : EM_UIWeaponState::Lock;
+                                                                        : EM_UIWeaponState::Lock;
 }
 
 void UIWeaponItem::UpdateItemState() {
