@@ -18,9 +18,6 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         PlayerManager::Instance().Init3DModel();
-        UIFormRegistry::Register<UIMain_Weapon>("UIMain_Weapon");
-        UIFormRegistry::Register<UIMian_WeaponTag>("UIMian_WeaponTag");
-        engine::ComponentRegistry::Register<UIWeaponItem>("UIWeaponItem");
         GameServices::Get().setCameraControl = [this](bool on) { camera.push_back(on); };
     }
     void TearDown() override {
