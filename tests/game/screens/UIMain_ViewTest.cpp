@@ -169,10 +169,14 @@ TEST_F(UIMain_ViewTest, ANewLevelRefreshesTheShopAndOpensTheCardUnlessADialogIsO
 
 TEST_F(UIMain_ViewTest, WeaponAndMapButtonsReplaceTheViewOnlyWhenTheirScreenOpens) {
     Open();
-    // Neither screen ships yet: the view stays, so the player keeps a way around.
+    // The weapon screen takes the view's place, and its close button brings the view back.
     TapControl("Main_View/Btn_Weapon");
-    EXPECT_TRUE(Logged("uiName: Main_Weapon"));
+    EXPECT_TRUE(manager->CheckViewIsShowByName("Main_Weapon"));
+    EXPECT_FALSE(manager->CheckViewIsShowByName("Main_View"));
+    TapControl("Main_Weapon/Btn_Close");
+    EXPECT_FALSE(manager->CheckViewIsShowByName("Main_Weapon"));
     EXPECT_TRUE(manager->CheckViewIsShowByName("Main_View"));
+    // The map does not ship yet: the view stays, so the player keeps a way around.
     TapControl("Main_View/Btn_Map");
     EXPECT_TRUE(Logged("uiName: Main_Map"));
     EXPECT_TRUE(manager->CheckViewIsShowByName("Main_View"));
