@@ -8,10 +8,12 @@
 #include "app/runner/AdScriptCommands.h"
 #include "app/runner/GameHost.h"
 #include "app/runner/GameReports.h"
+#include "app/runner/BattleScriptCommands.h"
 #include "app/runner/GameScriptCommands.h"
 #include "app/runner/WorldScriptCommands.h"
 #include "app/runner/SaveScriptCommands.h"
 #include "app/runner/SessionScriptCommands.h"
+#include "app/runner/WaitScriptCommands.h"
 #include "game/screens/UIDragRotate.h"
 #include "game/screens/UIMain_AdAcc.h"
 #include "game/screens/UIMain_AdGold.h"
@@ -20,6 +22,9 @@
 #include "game/screens/UIMain_Offline.h"
 #include "game/screens/UIMain_RewardTip.h"
 #include "game/screens/UIFollowWorld.h"
+#include "game/screens/UILevel_Main.h"
+#include "game/screens/UILevel_Pause.h"
+#include "game/screens/UILevel_Settlement.h"
 #include "game/screens/UILoad_Logo.h"
 #include "game/screens/UIMain_Role.h"
 #include "game/screens/UIMain_Value.h"
@@ -42,6 +47,8 @@
 #include "engine/ui/UISystem.h"
 #include "game/av/AvEffectComponents.h"
 #include "game/av/CAudioMgr.h"
+#include "game/battle/BattleRosterLink.h"
+#include "game/battle/BattleUi.h"
 #include "game/battle/CameraMgr.h"
 #include "game/battle/FieldCameraGestures.h"
 #include "game/battle/FightState.h"
@@ -51,6 +58,7 @@
 #include "game/tables/Constants.h"
 #include "game/ui/RegisterUIFramework.h"
 #include "game/ui/UIAutomation.h"
+#include "game/ui/UIHudBar.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMaskPanel.h"
 #include <glm/vec3.hpp>
@@ -107,6 +115,9 @@ void RegisterAllComponents() {
     game::UIFormRegistry::Register<game::UIMain_AdAcc>("UIMain_AdAcc");
     game::UIFormRegistry::Register<game::UIMain_RewardTip>("UIMain_RewardTip");
     game::UIFormRegistry::Register<game::UIMain_Offline>("UIMain_Offline");
+    game::UIFormRegistry::Register<game::UILevel_Main>("UILevel_Main");
+    game::UIFormRegistry::Register<game::UILevel_Pause>("UILevel_Pause");
+    game::UIFormRegistry::Register<game::UILevel_Settlement>("UILevel_Settlement");
     engine::ComponentRegistry::Register<game::UIRoleItem>("UIRoleItem");
     engine::ComponentRegistry::Register<game::UIDragRotate>("UIDragRotate");
     engine::ComponentRegistry::Register<game::UIFollowWorld>("UIFollowWorld");
@@ -195,6 +206,8 @@ void WireGame(GameHost& host) {
     s.initFightScene = [] { game::SceneMgr::Instance().InitFightScene(); };
     s.makeMainState = [](game::FSMSystem* fsm) { return std::make_unique<game::MainState>(fsm); };
     s.makeFightState = [](game::FSMSystem* fsm) { return std::make_unique<game::FightState>(fsm); };
+    static game::BattleRosterLink battleRoster;
+    game::SetFightRoster(&battleRoster);
     s.setCameraControl = [](bool on) {
         if (game::CameraMgr* camera = game::CameraMgr::Instance()) camera->bIsCtr(on);
     };
@@ -213,6 +226,19 @@ void WireGame(GameHost& host) {
     };
     fieldUi.floatText = [](const std::string& text, const glm::vec3& world, int type) {
         if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowHudFloatText(text, world, type);
+    };
+    game::BattleUi& battleUi = game::BattleUi::Instance();
+    battleUi.createHudBar = []() -> game::UIHudBar* {
+        game::UIManager* ui = game::UIManager::Instance();
+        engine::Node* bar = ui ? ui->ShowHudBar() : nullptr;
+        return bar ? bar->GetComponent<game::UIHudBar>() : nullptr;
+    };
+    battleUi.floatText = fieldUi.floatText;
+    battleUi.playSound = [](int id) {
+        if (game::CAudioMgr* audio = game::CAudioMgr::Instance()) audio->PlaySoundById(id);
+    };
+    battleUi.playAttackSound = [] {
+        if (game::CAudioMgr* audio = game::CAudioMgr::Instance()) audio->PlaySoundAttack();
     };
     game::SetGameStateQuery([] {
         game::GameMgr* mgr = game::GameMgr::Find();
@@ -240,6 +266,7 @@ void WireGame(GameHost& host) {
     StateReport::AddProvider(ReportWorld);
     AddAdStateProvider();
     AddSessionStateProvider();
+    StateReport::AddProvider(ReportBattle);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
@@ -248,6 +275,8 @@ void WireGame(GameHost& host) {
         AddScriptExtension(AddSaveScriptCommands);
         AddScriptExtension(AddAdScriptCommands);
         AddScriptExtension(AddSessionScriptCommands);
+        AddScriptExtension(AddWaitScriptCommands);
+        AddScriptExtension(AddBattleScriptCommands);
     }
 }
 

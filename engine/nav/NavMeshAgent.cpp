@@ -46,6 +46,9 @@ void NavMeshAgent::ReadProperties(const nlohmann::json& p) {
     if (auto it = p.find("enabled"); it != p.end() && it->is_boolean()) SetEnabled(it->get<bool>());
 }
 
+// Freed without OnDisable (a node that never left its scene properly): the crowd forgets it anyway.
+NavMeshAgent::~NavMeshAgent() { NavWorld::Instance().Remove(this); }
+
 void NavMeshAgent::OnEnable() { NavWorld::Instance().Add(this); }
 
 void NavMeshAgent::OnDisable() {

@@ -13,6 +13,8 @@ class NavWorld;
 
 class NavMeshAgent : public Component {
 public:
+    ~NavMeshAgent() override;
+
     float speed = 3.5f;             // top speed, units per second
     float stoppingDistance = 0.0f;  // it stops once this near its destination
     float radius = 0.5f;            // how much room it takes among others

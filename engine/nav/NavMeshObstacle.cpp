@@ -14,6 +14,9 @@ void NavMeshObstacle::ReadProperties(const nlohmann::json& p) {
     if (auto it = p.find("enabled"); it != p.end() && it->is_boolean()) SetEnabled(it->get<bool>());
 }
 
+// Freed without OnDisable (a node that never left its scene properly): the crowd forgets it anyway.
+NavMeshObstacle::~NavMeshObstacle() { NavWorld::Instance().Remove(this); }
+
 void NavMeshObstacle::OnEnable() { NavWorld::Instance().Add(this); }
 
 void NavMeshObstacle::OnDisable() { NavWorld::Instance().Remove(this); }

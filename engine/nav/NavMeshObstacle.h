@@ -11,6 +11,8 @@ class NavWorld;
 
 class NavMeshObstacle : public Component {
 public:
+    ~NavMeshObstacle() override;
+
     enum class Shape { Capsule, Box };
     Shape shape = Shape::Capsule;
     float radius = 0.5f;  // footprint radius

@@ -24,8 +24,6 @@ namespace {
 constexpr float kCell = 0.05f;    // quantum of the mesh's corners; corners nearer than this merge
 constexpr float kArrive = 0.05f;  // an agent with no stopping distance stands once this near
 constexpr unsigned short kNoIndex = 0xffff;
-// Far enough to find the road from anywhere a designer might click or a combatant might be put.
-constexpr float kSearchExtents[3] = {1000.0f, 50.0f, 1000.0f};
 
 float Cross2(const glm::vec3& o, const glm::vec3& a, const glm::vec3& b) {
     return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x);
@@ -39,6 +37,12 @@ struct NavWorld::Detour {
     dtNavMeshQuery* query = nullptr;
     dtCrowd* crowd = nullptr;
     dtQueryFilter filter;
+    glm::vec3 lo{0.0f}, hi{0.0f};  // the mesh's bounds
+    // A search box round `p` that reaches the whole mesh, and no further: the query visits every
+    // tile cell the box covers, so a box much larger than the mesh costs for nothing.
+    void Extents(const float* p, float* out) const {
+        for (int i = 0; i < 3; ++i) out[i] = std::max(std::abs(p[i] - lo[i]), std::abs(p[i] - hi[i])) + 1.0f;
+    }
     ~Detour() {
         dtFreeCrowd(crowd);
         dtFreeNavMeshQuery(query);
@@ -186,6 +190,14 @@ bool NavWorld::Build(const std::vector<NavPolygon>& input, std::string* error) {
     if (!world->query || dtStatusFailed(world->query->init(world->mesh, 2048)) || !world->crowd ||
         !world->crowd->init(kMaxCrowd, 2.0f, world->mesh))
         return fail("the navigation crowd could not be made");
+    world->lo = lo;
+    world->hi = hi;
+    // Three refinement steps of the velocity search instead of Detour's five: walkers on a
+    // straight road steer the same, for half the work (the search is most of a battle frame).
+    dtObstacleAvoidanceParams avoidance = *world->crowd->getObstacleAvoidanceParams(0);
+    avoidance.adaptiveDepth = 3;
+    world->crowd->setObstacleAvoidanceParams(0, &avoidance);
+
     dt_ = std::move(world);
     for (NavMeshObstacle* o : obstacles_) Place(o);
     for (NavMeshAgent* a : agents_) Place(a);
@@ -197,8 +209,9 @@ bool NavWorld::NearestPoint(const glm::vec3& p, glm::vec3& out) const {
     dtPolyRef ref = 0;
     float nearest[3];
     const float centre[3] = {p.x, p.y, p.z};
-    if (dtStatusFailed(dt_->query->findNearestPoly(centre, kSearchExtents, &dt_->filter, &ref, nearest)) || !ref)
-        return false;
+    float extents[3];
+    dt_->Extents(centre, extents);
+    if (dtStatusFailed(dt_->query->findNearestPoly(centre, extents, &dt_->filter, &ref, nearest)) || !ref) return false;
     out = {nearest[0], nearest[1], nearest[2]};
     return true;
 }
@@ -313,8 +326,9 @@ void NavWorld::RequestMove(NavMeshAgent* agent) {
     dtPolyRef ref = 0;
     float nearest[3];
     const float target[3] = {agent->destination_.x, agent->destination_.y, agent->destination_.z};
-    if (dtStatusFailed(dt_->query->findNearestPoly(target, kSearchExtents, &dt_->filter, &ref, nearest)) || !ref)
-        return;
+    float extents[3];
+    dt_->Extents(target, extents);
+    if (dtStatusFailed(dt_->query->findNearestPoly(target, extents, &dt_->filter, &ref, nearest)) || !ref) return;
     agent->requested_ = dt_->crowd->requestMoveTarget(agent->slot_, ref, nearest);
 }
 
@@ -356,7 +370,11 @@ void NavWorld::StepAgentBefore(NavMeshAgent* agent) {
     const dtCrowdAgent* ag = dt_->crowd->getAgent(agent->slot_);
     const float stop = std::max(agent->stoppingDistance, kArrive);
     agent->remaining_ = XZDistance(ag->npos, agent->destination_);
-    agent->arrived_ = agent->remaining_ <= stop;
+    // Once standing it stays so until pushed well away (a stall at the road's edge stops short).
+    if (agent->remaining_ <= stop)
+        agent->arrived_ = true;
+    else if (agent->arrived_ && agent->remaining_ > std::max(stop, agent->radius) + 0.25f)
+        agent->arrived_ = false;
     if (agent->arrived_) {
         if (agent->requested_) StopMove(agent);
     } else if (!agent->requested_) {
@@ -369,12 +387,18 @@ void NavWorld::StepAgentAfter(NavMeshAgent* agent, float dt) {
     const dtCrowdAgent* ag = dt_->crowd->getAgent(agent->slot_);
     const glm::vec3 pos(ag->npos[0], ag->npos[1], ag->npos[2]);
     node->SetPosition(pos + glm::vec3(0.0f, agent->baseOffset, 0.0f));
+    // How fast it really went: against the road's edge the crowd's velocity stays up while the
+    // walker does not move.
+    const float speed = std::hypot(pos.x - agent->placed_.x, pos.z - agent->placed_.z) / dt;
     agent->placed_ = pos;
     agent->velocity_ = {ag->vel[0], ag->vel[1], ag->vel[2]};
     if (agent->hasDestination_) {
         agent->remaining_ =
             agent->requested_ ? Remaining(ag, agent->destination_) : XZDistance(ag->npos, agent->destination_);
-        if (agent->requested_ && agent->remaining_ <= std::max(agent->stoppingDistance, kArrive)) {
+        // Standing when near enough, or when held within its own radius of a goal on the road's
+        // edge (the crowd keeps a walker's body off the edge, so it cannot reach the line itself).
+        const bool stalled = agent->remaining_ <= agent->radius && speed < 0.1f * agent->speed;
+        if (agent->requested_ && (agent->remaining_ <= std::max(agent->stoppingDistance, kArrive) || stalled)) {
             StopMove(agent);
             agent->arrived_ = true;
         }

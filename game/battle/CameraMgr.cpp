@@ -1,12 +1,15 @@
 #include "game/battle/CameraMgr.h"
 
-#include "game/battle/FieldCameraGestures.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/FieldCameraGestures.h"
 
 namespace game {
 
 void CameraMgr::InitMainPos() {
+    flyIn.Kill();  // a battle left before its fly-in ended must not drag the field view along
+    _bIsFollow = false;
+    tranFollow = nullptr;
     em_StateID = EM_StateID::Main;
     GetNode()->SetPosition(vOriginMain);
     GetNode()->SetEulerAngles(vMainAngles);
@@ -17,5 +20,7 @@ void CameraMgr::InitMainPos() {
     if (auto* gestures = GetNode()->GetComponent<FieldCameraGestures>())
         gestures->Reset(tranScene.Get(), vOriginMain, rest);
 }
+
+void CameraMgr::LateUpdate() { FollowRole(); }
 
 }  // namespace game
