@@ -175,7 +175,7 @@ def main():
     forms = [
         offer("Main_AdGold", "UIMain_AdGold", "金币奖励", "UI/Atlas/Other/Gold"),
         offer("Main_AdStone", "UIMain_AdStone", "钻石奖励", "UI/Atlas/Other/Stone", value_color="#c9f1ff"),
-        offer("Main_AdAirship", "UIMain_AsAirship", "空投补给", "UI/Atlas/Other/Airship", value=False),
+        offer("Main_AdAirship", "UIMain_AsAirship", "空投补给", "UI/Atlas/Other/Airship", value_color="#ffffff"),
         acc_offer(),
         reward_tip(),
         offline(),

@@ -57,9 +57,9 @@ private:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::Application> app_;
     bool manualClock_ = false;
-    std::vector<std::string> contentProblems_;
     bool headless_ = false;
     RunnerOptions options_;  // as booted, for restarts
+    std::vector<std::string> contentProblems_;
 };
 
 }  // namespace app

@@ -15,6 +15,8 @@ namespace game {
 
 class AdOfferFlow {
 public:
+    static constexpr const char* kNotReadyTip = "视频还没准备好，请稍后再试";
+
     AdOfferFlow(EM_AdType type, EM_DataType event) : type_(type), event_(event) {}
 
     // The handler as the advert service keeps it: a member of a form, reached through a weak
@@ -30,7 +32,8 @@ public:
     // Display: an advert loads while the player reads the offer.
     void Load(AdSdkMgr::DelMessageDelivery handler);
     // The advert button: sets the handler, shows the advert, sends the press's analytics event
-    // (also when no advert is loaded). True when an advert is on screen.
+    // (also when no advert is loaded; then a tip says so and a new load starts). True when an
+    // advert is on screen.
     bool Watch(AdSdkMgr::DelMessageDelivery handler);
     // Hiding: preloads the next advert and drops the pending handler; an advert still on screen
     // answers nobody.

@@ -18,6 +18,9 @@ void UIMain_AsAirship::OnInit() {
     Text_Tip = find.Get<engine::ui::Text>("Text_Tip");
     if (engine::ui::Text* t = Text_Content.Get()) t->SetText(Constants::Ad_AirshipText1);
     if (engine::ui::Text* t = Text_Tip.Get()) t->SetText(Constants::Ad_AirshipText2);
+    // What the airship brings: its number of heroes.
+    if (auto* t = find.Get<engine::ui::Text>("Text_Value"))
+        t->SetText("x" + std::to_string(Constants::Ad_AirshipDropNum) + " 英雄");
 }
 
 void UIMain_AsAirship::Display() {

@@ -65,6 +65,17 @@ void UIMain_Offline::AdReward(const KeyValueUpdate* kv) {
     CloseUIForm();
 }
 
+void UIMain_Offline::OnApplicationPause(bool paused) {
+    if (!paused || !m_bOwed || flow.Asked()) return;
+    Pay(1);
+    CloseUIForm();
+}
+
+void UIMain_Offline::OnApplicationQuit() {
+    // An advert on screen at quit is never answered: the single amount is paid instead.
+    Pay(1);
+}
+
 void UIMain_Offline::Pay(int times) {
     if (!m_bOwed) return;
     m_bOwed = false;

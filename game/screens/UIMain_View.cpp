@@ -21,6 +21,7 @@
 #include "game/player/PlayerData.h"
 #include "game/screens/FormControls.h"
 #include "game/screens/MergeAccClock.h"
+#include "game/screens/RewardGrants.h"
 #include "game/screens/RoleShopRules.h"
 #include "game/screens/ScreenHooks.h"
 #include "game/screens/UIFollowWorld.h"
@@ -251,6 +252,8 @@ void UIMain_View::UpdateFreeAccTime(int) {
 
 bool UIMain_View::CheckFreeAcc() {
     if (!MergeAccClock::TryGrantFree(PlayerData::Instance().Data())) return false;
+    // A grant is saved at once, like the advert ones: a crash must not hand out a second free use.
+    RewardGrants::Save();
     UpdateFreeAccTime(0);
     MessageCenter::SendMessage(MessageType::Main_TimeCompose_Change);
     return true;
