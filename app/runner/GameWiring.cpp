@@ -11,6 +11,7 @@
 #include "app/runner/BattleScriptCommands.h"
 #include "app/runner/GameScriptCommands.h"
 #include "app/runner/WorldScriptCommands.h"
+#include "app/runner/MapReports.h"
 #include "app/runner/SessionScriptCommands.h"
 #include "app/runner/SaveScriptCommands.h"
 #include "app/runner/WaitScriptCommands.h"
@@ -26,12 +27,17 @@
 #include "game/screens/UILevel_Pause.h"
 #include "game/screens/UILevel_Settlement.h"
 #include "game/screens/UILoad_Logo.h"
+#include "game/screens/ScrollPageTool.h"
+#include "game/screens/UILevel_Acclerate.h"
+#include "game/screens/UILevel_Sweep.h"
+#include "game/screens/UIMain_Map.h"
 #include "game/screens/UIMain_Role.h"
 #include "game/screens/UIMain_Value.h"
 #include "game/screens/UIMain_View.h"
 #include "game/screens/UIMain_Weapon.h"
 #include "game/screens/UIMian_WeaponTag.h"
 #include "game/screens/UIWeaponItem.h"
+#include "game/screens/UIMapItem.h"
 #include "game/screens/UIRoleItem.h"
 #include "game/ui/UIFormRegistry.h"
 #include "app/runner/ScriptRunner.h"
@@ -121,6 +127,11 @@ void RegisterAllComponents() {
     engine::ComponentRegistry::Register<game::UIRoleItem>("UIRoleItem");
     engine::ComponentRegistry::Register<game::UIDragRotate>("UIDragRotate");
     engine::ComponentRegistry::Register<game::UIFollowWorld>("UIFollowWorld");
+    game::UIFormRegistry::Register<game::UIMain_Map>("UIMain_Map");
+    game::UIFormRegistry::Register<game::UILevel_Sweep>("UILevel_Sweep");
+    game::UIFormRegistry::Register<game::UILevel_Acclerate>("UILevel_Acclerate");
+    engine::ComponentRegistry::Register<game::UIMapItem>("UIMapItem");
+    engine::ComponentRegistry::Register<game::ScrollPageTool>("ScrollPageTool");
 }
 
 namespace {
@@ -267,6 +278,7 @@ void WireGame(GameHost& host) {
     AddAdStateProvider();
     AddSessionStateProvider();
     StateReport::AddProvider(ReportBattle);
+    StateReport::AddProvider(ReportMap);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;

@@ -176,7 +176,8 @@ TEST_F(UIMain_ViewTest, WeaponAndMapButtonsReplaceTheViewOnlyWhenTheirScreenOpen
     TapControl("Main_Weapon/Btn_Close");
     EXPECT_FALSE(manager->CheckViewIsShowByName("Main_Weapon"));
     EXPECT_TRUE(manager->CheckViewIsShowByName("Main_View"));
-    // The map does not ship yet: the view stays, so the player keeps a way around.
+    // A screen that cannot open (this world has no map form) leaves the view, so the player keeps
+    // a way around.
     TapControl("Main_View/Btn_Map");
     EXPECT_TRUE(Logged("uiName: Main_Map"));
     EXPECT_TRUE(manager->CheckViewIsShowByName("Main_View"));
