@@ -12,6 +12,9 @@
 #include "app/runner/GameScriptCommands.h"
 #include "app/runner/WorldScriptCommands.h"
 #include "app/runner/MapReports.h"
+#include "app/runner/Screenshots.h"
+#include "app/runner/SettingsWiring.h"
+#include "app/runner/WindowScriptCommands.h"
 #include "app/runner/SessionScriptCommands.h"
 #include "app/runner/SaveScriptCommands.h"
 #include "app/runner/WaitScriptCommands.h"
@@ -32,6 +35,8 @@
 #include "game/screens/UILevel_Sweep.h"
 #include "game/screens/UIMain_Map.h"
 #include "game/screens/UIMain_Role.h"
+#include "game/screens/UIMain_Setting.h"
+#include "game/screens/UIMain_Stats.h"
 #include "game/screens/UIMain_Value.h"
 #include "game/screens/UIMain_View.h"
 #include "game/screens/UIMain_Weapon.h"
@@ -47,6 +52,7 @@
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenRunner.h"
@@ -80,6 +86,9 @@
 #include "game/player/GameStateQuery.h"
 #include "game/player/OfflineEarnings.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerSettings.h"
+#include "game/player/PlayerStats.h"
+#include "game/player/StatsRecorder.h"
 #include "game/player/Value.h"
 #include "game/services/AdOverlay.h"
 #include "game/services/AdSdkMgr.h"
@@ -115,6 +124,8 @@ void RegisterAllComponents() {
     game::UIFormRegistry::Register<game::UIMain_Weapon>("UIMain_Weapon");
     game::UIFormRegistry::Register<game::UIMian_WeaponTag>("UIMian_WeaponTag");
     engine::ComponentRegistry::Register<game::UIWeaponItem>("UIWeaponItem");
+    game::UIFormRegistry::Register<game::UIMain_Setting>("UIMain_Setting");
+    game::UIFormRegistry::Register<game::UIMain_Stats>("UIMain_Stats");
     game::UIFormRegistry::Register<game::UIMain_AdGold>("UIMain_AdGold");
     game::UIFormRegistry::Register<game::UIMain_AdStone>("UIMain_AdStone");
     game::UIFormRegistry::Register<game::UIMain_AsAirship>("UIMain_AsAirship");
@@ -173,8 +184,16 @@ void WireData(game::GameServices& s) {
         if (!game::CTBLInfo::Instance().IsInited()) game::CTBLInfo::Instance().Init();
     };
     s.constantsInit = [] { game::Constants::InitSystemConfig(); };
-    s.playerInit = [] { game::PlayerData::Instance().InitPlayerData(); };
-    s.savePlayer = [] { game::PlayerData::Instance().SavePlayerData(); };
+    s.playerInit = [] {
+        game::PlayerData::Instance().InitPlayerData();
+        game::PlayerSettings::Load();
+        game::PlayerSettings::Apply();
+        game::StatsRecorder::Start();
+    };
+    s.savePlayer = [] {
+        game::PlayerData::Instance().SavePlayerData();
+        game::PlayerStats::Save();
+    };
     // A clock set back since the last save earns nothing: the offline dialog is then not offered.
     s.everSaved = [] { return game::OfflineEarnings::IsDue(game::PlayerData::Instance().Data()); };
     s.guideFinished = [] { return game::PlayerData::Instance().Data().bGuideFinish; };
@@ -203,6 +222,7 @@ void WireGame(GameHost& host) {
     StateReport::ClearProviders();
     WireData(s);
     WireUI(host, s);
+    host.postFrame.push_back([] { game::StatsRecorder::AddPlayTime(engine::Time::UnscaledDeltaTime()); });
     s.analyticsInit = [] { game::DataStatistical::Instance()->Init(); };
     s.analyticsLogin = [] { game::DataStatistical::Instance()->PlayerLogin(); };
     s.analyticsPause = [] { game::DataStatistical::Instance()->OnPause(); };
@@ -275,6 +295,8 @@ void WireGame(GameHost& host) {
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
     StateReport::AddProvider(ReportWorld);
+    StateReport::AddProvider(ReportScreenSize);
+    WireSettings(host);
     AddAdStateProvider();
     AddSessionStateProvider();
     StateReport::AddProvider(ReportBattle);
@@ -285,6 +307,7 @@ void WireGame(GameHost& host) {
         AddScriptExtension(AddGameScriptCommands);
         AddScriptExtension(AddWorldScriptCommands);
         AddScriptExtension(AddSaveScriptCommands);
+        AddScriptExtension(AddWindowScriptCommands);
         AddScriptExtension(AddAdScriptCommands);
         AddScriptExtension(AddSessionScriptCommands);
         AddScriptExtension(AddWaitScriptCommands);
