@@ -141,6 +141,7 @@ void UIMain_Weapon::CreateHero() {
     engine::Camera* camera = eye->GetComponentInChildren<engine::Camera>(true);
     if (!camera) camera = eye->AddComponent<engine::Camera>();
     camera->cullingMask = engine::Layers::Mask(engine::Layers::UIModel);
+    camera->SetRenderRoot(rig);  // the hero alone, and no other camera draws him
     camera->targetTexture = texture;
     if (engine::ui::RawImage* image = Img_Role.Get()) image->texture = texture;
 }
