@@ -176,7 +176,7 @@ void MainState::AutoAddAirship(float dt) {
 void MainState::CheckAccelerateState(const KeyValueUpdate*) {
     const PlayerInfo& info = PlayerData::Instance().Data();
     if (info.nAccComposeTimeSec <= 0) return;
-    const int remaining = info.nAccComposeTimeSec - CHelper::CalculateTimeDifference(info.timeAccCompose);
+    const int remaining = CHelper::SecondsLeft(info.nAccComposeTimeSec, info.timeAccCompose);
     nTimeScale = remaining >= 1 ? Constants::Ad_IdleSpeedUpMultiple : 1;
     if (!m_AlarmAccelerateTime)
         m_AlarmAccelerateTime = AlarmMgr().SetAlarm(0.2f, true, [this](int i) { UpdateAccelerateTime(i); });
@@ -184,7 +184,7 @@ void MainState::CheckAccelerateState(const KeyValueUpdate*) {
 
 void MainState::UpdateAccelerateTime(int) {
     PlayerInfo& info = PlayerData::Instance().Data();
-    const int remaining = info.nAccComposeTimeSec - CHelper::CalculateTimeDifference(info.timeAccCompose);
+    const int remaining = CHelper::SecondsLeft(info.nAccComposeTimeSec, info.timeAccCompose);
     if (remaining > 0) return;
     nTimeScale = 1;
     info.nAccComposeTimeSec = 0;

@@ -14,12 +14,12 @@ int MergeAccClock::Remaining(const PlayerInfo& data) {
     // Both are whole seconds well inside the int range once the start is a real time; a start
     // at the minimum date-time means no acceleration, whatever seconds are left over.
     if (data.timeAccCompose.IsMin()) return 0;
-    return data.nAccComposeTimeSec - CHelper::CalculateTimeDifference(data.timeAccCompose);
+    return CHelper::SecondsLeft(data.nAccComposeTimeSec, data.timeAccCompose);
 }
 
 int MergeAccClock::FreeCooldownLeft(const PlayerInfo& data) {
     if (data.timeFreeAccCompose.IsMin()) return 0;
-    return Constants::Ad_IdleSpeedUpFreeCD - CHelper::CalculateTimeDifference(data.timeFreeAccCompose);
+    return CHelper::SecondsLeft(Constants::Ad_IdleSpeedUpFreeCD, data.timeFreeAccCompose);
 }
 
 bool MergeAccClock::IsFreeDue(const PlayerInfo& data) { return !data.bFirstFreeAcc || FreeCooldownLeft(data) <= 0; }
