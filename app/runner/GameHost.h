@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/DataFolderLock.h"
 #include "app/runner/RunnerOptions.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<engine::Application> app_;
     bool manualClock_ = false;
     std::vector<std::string> contentProblems_;
+    DataFolderLock lock_;  // held for the whole run
 };
 
 }  // namespace app
