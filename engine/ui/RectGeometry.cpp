@@ -81,7 +81,7 @@ RectGeometry CanvasGeometry(const CanvasFrame& frame) {
     return g;
 }
 
-RectGeometry ChildGeometry(const RectGeometry& parent, const Node& child, float extraScale) {
+RectGeometry ChildGeometry(const RectGeometry& parent, const Node& child, float extraScale, bool restScale) {
     RectParams p = ParamsOf(child);
     glm::vec2 parentMin = parent.LocalMin();
     glm::vec2 anchorLo = parentMin + p.anchorMin * parent.size;
@@ -95,7 +95,7 @@ RectGeometry ChildGeometry(const RectGeometry& parent, const Node& child, float 
 
     // The node's rotation seen in the canvas plane (a half turn about y mirrors x), then its scale.
     glm::mat3 r = glm::mat3_cast(child.LocalRotation());
-    glm::vec3 s = child.LocalScale() * extraScale;
+    glm::vec3 s = (restScale ? glm::vec3(1.0f) : child.LocalScale()) * extraScale;
     glm::mat3 m(1.0f);
     m[0] = glm::vec3(r[0][0] * s.x, r[0][1] * s.x, 0.0f);
     m[1] = glm::vec3(r[1][0] * s.y, r[1][1] * s.y, 0.0f);
