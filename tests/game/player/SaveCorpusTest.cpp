@@ -74,13 +74,15 @@ TEST_F(SaveCorpus, TruncationsAndBitFlipsLoadSanelyOrAreRecovered) {
             ++recovered;
             // What the variant lost comes from the whole backup, never from nowhere: a record
             // that was cut short keeps the backup's later members.
-            if (record.rfind(v, 0) == 0 && v.find("\"bFirstFreeSweep\"") == std::string::npos)
+            if (record.rfind(v, 0) == 0 && v.find("\"bFirstFreeSweep\"") == std::string::npos) {
                 ASSERT_EQ(p.Data().nCurSelectLevel, 100102) << v;
+            }
         }
         ASSERT_TRUE(p.SavePlayerData());
         PlayerInfo back;
         ASSERT_TRUE(SaveRecordReader::Read(memory->GetString(PlayerData::DATA_PLAYERINFO).value_or(""), back).Ok());
-        ASSERT_TRUE(SaveRecordReader::Read(memory->GetString(PlayerData::DATA_PLAYERINFO_BACKUP).value_or(""), back).Ok())
+        ASSERT_TRUE(
+            SaveRecordReader::Read(memory->GetString(PlayerData::DATA_PLAYERINFO_BACKUP).value_or(""), back).Ok())
             << "the backup is always whole: " << v;
     }
     std::cout << "save corpus: " << variants.size() << " variants, " << sane << " read sanely, " << recovered
