@@ -20,7 +20,8 @@ AREAS = [
     ("#5f8a58", "#a8a070", "#3d5e3a", "#6e7463"),
     ("#5a3b33", "#8a6a58", "#2e2a28", "#c2452d"),
 ]
-LENGTH = 40.0  # the segment runs along +z from its origin
+LENGTH = 100.0  # the segment is centred on its origin; the route places them 100 apart
+WALK_HALF_WIDTH = 7.0  # the walkable surface: the road and a verge on each side
 
 
 def part(name, mesh, pos, scale, color, rot=None, lit=True):
@@ -33,19 +34,26 @@ def part(name, mesh, pos, scale, color, rot=None, lit=True):
 
 def segment(index, palette):
     ground, road, tree, rock = palette
+    half = LENGTH / 2
+    w = WALK_HALF_WIDTH
     children = [
-        part("Ground", "box", [0, -0.5, LENGTH / 2], [60, 1, LENGTH], ground),
-        part("Road", "box", [0, 0.01, LENGTH / 2], [9, 0.02, LENGTH], road),
+        part("Ground", "box", [0, -0.5, 0], [60, 1, LENGTH], ground),
+        part("Road", "box", [0, 0.01, 0], [2 * w - 2, 0.02, LENGTH], road),  # enemies stand up to 5 off the middle
+        # Where combatants may walk: one convex polygon in local (x, z), joined edge to edge with
+        # the next segment's.
+        {"name": "Walkable", "components": [{"type": "NavSurface",
+                                              "points": [[-w, -half], [w, -half], [w, half], [-w, half]]}]},
     ]
-    for k in range(8):
-        z = 2.5 + k * (LENGTH - 5) / 7
+    count = 16
+    for k in range(count):
+        z = -half + 2.5 + k * (LENGTH - 5) / (count - 1)
         for side in (-1, 1):
-            x = side * (8 + (k * 37 % 5))
+            x = side * (9 + (k * 37 % 5))
             h = 2.2 + (k * 13 % 7) * 0.25
             children.append({"name": f"Tree_{k}_{'L' if side < 0 else 'R'}", "position": [x, 0, z],
                              "children": [part("Trunk", "cylinder", [0, 0.5, 0], [0.35, 1, 0.35], "#7a5230"),
                                           part("Crown", "cone", [0, 1 + h / 2, 0], [2.0, h, 2.0], tree)]})
-        children.append(part(f"Rock_{k}", "sphere", [(-1) ** k * 5.5, 0.2, z + 2], [1.1, 0.6, 0.9], rock))
+        children.append(part(f"Rock_{k}", "sphere", [(-1) ** k * (w + 0.8), 0.2, z + 2], [1.1, 0.6, 0.9], rock))
     return {"name": f"Segment_{index}", "children": children}
 
 

@@ -11,6 +11,7 @@
 #include "engine/core/Paths.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Template.h"
+#include "game/battle/RouteCheck.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/ContentCheck.h"
 
@@ -61,7 +62,11 @@ int RunContentCheckMode(const RunnerOptions& options) {
     CheckTemplates(templates);
     for (const std::string& line : templates) std::cout << line << "\n";
     std::cout << "templates: " << templates.size() << " problem" << (templates.size() == 1 ? "" : "s") << "\n";
-    return tableProblems == 0 && templates.empty() ? 0 : 1;
+    // Every level's route built and walked over: a check for designers, too slow for each start.
+    const std::vector<game::TableProblem> routes = game::CheckBattleRoutes();
+    for (const game::TableProblem& p : routes) std::cout << p.ToString() << "\n";
+    std::cout << "battle routes: " << routes.size() << " problem" << (routes.size() == 1 ? "" : "s") << "\n";
+    return tableProblems == 0 && templates.empty() && routes.empty() ? 0 : 1;
 }
 
 std::vector<std::string> CollectContentProblems() {

@@ -16,6 +16,7 @@
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/res/Resources.h"
 #include "game/av/ParticleEmitter.h"
+#include "game/battle/BattleRandom.h"
 #include "game/core/GameMgr.h"
 #include "game/tables/CTBLInfo.h"
 
@@ -34,6 +35,7 @@ bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
     if (!o.assetsDir.empty()) engine::Paths::SetAssetsDir(o.assetsDir);
     if (!o.tablesFrom.empty()) game::CTBLInfo::SetSpreadsheetFolder(o.tablesFrom);
     if (o.seed) engine::Random::Global().Seed(*o.seed);
+    if (o.seed) game::BattleRandom().Seed(*o.seed ^ 0x6261747465ull);  // its own stream, from the same seed
     manualClock_ = o.headless;
     // Nobody sees a headless run: skip posing the rigs and moving particles, which cost more than
     // the rest of a frame. States, times and animation events are the same either way; a run

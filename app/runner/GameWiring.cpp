@@ -21,6 +21,8 @@
 #include "app/runner/StateReport.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -28,6 +30,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/av/AvEffectComponents.h"
 #include "game/av/CAudioMgr.h"
+#include "game/battle/BattleUi.h"
 #include "game/battle/CameraMgr.h"
 #include "game/battle/FightState.h"
 #include "game/battle/SceneMgr.h"
@@ -36,6 +39,7 @@
 #include "game/tables/Constants.h"
 #include "game/ui/RegisterUIFramework.h"
 #include "game/ui/UIAutomation.h"
+#include "game/ui/UIHudBar.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMaskPanel.h"
 #include <glm/vec3.hpp>
@@ -62,6 +66,8 @@ void RegisterAllComponents() {
     engine::RegisterRenderComponents();
     engine::RegisterAudioComponents();
     engine::RegisterAnimComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterNavComponents();
     game::RegisterAvEffectComponents();
     game::RegisterUIFramework();
     engine::ComponentRegistry::Register<game::GameMgr>("GameMgr");
@@ -161,6 +167,19 @@ void WireGame(GameHost& host) {
     };
     fieldUi.floatText = [](const std::string& text, const glm::vec3& world, int type) {
         if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowHudFloatText(text, world, type);
+    };
+    game::BattleUi& battleUi = game::BattleUi::Instance();
+    battleUi.createHudBar = []() -> game::UIHudBar* {
+        game::UIManager* ui = game::UIManager::Instance();
+        engine::Node* bar = ui ? ui->ShowHudBar() : nullptr;
+        return bar ? bar->GetComponent<game::UIHudBar>() : nullptr;
+    };
+    battleUi.floatText = fieldUi.floatText;
+    battleUi.playSound = [](int id) {
+        if (game::CAudioMgr* audio = game::CAudioMgr::Instance()) audio->PlaySoundById(id);
+    };
+    battleUi.playAttackSound = [] {
+        if (game::CAudioMgr* audio = game::CAudioMgr::Instance()) audio->PlaySoundAttack();
     };
     game::SetGameStateQuery([] {
         game::GameMgr* mgr = game::GameMgr::Find();

@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/core/Time.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ void Application::Frame(float unscaledDelta) {
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0.0;
     scene_.Update();
     for (auto& step : afterUpdate_) step();
+    NavWorld::StepFrame(Time::DeltaTime());
     scene_.LateUpdate();
     if (draw_) draw_();
     scene_.EndOfFrame();

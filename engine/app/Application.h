@@ -3,7 +3,8 @@
 //   1. clocks: real delta in, game delta = real delta x time scale (engine::Time)
 //   2. fixed steps: as many 0.02 s game-time steps as fell due (Scene::FixedUpdate each)
 //   3. Scene::Update: Start of new components, every Update, then routine waits that are due
-//   4. after-update steps (tweens), then Scene::LateUpdate
+//   4. after-update steps (tweens), then one navigation crowd step (NavWorld::StepFrame: agents
+//      walk, standing obstacles hold), then Scene::LateUpdate
 //   5. the draw hook (renderer), if any
 //   6. Scene::EndOfFrame: end-of-frame routines, then deferred destruction
 // Lifecycle notices (background, foreground, quit) are broadcast to the scene's components.

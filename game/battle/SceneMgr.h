@@ -2,11 +2,12 @@
 // The world layout shared by the idle field and the battle: the battle route root "Map" at the
 // world origin and the scene's node "Area" (the idle field, moved far to the side by the camera
 // manager). Builds the field's and the previews' roots at start-up and gives the field's effect
-// position. Built once by the bootstrap (SceneMgr.Init); the battle route grows here with the
-// battle.
+// position. Built once by the bootstrap (SceneMgr.Init). The battle route is copies of the level's
+// segment template placed 100 apart along +z; its walkable surfaces become the navigation world.
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Object.h"
+#include "game/tables/TableRecords.h"
 
 namespace engine {
 class Node;
@@ -26,14 +27,22 @@ public:
     void Init();
     // Destroys every child of "Map" at once.
     void DestoryScene();
-    // Builds the battle route of the selected level (with the battle).
-    void InitFightScene() {}
-    void OnSelectFightScene() {
-        DestoryScene();
-        InitFightScene();
-    }
+    // Builds the battle route of the selected level and its navigation world; nothing when the
+    // level or its area is not in the tables.
+    void InitFightScene();
+    // Rebuilds the route for the selected level.
+    void OnSelectFightScene();
+    // Rebuilds only when no route is built or the selection changed (the map and the sweep).
+    void CheckUpdateScene();
+    // The level whose route stands, or null.
+    const SceneLevelInfo* LevelInfo() const { return m_levelInfo; }
+    const AreaInfo* AreaOfRoute() const { return m_AreaInfo; }
     // Where the idle field shows its merge effect: "Area" raised by 1.5.
     glm::vec3 GetAreaEffectPos() const;
+
+private:
+    const AreaInfo* m_AreaInfo = nullptr;         // area of the level whose route is built (not saved)
+    const SceneLevelInfo* m_levelInfo = nullptr;  // level whose route is built (not saved)
 };
 
 }  // namespace game

@@ -225,6 +225,12 @@ void TableChecks::CheckSettings() {
         std::string error = TypeFactorError(value, types);
         if (!error.empty()) Add(path, line(name), "Value", std::string(name) + ": " + error);
     }
+    // The battle's time scale: 0 would freeze every battle, below 0 run it backwards.
+    const std::pair<const char*, float> scales[] = {{"Ad_InitialSpeedMultiple", Constants::Ad_InitialSpeedMultiple},
+                                                    {"Ad_SpeedUpMultiple", Constants::Ad_SpeedUpMultiple}};
+    for (const auto& [name, value] : scales)
+        if (firstLine.count(name) && !(value > 0.0f))
+            Add(path, line(name), "Value", std::string(name) + " must be above 0 (it is the battle's time scale)");
 }
 
 void TableChecks::CheckAudio(const std::vector<int>& requiredIds) {
@@ -276,6 +282,9 @@ std::string TableChecks::TypeFactorError(const std::string& setting, std::vector
         auto type = CellParse::ParseInt(parts[0]);
         if (parts.size() != 2 || !type || !CellParse::ParseFloatNoGroups(parts[1]))
             return "entry " + Quoted(piece) + " is not type,factor";
+        if (!(*CellParse::ParseFloatNoGroups(parts[1]) > 0.0f))
+            return "entry " + Quoted(piece) +
+                   " has a factor of 0 or less: those enemies would have no size or strength";
         types.push_back(*type);
     }
     return "";

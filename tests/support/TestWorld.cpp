@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "game/core/GameServices.h"
 #include "game/core/MessageCenter.h"
@@ -12,6 +13,7 @@ namespace testing_support {
 TestWorld::TestWorld() {
     engine::Log::SetEcho(false);
     engine::Time::Reset();
+    engine::NavWorld::Instance().Clear();
     game::MessageCenter::ClearAllListener();
     game::SingletonRegistry::ResetAll();
     game::GameServices::Reset();
@@ -25,6 +27,7 @@ TestWorld::~TestWorld() {
     app_.reset();
     scene_.reset();
     engine::Scene::SetCurrent(nullptr);
+    engine::NavWorld::Instance().Clear();
     game::SingletonRegistry::ResetAll();
     game::MessageCenter::ClearAllListener();
     game::GameServices::Reset();
