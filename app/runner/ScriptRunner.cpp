@@ -22,11 +22,6 @@ bool ParseSeconds(const std::string& text, double& out) {
     return ec == std::errc() && ptr == end && out >= 0 && std::isfinite(out);
 }
 
-// A JSON member as the text a script compares against: strings bare, everything else dumped.
-std::string MemberText(const nlohmann::json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
-}
-
 std::vector<ScriptExtension>& Extensions() {
     static std::vector<ScriptExtension> extensions;
     return extensions;
@@ -121,8 +116,8 @@ void ScriptRunner::DefineBuiltins() {
             why = "the save record has no member " + a[0];
             return 1;
         }
-        if (MemberText(*member) != a[1]) {
-            why = a[0] + " is " + MemberText(*member) + ", expected " + a[1];
+        if (JsonMemberText(*member) != a[1]) {
+            why = a[0] + " is " + JsonMemberText(*member) + ", expected " + a[1];
             return 1;
         }
         return 0;
@@ -156,8 +151,8 @@ void ScriptRunner::DefineBuiltins() {
             why = "the state has no member " + a[0];
             return 1;
         }
-        if (MemberText(*member) != a[1]) {
-            why = a[0] + " is " + MemberText(*member) + ", expected " + a[1];
+        if (JsonMemberText(*member) != a[1]) {
+            why = a[0] + " is " + JsonMemberText(*member) + ", expected " + a[1];
             return 1;
         }
         return 0;

@@ -55,6 +55,10 @@ const nlohmann::json* FindJsonMember(const nlohmann::json& root, const std::stri
     return cur;
 }
 
+std::string JsonMemberText(const nlohmann::json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
 std::optional<std::string> StoredSaveRecord() { return engine::Prefs::Get().GetString("PlayerDataInfo"); }
 
 }  // namespace app

@@ -22,6 +22,9 @@ public:
 // by index), or null.
 const nlohmann::json* FindJsonMember(const nlohmann::json& root, const std::string& path);
 
+// A member as the text a script compares against: strings bare, everything else dumped.
+std::string JsonMemberText(const nlohmann::json& value);
+
 // The stored save record as text, or nothing when there is none.
 std::optional<std::string> StoredSaveRecord();
 

@@ -6,6 +6,9 @@
 namespace game {
 
 void CameraMgr::InitMainPos() {
+    flyIn.Kill();  // a battle left before its fly-in ended must not drag the field view along
+    _bIsFollow = false;
+    tranFollow = nullptr;
     em_StateID = EM_StateID::Main;
     GetNode()->SetPosition(vOriginMain);
     GetNode()->SetEulerAngles(vMainAngles);
@@ -16,5 +19,11 @@ void CameraMgr::InitMainPos() {
     if (engine::Node* area = tranScene.Get()) area->SetLocalPosition(vTarget);
     vDrag = glm::vec2(0.0f);
 }
+
+}  // namespace game
+
+namespace game {
+
+void CameraMgr::LateUpdate() { FollowRole(); }
 
 }  // namespace game

@@ -2,11 +2,14 @@
 // The camera manager: a component singleton on the main camera, beside the bootstrap. It puts the
 // camera in its rest pose over the idle field when the main state is entered, and keeps the field
 // node "Area" at its rest place. Screens that cover the field switch gestures off through bIsCtr.
-// Gestures (drag, pinch, revert) and the battle camera are added with the battle.
+// In battle it flies in over the enemy line and then follows the first living squad member
+// (CameraMgrFight.cpp). Its per-frame step runs in LateUpdate, after every other update of the
+// frame, so it eases toward where the combatants stand after they moved.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Object.h"
+#include "engine/tween/Tween.h"
 #include "game/core/FSMState.h"
 #include "game/core/Singleton.h"
 
@@ -15,6 +18,8 @@ class Node;
 }
 
 namespace game {
+
+class Charactor;
 
 class CameraMgr : public Singleton2<CameraMgr> {
 public:
@@ -30,7 +35,26 @@ public:
     // The field node the camera looks at, found on InitMainPos.
     engine::Node* SceneNode() const { return tranScene.Get(); }
 
-    bool WantsFrameCalls() const override { return false; }
+    // --- battle
+    float speed = 1.2f;          // follow easing rate, per second
+    float fOffset = 15.0f;       // distance kept behind the followed combatant along z
+    float fFightHeight = 15.8f;  // camera height over the route
+    glm::vec3 vFightAngles{45.0f, 0.0f, 0.0f};
+    float fFightRestZ = -17.2f;  // where the fly-in ends: over the squad's entry point
+
+    // The battle view over `pos` (the last placed enemy); after 1 s it sweeps back to the entry.
+    void InitFightPos(const glm::vec3& pos);
+    // Starts following the first living squad member.
+    void FightFollowStart();
+    void FightFollowEnd();
+    // One step of the follow: the camera's z eases toward the followed combatant's z - fOffset.
+    void FollowRole();
+    bool bIsFollow() const { return _bIsFollow; }
+    Charactor* FollowTarget() const { return tranFollow; }
+
+protected:
+    // After all per-frame updates: the field's gestures (in Main) and the battle follow.
+    void LateUpdate() override;
 
 private:
     EM_StateID em_StateID = EM_StateID::None;
@@ -39,6 +63,9 @@ private:
     glm::vec2 vDrag{0.0f};
     glm::vec3 vTarget{0.0f};
     float fDistance = 0.0f;
+    Charactor* tranFollow = nullptr;  // checked against the roster every step (not saved)
+    bool _bIsFollow = false;
+    engine::tween::Tween flyIn;
 };
 
 }  // namespace game

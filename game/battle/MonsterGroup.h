@@ -19,6 +19,8 @@ using MonsterWaves = std::vector<std::vector<MonsterSpawn>>;
 
 // The waves, or none when a piece is empty or not three whole numbers.
 std::optional<MonsterWaves> ParseMonsterGroup(const std::string& text);
+// The same, with `error` saying which piece is wrong (wave and enemy counted from 1).
+std::optional<MonsterWaves> ParseMonsterGroup(const std::string& text, std::string* error);
 // World positions of every enemy, wave by wave: each wave's z counts from the previous wave's
 // last enemy.
 std::vector<std::vector<glm::vec3>> PlaceMonsterWaves(const MonsterWaves& waves);

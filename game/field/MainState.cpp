@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "game/av/CAudioMgr.h"
+#include "game/battle/BattleRules.h"
 #include "game/battle/CameraMgr.h"
 #include "game/battle/SceneMgr.h"
 #include "game/core/MessageCenter.h"
@@ -138,6 +139,13 @@ void MainState::DoBeforeExit() {
 }
 
 void MainState::StartBattle(const KeyValueUpdate*) {
+    // Every way into a battle (the map, the sweep dialog, the runner) passes this one check, so a
+    // broken level row keeps the player on the field instead of in an empty battle.
+    const std::string why = WhyBattleCannotStart(PlayerData::Instance().Data(), CTBLInfo::Instance());
+    if (!why.empty()) {
+        engine::Log::Warning("the battle does not start: " + why);
+        return;
+    }
     if (_fsm) _fsm->PerformTransition(EM_Transition::Fight);
 }
 

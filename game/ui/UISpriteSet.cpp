@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/SpritePainter.h"
+#include "game/ui/UIBattleSprites.h"
 
 namespace game {
 namespace {
@@ -242,6 +243,7 @@ void UISpriteSet::RegisterAll() {
     OtherAtlas();
     QualityAtlas();
     WeaponAtlas();
+    RegisterBattleSprites();
 }
 
 }  // namespace game

@@ -1,0 +1,201 @@
+#include "game/screens/UILevel_Settlement.h"
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "game/av/CAudioMgr.h"
+#include "game/battle/FightState.h"
+#include "game/core/GameServices.h"
+#include "game/core/MessageCenter.h"
+#include "game/core/MessageType.h"
+#include "game/field/PlayerManager.h"
+#include "game/player/PlayerData.h"
+#include "game/screens/FormControls.h"
+#include "game/services/DataStatistical.h"
+#include "game/tables/CTBLInfo.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kAdTypeReward = 8;
+const char* const kNoAdvertTip = "广告还没有准备好，请稍后再试";
+const char* const kNoSweepTip = "不可扫荡，请先通关关卡";
+
+void ShowTip(const std::string& text) {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowHudCommonTip(text, glm::vec2(0.0f), 3.0f);
+}
+
+}  // namespace
+
+void UILevel_Settlement::OnInit() {
+    UIBase::OnInit();
+    CurUIType().UI_PositionType = UIPositionType::PopUp;
+    CurUIType().UI_ShowType = UIShowType::HideOther;
+    FormControls find(GetNode(), "form " + GetUIName());
+    tranVictory = find.Node("Victory");
+    tranRetreat = find.Node("Retreat");
+    tranDefeat = find.Node("Defeat");
+    Text_VictoryStone = find.Get<engine::ui::Text>("Victory/Stone/Text");
+    Text_VictoryRole = find.Get<engine::ui::Text>("Victory/Role/Text");
+    Text_RetreatRole = find.Get<engine::ui::Text>("Retreat/Role/Text_Value");
+    for (engine::Node* panel : {tranVictory.Get(), tranRetreat.Get()}) {
+        WireButton(panel, "Btn_RewardTriple", [this] { OnBtnClickRewardTriple(); });
+        WireButton(panel, "Btn_Reward", [this] { OnBtnClickReward(); });
+    }
+    for (const char* name : {"Btn_Close", "Btn_Sweep", "Btn_Weapon"})
+        WireButton(tranDefeat.Get(), name, [this, n = std::string(name)] { OnBtnClick(n, nullptr); });
+}
+
+void UILevel_Settlement::WireButton(engine::Node* panel, const std::string& name, std::function<void()> action) {
+    if (!panel) return;
+    engine::Node* child = panel->Find(name);
+    auto* button = child ? child->GetComponent<engine::ui::Button>() : nullptr;
+    if (!button) {
+        engine::Log::Error("form " + GetUIName() + ": panel \"" + panel->Name() + "\" lacks the button \"" + name +
+                           "\"");
+        return;
+    }
+    engine::Weak<UIBase> self(this);
+    button->AddListener([self, action] {
+        if (self) action();
+    });
+}
+
+void UILevel_Settlement::Display() {
+    UIBase::Display();
+    MessageCenter::RegisterListener(MessageType::Level_Settlement, {this, &UILevel_Settlement::Settlement});
+    for (auto* panel : {&tranVictory, &tranRetreat, &tranDefeat})
+        if (engine::Node* n = panel->Get()) n->SetActive(false);
+    fightState = nullptr;
+    bPaid = bLeft = false;
+    if (auto& load = GameServices::Get().loadRewardAd) load(kAdTypeReward);
+}
+
+void UILevel_Settlement::Hiding() {
+    UIBase::Hiding();
+    MessageCenter::RemoveListener(MessageType::Level_Settlement, {this, &UILevel_Settlement::Settlement});
+    fightState = nullptr;
+    if (auto& load = GameServices::Get().loadRewardAd) load(kAdTypeReward);
+}
+
+void UILevel_Settlement::OnDestroy() {
+    MessageCenter::RemoveListener(MessageType::Level_Settlement, {this, &UILevel_Settlement::Settlement});
+    UIBase::OnDestroy();
+}
+
+EM_GameResult UILevel_Settlement::Result() const { return fightState ? fightState->GameResult() : EM_GameResult::None; }
+
+void UILevel_Settlement::Settlement(const KeyValueUpdate* kv) {
+    FightState* const* fight = kv ? kv->ValueAs<FightState*>() : nullptr;
+    if (!fight || !*fight) {
+        engine::Log::Error("form " + GetUIName() + ": \"Level_Settlement\" came without the fight state");
+        return;
+    }
+    fightState = *fight;
+    switch (Result()) {
+        case EM_GameResult::Victory: GameVictory(); break;
+        case EM_GameResult::Retreat: GameRetreat(); break;
+        case EM_GameResult::Defeat: GameDefeat(); break;
+        default: return;
+    }
+    AnimationScale(0.2f);
+}
+
+void UILevel_Settlement::ShowRolePreview(engine::Node* panel) {
+    const SceneLevelInfo* level = fightState->LevelInfo();
+    const RoleInfo* role = level ? CTBLInfo::Instance().GetRoleInfo(level->nMonsterLevel) : nullptr;
+    engine::Node* node = panel ? panel->Find("Role") : nullptr;
+    auto* image = node ? node->GetComponent<engine::ui::RawImage>() : nullptr;
+    if (role && image) image->texture = PlayerManager::Instance().CreateUISingleRole(*role, false);
+}
+
+void UILevel_Settlement::GameVictory() {
+    CAudioMgr::Instance()->PlaySoundById(AudioId::Victory);
+    if (engine::Node* n = tranVictory.Get()) n->SetActive(true);
+    const SceneLevelInfo* level = fightState->LevelInfo();
+    if (engine::ui::Text* t = Text_VictoryStone.Get()) t->SetText("x" + std::to_string(level ? level->nStoneNum : 0));
+    if (engine::ui::Text* t = Text_VictoryRole.Get()) t->SetText("x" + std::to_string(fightState->EnemyDeathCount()));
+    ShowRolePreview(tranVictory.Get());
+}
+
+void UILevel_Settlement::GameRetreat() {
+    CAudioMgr::Instance()->PlaySoundById(AudioId::Victory);
+    if (engine::Node* n = tranRetreat.Get()) n->SetActive(true);
+    if (engine::ui::Text* t = Text_RetreatRole.Get()) t->SetText("x" + std::to_string(fightState->EnemyDeathCount()));
+    ShowRolePreview(tranRetreat.Get());
+}
+
+void UILevel_Settlement::GameDefeat() {
+    CAudioMgr::Instance()->PlaySoundById(AudioId::Defeat);
+    if (engine::Node* n = tranDefeat.Get()) n->SetActive(true);
+}
+
+void UILevel_Settlement::Grant(int multiple) {
+    if (bPaid || !fightState) return;
+    const EM_GameResult result = Result();
+    if (result != EM_GameResult::Victory && result != EM_GameResult::Retreat) return;
+    bPaid = true;
+    const SceneLevelInfo* level = fightState->LevelInfo();
+    if (!level) return;
+    PlayerData& player = PlayerData::Instance();
+    player.AddNewCapture(level->nMonsterLevel, fightState->EnemyDeathCount() * multiple);
+    if (result == EM_GameResult::Victory) player.SetStone(player.Stone() + level->nStoneNum * multiple);
+    if (!player.SavePlayerData())
+        engine::Log::Error("the battle's reward could not be saved now; it is saved again at the next save");
+}
+
+void UILevel_Settlement::Leave(bool close) {
+    if (bLeft) return;
+    bLeft = true;
+    MessageCenter::SendMessage(MessageType::Level_ExitFight);
+    PlayerManager::Instance().RemoveUISingleRole();
+    if (close) CloseUIForm();
+}
+
+void UILevel_Settlement::OnBtnClickReward() {
+    Grant(1);
+    Leave(true);
+}
+
+void UILevel_Settlement::OnBtnClickRewardTriple() {
+    // No rewarded advert can be ready yet: the player is told so and can still take the plain reward.
+    engine::Log::Warning("请先加载广告");
+    ShowTip(kNoAdvertTip);
+}
+
+void UILevel_Settlement::AdReward(const KeyValueUpdate* kv) {
+    const int* value = kv ? kv->ValueAs<int>() : nullptr;
+    if (value && *value == 1) Grant(kAdvertMultiple);
+    if (DataStatistical* analytics = DataStatistical::Instance()) analytics->SendCustomEvent(EM_DataType::RewardDbl);
+    Leave(true);
+}
+
+void UILevel_Settlement::OnBtnClickMask() {
+    Grant(1);
+    Leave(false);  // the form base closes the form after this
+}
+
+void UILevel_Settlement::OnBtnClick(const std::string& name, engine::Node*) {
+    if (name == "Btn_Close") {
+        Leave(true);
+    } else if (name == "Btn_Sweep") {
+        const bool cleared = !PlayerData::Instance().Data().listPassLevel.empty();
+        Leave(true);
+        UIManager* ui = UIManager::Instance();
+        if (!ui) return;
+        ui->ShowUI(UIName::UIMain_Map);
+        if (cleared)
+            ui->ShowUI(UIName::UILevel_Sweep);
+        else
+            ShowTip(kNoSweepTip);
+    } else if (name == "Btn_Weapon") {
+        Leave(true);
+        if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UIMain_Weapon);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+// The settlement "Level_Settlement": when a battle ends the fight state shows it and posts
+// "Level_Settlement" with itself. One of three panels shows: victory (the level's stone and one
+// captive per kill), retreat (the captives only) or defeat (back, sweep, weapons). The plain
+// reward pays at once; the doubled one needs a rewarded advert. Every way out pays what it
+// promises first, saves, then posts "Level_ExitFight" once and closes the form; a tap on the
+// background takes the plain reward.
+#include "engine/scene/Object.h"
+#include "game/core/KeyValueUpdate.h"
+#include "game/ui/UIBase.h"
+
+namespace engine::ui {
+class Text;
+class RawImage;
+}  // namespace engine::ui
+
+namespace game {
+
+class FightState;
+enum class EM_GameResult;
+
+class UILevel_Settlement : public UIBase {
+public:
+    static constexpr int kAdvertMultiple = 2;  // the doubled reward, for captives and stone alike
+
+    void Display() override;
+    void Hiding() override;
+
+    // The advert service's reward callback: value 1 pays the doubled reward; any value leaves.
+    void AdReward(const KeyValueUpdate* kv);
+
+protected:
+    void OnInit() override;
+    void OnBtnClick(const std::string& name, engine::Node* obj) override;
+    // The background: the plain reward, then out (a stray tap forfeits nothing).
+    void OnBtnClickMask() override;
+    void OnDestroy() override;
+
+private:
+    void Settlement(const KeyValueUpdate* kv);
+    void GameVictory();
+    void GameRetreat();
+    void GameDefeat();
+    void OnBtnClickReward();
+    void OnBtnClickRewardTriple();
+    // Captives (and stone on a victory) times `multiple`, then a save; once per settlement.
+    void Grant(int multiple);
+    // Posts "Level_ExitFight" once, drops the role preview and (unless the form base does it)
+    // closes the form.
+    void Leave(bool close);
+    void WireButton(engine::Node* panel, const std::string& name, std::function<void()> action);
+    void ShowRolePreview(engine::Node* panel);
+    EM_GameResult Result() const;
+
+    engine::Weak<engine::Node> tranVictory;
+    engine::Weak<engine::Node> tranRetreat;
+    engine::Weak<engine::Node> tranDefeat;
+    engine::Weak<engine::ui::Text> Text_VictoryStone;
+    engine::Weak<engine::ui::Text> Text_VictoryRole;
+    engine::Weak<engine::ui::Text> Text_RetreatRole;
+    FightState* fightState = nullptr;  // the battle being settled; cleared on hiding
+    bool bPaid = false;                // this settlement's reward is granted
+    bool bLeft = false;                // "Level_ExitFight" is posted
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+# Plays one script twice with the same runner options, each in a fresh data folder, and fails
+# unless both runs print the same output, line for line (the game is deterministic for a seed).
+foreach(run a b)
+  file(REMOVE_RECURSE ${WORK}/${run})
+  file(MAKE_DIRECTORY ${WORK}/${run})
+  separate_arguments(extra UNIX_COMMAND "${ARGS}")
+  execute_process(COMMAND ${BIN} --headless --data-dir ${WORK}/${run} --script ${SCRIPT} ${extra}
+                  WORKING_DIRECTORY ${WORK}/${run} RESULT_VARIABLE rc OUTPUT_VARIABLE out_${run} TIMEOUT 600)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "run ${run} exited ${rc}\n${out_${run}}")
+  endif()
+endforeach()
+if(NOT out_a STREQUAL out_b)
+  file(WRITE ${WORK}/a.txt "${out_a}")
+  file(WRITE ${WORK}/b.txt "${out_b}")
+  message(FATAL_ERROR "the two runs differ: compare ${WORK}/a.txt and ${WORK}/b.txt")
+endif()
+string(REGEX MATCHALL "state: " states "${out_a}")
+list(LENGTH states count)
+message("both runs printed the same ${count} states")
