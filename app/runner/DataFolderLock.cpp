@@ -14,6 +14,9 @@ DataFolderLock::~DataFolderLock() {
 }
 
 bool DataFolderLock::Acquire(const std::string& dataDir, std::string* error) {
+    if (fd_ >= 0 && dir_ == dataDir) return true;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
     const std::string file = dataDir + "/herocircle.lock";
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -30,6 +33,7 @@ bool DataFolderLock::Acquire(const std::string& dataDir, std::string* error) {
         return false;
     }
     fd_ = fd;
+    dir_ = dataDir;
     return true;
 }
 

@@ -14,11 +14,13 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    // Takes the lock; false with a message for the player when another game holds it.
+    // Takes the lock (a restart in the same process keeps the one it holds); false with a
+    // message for the player when another game holds it.
     bool Acquire(const std::string& dataDir, std::string* error);
 
 private:
     int fd_ = -1;
+    std::string dir_;  // the folder whose lock fd_ holds
 };
 
 }  // namespace app

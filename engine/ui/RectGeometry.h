@@ -69,6 +69,9 @@ RectGeometry ChildGeometry(const RectGeometry& parent, const Node& child, float 
 // From the top-most canvas above `node` down to it. Without any canvas above, the top-most node
 // stands for a canvas of the current screen.
 RectGeometry GeometryOf(const Node& node);
+// The geometry raycasts see: nodes that take the pointer at rest (IRaycastAtRestScale) count at
+// scale 1. Where a tap must land to reach the node.
+RectGeometry RaycastGeometryOf(const Node& node);
 
 UIRect Intersect(const UIRect& a, const UIRect& b);
 bool Contains(const UIRect& r, glm::vec2 drawPoint);

@@ -16,6 +16,7 @@ TEST(DataFolderLock, ASecondGameOnTheFolderIsRefusedUntilTheFirstEnds) {
     std::string error;
     auto first = std::make_unique<DataFolderLock>();
     ASSERT_TRUE(first->Acquire(dir.string(), &error)) << error;
+    EXPECT_TRUE(first->Acquire(dir.string(), &error)) << "a restart keeps its own lock: " << error;
     DataFolderLock second;
     EXPECT_FALSE(second.Acquire(dir.string(), &error));
     EXPECT_NE(error.find("already running on the data folder " + dir.string()), std::string::npos) << error;
