@@ -58,13 +58,8 @@
 #include "game/field/FieldUi.h"
 #include "game/field/MainState.h"
 #include "game/player/GameStateQuery.h"
-#include "game/player/PlayerData.h"
 #include "game/player/Value.h"
 #include "game/services/DataStatistical.h"
-#include "game/tables/CTBLInfo.h"
-#include "game/tables/Constants.h"
-#include "game/ui/RegisterUIFramework.h"
-#include "game/ui/UIManager.h"
 
 namespace app {
 

@@ -44,9 +44,4 @@ void Text::Emit(UIDrawList& list, const DrawContext& ctx) const {
     list.AddText(t);
 }
 
-glm::vec2 Text::PreferredSize() const {
-    float width = wrap && GetNode() ? GeometryOf(*GetNode()).size.x : 0.0f;
-    return TextMetrics::Measure({text, fontSize, width, richText, bold});
-}
-
 }  // namespace engine::ui

@@ -31,8 +31,6 @@ public:
     void Emit(UIDrawList& list, const DrawContext& ctx) const override;
 
     void SetText(std::string value) { text = std::move(value); }
-    // The size the text wants at the current width (wrapping) in canvas units.
-    glm::vec2 PreferredSize() const;
 };
 
 }  // namespace engine::ui
