@@ -3,8 +3,13 @@
 // A new form is covered the day it is registered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
+
 #include "app/runner/GameWiring.h"
 #include "engine/render/Screen.h"
+#include "engine/res/Resources.h"
 #include "game/ui/UIFormRegistry.h"
 #include "tests/game/screens/ScreenFixture.h"
 
@@ -18,11 +23,28 @@ protected:
         app::RegisterAllComponents();
     }
 
-    // The game's form names: a form component "UIMain_View" opens as the form "Main_View".
+    // The forms the game ships: every UI table row whose template's root carries a registered form
+    // component. Each registered form component is carried by one of them.
     static std::vector<std::string> GameForms() {
-        std::vector<std::string> forms;
-        for (const std::string& component : UIFormRegistry::Names())
-            if (component.rfind("UI", 0) == 0) forms.push_back(component.substr(2));
+        std::vector<std::string> forms, carried;
+        for (const UIPrefabInfo& row : CTBLInfo::Instance().UIPrefabs().Rows()) {
+            if (row.strPath.empty()) continue;
+            std::optional<std::string> text = engine::Resources::LoadFile(row.strPath + ".json", true);
+            if (!text) continue;
+            const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+            if (!root.is_object() || !root.contains("components")) continue;
+            for (const nlohmann::json& c : root["components"]) {
+                const std::string type = c.value("type", "");
+                if (!UIFormRegistry::Has(type)) continue;
+                forms.push_back(row.strName);
+                carried.push_back(type);
+            }
+        }
+        for (const std::string& component : UIFormRegistry::Names()) {
+            if (component == "TestForm") continue;  // the fixture's own
+            EXPECT_NE(std::find(carried.begin(), carried.end(), component), carried.end())
+                << component << " is registered but no shipped form carries it";
+        }
         return forms;
     }
 
