@@ -15,6 +15,11 @@
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/res/Resources.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/GameServices.h"
+#include "game/core/MessageCenter.h"
+#include "game/core/Singleton.h"
 #include "game/av/ParticleEmitter.h"
 #include "game/battle/BattleRandom.h"
 #include "game/core/GameMgr.h"
@@ -31,12 +36,14 @@ GameHost::~GameHost() {
 }
 
 bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
+    options_ = o;
     if (!o.dataDir.empty()) engine::Paths::SetDataDir(o.dataDir);
     if (!o.assetsDir.empty()) engine::Paths::SetAssetsDir(o.assetsDir);
     if (!o.tablesFrom.empty()) game::CTBLInfo::SetSpreadsheetFolder(o.tablesFrom);
     if (o.seed) engine::Random::Global().Seed(*o.seed);
     if (o.seed) game::BattleRandom().Seed(*o.seed ^ 0x6261747465ull);  // its own stream, from the same seed
     manualClock_ = o.headless;
+    headless_ = o.headless;
     // Nobody sees a headless run: skip posing the rigs and moving particles, which cost more than
     // the rest of a frame. States, times and animation events are the same either way; a run
     // that takes pictures turns both back on.
@@ -97,6 +104,36 @@ bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
         mgr = scene_->CreateNode("Main Camera")->AddComponent<game::GameMgr>();
     }
     if (o.fresh) mgr->ClearData = true;
+    return true;
+}
+
+bool GameHost::Restart(bool quitFirst, std::string* error) {
+    if (quitFirst) Quit();
+    // Everything of the old game goes: its scene, its managers, its listeners and hooks, its
+    // tweens and clocks. The preference store is opened afresh by the new boot.
+    engine::tween::KillAll();
+    app_.reset();
+    if (engine::Scene::Current() == scene_.get()) engine::Scene::SetCurrent(nullptr);
+    scene_.reset();
+    game::SingletonRegistry::ResetAll();
+    game::MessageCenter::ClearAllListener();
+    game::GameServices::Reset();
+    engine::ui::EventSystem::Current().Reset();
+    engine::Input::Reset();
+    engine::Time::Reset();
+    engine::Application::ClearQuitRequest();
+    preUpdate.clear();
+    postFrame.clear();
+    scene_ = std::make_unique<engine::Scene>();
+    engine::Scene::SetCurrent(scene_.get());
+    app_ = std::make_unique<engine::Application>(*scene_);
+    // The same player on the same clock: no erasing, and the wall clock stands where it is.
+    RunnerOptions again = options_;
+    again.fresh = false;
+    again.clock.reset();
+    const bool manual = manualClock_;
+    if (!Boot(again, error)) return false;
+    manualClock_ = manual;
     return true;
 }
 

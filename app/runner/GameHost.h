@@ -35,6 +35,10 @@ public:
     bool Boot(const RunnerOptions& options, std::string* error);
     const std::vector<std::string>& ContentProblems() const { return contentProblems_; }
     void Frame(float unscaledDelta);
+    // Ends this game and starts it again on the same data folder, assets and wall clock, as a
+    // player who reopens the app: after a quit (which saves) or, with `quitFirst` false, after
+    // the app was killed. False (with `error`) when the new game cannot run.
+    bool Restart(bool quitFirst, std::string* error);
 
     void Background() { app_->NotifyBackground(); }
     void Foreground() { app_->NotifyForeground(); }
@@ -43,6 +47,7 @@ public:
     engine::Scene& Scene() { return *scene_; }
     engine::Application& App() { return *app_; }
     bool ManualClock() const { return manualClock_; }
+    bool Headless() const { return headless_; }
 
     // Steps other subsystems add to the frame (see the frame order above).
     std::vector<std::function<void()>> preUpdate;
@@ -52,6 +57,8 @@ private:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::Application> app_;
     bool manualClock_ = false;
+    bool headless_ = false;
+    RunnerOptions options_;  // as booted, for restarts
     std::vector<std::string> contentProblems_;
 };
 

@@ -5,13 +5,21 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/runner/AdScriptCommands.h"
 #include "app/runner/GameHost.h"
 #include "app/runner/GameReports.h"
 #include "app/runner/BattleScriptCommands.h"
 #include "app/runner/GameScriptCommands.h"
+#include "app/runner/SessionScriptCommands.h"
 #include "app/runner/SaveScriptCommands.h"
 #include "app/runner/WaitScriptCommands.h"
 #include "game/screens/UIDragRotate.h"
+#include "game/screens/UIMain_AdAcc.h"
+#include "game/screens/UIMain_AdGold.h"
+#include "game/screens/UIMain_AdStone.h"
+#include "game/screens/UIMain_AsAirship.h"
+#include "game/screens/UIMain_Offline.h"
+#include "game/screens/UIMain_RewardTip.h"
 #include "game/screens/UIFollowWorld.h"
 #include "game/screens/UILevel_Main.h"
 #include "game/screens/UILevel_Pause.h"
@@ -58,8 +66,12 @@
 #include "game/field/FieldUi.h"
 #include "game/field/MainState.h"
 #include "game/player/GameStateQuery.h"
+#include "game/player/OfflineEarnings.h"
 #include "game/player/Value.h"
+#include "game/services/AdOverlay.h"
+#include "game/services/AdSdkMgr.h"
 #include "game/services/DataStatistical.h"
+#include "game/services/SimulatedAdNetwork.h"
 
 namespace app {
 
@@ -76,10 +88,17 @@ void RegisterAllComponents() {
     engine::ComponentRegistry::Register<game::CameraMgr>("CameraMgr");
     engine::ComponentRegistry::Register<game::CAudioMgr>("CAudioMgr");
     engine::ComponentRegistry::Register<game::AirshipActive>("AirshipActive");
+    engine::ComponentRegistry::Register<game::AdOverlay>("AdOverlay");
     game::UIFormRegistry::Register<game::UILoad_Logo>("UILoad_Logo");
     game::UIFormRegistry::Register<game::UIMain_Value>("UIMain_Value");
     game::UIFormRegistry::Register<game::UIMain_View>("UIMain_View");
     game::UIFormRegistry::Register<game::UIMain_Role>("UIMain_Role");
+    game::UIFormRegistry::Register<game::UIMain_AdGold>("UIMain_AdGold");
+    game::UIFormRegistry::Register<game::UIMain_AdStone>("UIMain_AdStone");
+    game::UIFormRegistry::Register<game::UIMain_AsAirship>("UIMain_AsAirship");
+    game::UIFormRegistry::Register<game::UIMain_AdAcc>("UIMain_AdAcc");
+    game::UIFormRegistry::Register<game::UIMain_RewardTip>("UIMain_RewardTip");
+    game::UIFormRegistry::Register<game::UIMain_Offline>("UIMain_Offline");
     game::UIFormRegistry::Register<game::UILevel_Main>("UILevel_Main");
     game::UIFormRegistry::Register<game::UILevel_Pause>("UILevel_Pause");
     game::UIFormRegistry::Register<game::UILevel_Settlement>("UILevel_Settlement");
@@ -95,6 +114,8 @@ void WireUI(GameHost& host, game::GameServices& s) {
     // The back key (Esc on the desktop) closes the dialog on top of the back stack, if any.
     host.preUpdate.push_back([] {
         if (!engine::Input::BackPressedThisFrame()) return;
+        // An advert on screen takes the back key for itself (skip or close).
+        if (game::AdSdkMgr::IsShowingNow()) return;
         game::UIManager* ui = game::UIManager::InstanceIfExists();
         if (!ui) return;
         std::vector<game::UIBase*> stacked = ui->StackedForms();
@@ -127,9 +148,24 @@ void WireData(game::GameServices& s) {
     s.constantsInit = [] { game::Constants::InitSystemConfig(); };
     s.playerInit = [] { game::PlayerData::Instance().InitPlayerData(); };
     s.savePlayer = [] { game::PlayerData::Instance().SavePlayerData(); };
-    s.everSaved = [] { return !game::PlayerData::Instance().Data().timeOfflineData.IsMin(); };
+    // A clock set back since the last save earns nothing: the offline dialog is then not offered.
+    s.everSaved = [] { return game::OfflineEarnings::IsDue(game::PlayerData::Instance().Data()); };
     s.guideFinished = [] { return game::PlayerData::Instance().Data().bGuideFinish; };
     game::PlayerData::SetNewPlayerHook([](int level) { game::DataStatistical::Instance()->LevelUp(level); });
+}
+
+// Adverts come from the simulated network: watched by hand in the window, played through in the
+// headless runner (the runner's `ad` command overrides either).
+void WireAds(GameHost& host, game::GameServices& s) {
+    game::SimulatedAdNetwork::SetDefaultMode(host.Headless() ? game::SimulatedAdNetwork::Mode::Complete
+                                                             : game::SimulatedAdNetwork::Mode::Manual);
+    s.adInit = [] {
+        if (game::AdSdkMgr* ads = game::AdSdkMgr::Instance()) ads->Init();
+    };
+    s.loadRewardAd = [](int type) {
+        if (game::AdSdkMgr* ads = game::AdSdkMgr::Instance())
+            ads->LoadRewardAd(static_cast<game::EM_AdType>(type), nullptr);
+    };
 }
 
 }  // namespace
@@ -146,6 +182,7 @@ void WireGame(GameHost& host) {
     s.analyticsResume = [] { game::DataStatistical::Instance()->OnResume(); };
     s.analyticsPlayerExit = [] { game::DataStatistical::Instance()->PlayerExit(); };
     s.analyticsExit = [] { game::DataStatistical::Instance()->OnExit(); };
+    WireAds(host, s);
 
     // The field and the battle.
     s.sceneInit = [] { game::SceneMgr::Instance().Init(); };
@@ -210,11 +247,15 @@ void WireGame(GameHost& host) {
     });
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
+    AddAdStateProvider();
+    AddSessionStateProvider();
     StateReport::AddProvider(ReportBattle);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
         AddScriptExtension(AddGameScriptCommands);
+        AddScriptExtension(AddAdScriptCommands);
+        AddScriptExtension(AddSessionScriptCommands);
         AddScriptExtension(AddSaveScriptCommands);
         AddScriptExtension(AddWaitScriptCommands);
         AddScriptExtension(AddBattleScriptCommands);

@@ -25,6 +25,8 @@ public:
     // Runs `frames` frames of kFrameTime (also used for --seconds / --frames).
     void RunFrames(long frames);
     bool QuitSeen() const { return quit_; }
+    // The game was started again (restart): frames run again after an earlier quit.
+    void ClearQuit() { quit_ = false; }
 
     // A command: its arguments (the rest of the line split at blanks, quotes kept together)
     // -> 0 ok, 1 expectation failed (message in `why`), 2 malformed.

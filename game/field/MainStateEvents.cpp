@@ -9,6 +9,7 @@
 #include "game/field/RoleCompose.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/player/PlayerData.h"
+#include "game/player/WallTimer.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
 
@@ -174,9 +175,9 @@ void MainState::AutoAddAirship(float dt) {
 // --- merge acceleration ---------------------------------------------------------------------------
 
 void MainState::CheckAccelerateState(const KeyValueUpdate*) {
-    const PlayerInfo& info = PlayerData::Instance().Data();
+    PlayerInfo& info = PlayerData::Instance().Data();
     if (info.nAccComposeTimeSec <= 0) return;
-    const int remaining = info.nAccComposeTimeSec - CHelper::CalculateTimeDifference(info.timeAccCompose);
+    const int remaining = WallTimer::Left(info.nAccComposeTimeSec, info.timeAccCompose);
     nTimeScale = remaining >= 1 ? Constants::Ad_IdleSpeedUpMultiple : 1;
     if (!m_AlarmAccelerateTime)
         m_AlarmAccelerateTime = AlarmMgr().SetAlarm(0.2f, true, [this](int i) { UpdateAccelerateTime(i); });
@@ -184,7 +185,7 @@ void MainState::CheckAccelerateState(const KeyValueUpdate*) {
 
 void MainState::UpdateAccelerateTime(int) {
     PlayerInfo& info = PlayerData::Instance().Data();
-    const int remaining = info.nAccComposeTimeSec - CHelper::CalculateTimeDifference(info.timeAccCompose);
+    const int remaining = WallTimer::Left(info.nAccComposeTimeSec, info.timeAccCompose);
     if (remaining > 0) return;
     nTimeScale = 1;
     info.nAccComposeTimeSec = 0;

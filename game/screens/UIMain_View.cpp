@@ -21,6 +21,7 @@
 #include "game/player/PlayerData.h"
 #include "game/screens/FormControls.h"
 #include "game/screens/MergeAccClock.h"
+#include "game/screens/RewardGrants.h"
 #include "game/screens/RoleShopRules.h"
 #include "game/screens/ScreenHooks.h"
 #include "game/screens/UIFollowWorld.h"
@@ -209,7 +210,7 @@ void UIMain_View::ReplaceWith(const char* form, int analyticsEvent) {
 // --- merge acceleration -------------------------------------------------------------------------
 
 void UIMain_View::CheckAccelerateTime(const KeyValueUpdate*) {
-    const PlayerInfo& data = PlayerData::Instance().Data();
+    PlayerInfo& data = PlayerData::Instance().Data();
     SetText(Text_Time, MergeAccClock::RemainingText(data));
     if (MergeAccClock::Remaining(data) <= 0) {
         SetText(Text_AccState, "可加速");
@@ -226,7 +227,7 @@ void UIMain_View::CheckAccelerateTime(const KeyValueUpdate*) {
 }
 
 void UIMain_View::UpdateAccelerateTime(int) {
-    const PlayerInfo& data = PlayerData::Instance().Data();
+    PlayerInfo& data = PlayerData::Instance().Data();
     SetText(Text_Time, MergeAccClock::RemainingText(data));
     if (MergeAccClock::Remaining(data) <= 0) StopAlarm(m_CAlarmAccelerate);
 }
@@ -239,7 +240,7 @@ void UIMain_View::InitAccFree() {
 }
 
 void UIMain_View::UpdateFreeAccTime(int) {
-    const PlayerInfo& data = PlayerData::Instance().Data();
+    PlayerInfo& data = PlayerData::Instance().Data();
     SetText(Text_NextFree, MergeAccClock::FreeLabel(data));
     if (MergeAccClock::FreeCooldownLeft(data) > 0) {
         if (!m_CAlarmAccFree)
@@ -251,6 +252,8 @@ void UIMain_View::UpdateFreeAccTime(int) {
 
 bool UIMain_View::CheckFreeAcc() {
     if (!MergeAccClock::TryGrantFree(PlayerData::Instance().Data())) return false;
+    // A grant is saved at once, like the advert ones: a crash must not hand out a second free use.
+    RewardGrants::Save();
     UpdateFreeAccTime(0);
     MessageCenter::SendMessage(MessageType::Main_TimeCompose_Change);
     return true;

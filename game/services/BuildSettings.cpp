@@ -1,5 +1,6 @@
 #include "game/services/BuildSettings.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -34,6 +35,11 @@ void BuildSettings::Reload() {
             if (auto it = j.find("adPlacements"); it != j.end() && it->is_object())
                 for (auto& [k, v] : it->items())
                     if (v.is_string()) s.adPlacements[k] = v.get<std::string>();
+            if (auto it = j.find("adNetwork"); it != j.end() && it->is_object()) {
+                s.adLoadDelay = std::max(0.0f, it->value("loadDelay", s.adLoadDelay));
+                s.adWatchSeconds = std::max(0.0f, it->value("watchSeconds", s.adWatchSeconds));
+                s.adFill = std::clamp(it->value("fill", s.adFill), 0.0f, 1.0f);
+            }
         } catch (const nlohmann::json::exception& e) {
             engine::Log::Error(std::string("Config/Build.json: ") + e.what());
         }

@@ -1,6 +1,7 @@
 #include "game/services/DataStatistical.h"
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Paths.h"
@@ -29,6 +30,11 @@ std::string DeviceId() {
     engine::Paths::EnsureDir(engine::Paths::DataDir());
     std::ofstream(file) << id << "\n";
     return id;
+}
+
+std::map<std::string, int>& Sent() {
+    static std::map<std::string, int> sent;
+    return sent;
 }
 
 }  // namespace
@@ -69,7 +75,13 @@ void DataStatistical::SetLevelState(const std::string& level, int state) {
     Report("level_state", nlohmann::json{{"level", level}, {"state", names[state]}}.dump());
 }
 
+int DataStatistical::SentCount(const std::string& eventId) {
+    auto it = Sent().find(eventId);
+    return it == Sent().end() ? 0 : it->second;
+}
+
 void DataStatistical::SendCustomEvent(EM_DataType type) {
+    ++Sent()[DataTypeName(type)];
     Report("custom", nlohmann::json{{"event", DataTypeName(type)}}.dump());
 }
 

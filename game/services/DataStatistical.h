@@ -44,6 +44,9 @@ public:
 
     // Replaces where reports go (tests); by default a file "analytics.jsonl" in the data folder.
     static void InstallSink(std::unique_ptr<AnalyticsSink> sink);
+    // Custom events with this id sent since the process started (the runner's expect-event;
+    // kept across restarts of the game within one run).
+    static int SentCount(const std::string& eventId);
     bool WantsFrameCalls() const override { return false; }
 
 private:

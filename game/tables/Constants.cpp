@@ -79,7 +79,25 @@ bool Assign(const Setting& s, const std::string& text) {
     return std::visit(Visitor{text}, s.target);
 }
 
+std::vector<std::pair<std::string, std::string>>& Overrides() {
+    static std::vector<std::pair<std::string, std::string>> overrides;
+    return overrides;
+}
+
+const Setting* FindSetting(const std::string& name) {
+    for (const Setting& s : Settings())
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
 }  // namespace
+
+bool Constants::OverrideSetting(const std::string& name, const std::string& value) {
+    const Setting* s = FindSetting(name);
+    if (!s || !Assign(*s, value)) return false;
+    Overrides().emplace_back(name, value);
+    return true;
+}
 
 bool Constants::InitSystemConfig(std::vector<TableProblem>* problems) {
     const CTBLInfo& tables = CTBLInfo::Instance();
@@ -101,10 +119,13 @@ bool Constants::InitSystemConfig(std::vector<TableProblem>* problems) {
             if (problems) problems->push_back(std::move(p));
         }
     }
+    for (const auto& [name, value] : Overrides())
+        if (const Setting* s = FindSetting(name)) Assign(*s, value);
     return ok;
 }
 
 void Constants::ResetSettings() {
+    Overrides().clear();
     for (const Setting& s : Settings()) {
         std::visit(
             [](auto* p) {

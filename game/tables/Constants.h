@@ -80,8 +80,11 @@ public:
     // Copies the settings from the catalogue's system rows (the later of two equal names wins).
     // A value that does not parse keeps the default and is reported; returns false then.
     static bool InitSystemConfig(std::vector<TableProblem>* problems = nullptr);
-    // Every setting back to its default (tests).
+    // Every setting back to its default, overrides forgotten (tests).
     static void ResetSettings();
+    // Sets one setting by name from its text and keeps it over later InitSystemConfig runs
+    // (test set-ups of the runner); false for an unknown name or a value of the wrong type.
+    static bool OverrideSetting(const std::string& name, const std::string& value);
     // The folder of the spreadsheet sources with a trailing "/", or empty when the text assets
     // are used.
     static std::string CONFIG_DATA();

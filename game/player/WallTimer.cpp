@@ -1,0 +1,33 @@
+#include "game/player/WallTimer.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace game::WallTimer {
+
+int SecondsSince(engine::DateTime& stamp) {
+    const engine::DateTime now = engine::WallClock::Now();
+    if (stamp.IsMin()) return INT_MAX;
+    if (stamp > now) stamp = now;
+    return static_cast<int>(std::min<int64_t>(now.Seconds() - stamp.Seconds(), INT_MAX));
+}
+
+int Left(int granted, engine::DateTime& start) {
+    if (granted <= 0 || start.IsMin()) return 0;
+    return std::max(granted - SecondsSince(start), 0);
+}
+
+void Grant(int& granted, engine::DateTime& start, int seconds) {
+    if (Left(granted, start) <= 0) {
+        granted = 0;
+        start = engine::WallClock::Now();
+    }
+    granted += seconds;
+}
+
+int CooldownLeft(int cooldown, engine::DateTime& lastUse) {
+    if (lastUse.IsMin()) return 0;
+    return std::max(cooldown - SecondsSince(lastUse), 0);
+}
+
+}  // namespace game::WallTimer
