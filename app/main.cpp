@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/BalanceSimulator.h"
 #include "app/runner/ContentCheckMode.h"
 #include "app/runner/Desktop.h"
 #include "app/runner/Headless.h"
 #include "app/runner/RunnerOptions.h"
+#include "app/runner/SaveTransferMode.h"
 #include "app/shell/Shell.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
         return problem->empty() ? 0 : 2;
     }
     if (options.checkContent) return app::RunContentCheckMode(options);
+    if (options.simulateHours) return app::RunBalanceSimulator(options);
+    if (!options.exportSave.empty() || !options.importSave.empty()) return app::RunSaveTransferMode(options);
     if (options.headless) return app::RunHeadless(options);
     if (!app::DisplayAvailable()) {
         std::fprintf(stderr, "%s\n", app::NoDisplayMessage("herocircle").c_str());

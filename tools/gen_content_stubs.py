@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Writes two small kinds of content the tables name: the battle map segments
-(assets/Scene/Map/Segment_N.json, one per area: a stretch of road with its own palette) and the UI
-icons (assets/UI/Icon/Icon_N.png: gold, gem, hero, speed-up, airship, sweep). Run it again after
-changing a palette; the output is checked in."""
+"""Writes small kinds of content the tables name: the battle map segments
+(assets/Scene/Map/Segment_N.json, one per area: a stretch of road with its own palette), the UI
+icons (assets/UI/Icon/Icon_N.png: gold, gem, hero, speed-up, airship, sweep) and the world map's
+pages (assets/UI/Map/MapItem_N.json, one per row of the area table: a landscape in the area's
+palette with a winding road and one point per level of the level table under "LevelItem").
+Run it again after changing a palette or the tables; the output is checked in."""
 import json
 import math
 import os
+import random
 import struct
 import zlib
 
@@ -116,6 +119,149 @@ ICONS = [  # id: gold, gem, hero, speed-up, airship, sweep
 ]
 
 
+PAGE_W, PAGE_H = 750, 836
+# Extra colours of each area's map page: (shade of the ground, water or lava, landmark).
+PAGE_EXTRAS = [
+    ("#64b84a", "#5fb8e8", "#f4f1e6"),
+    ("#a9813a", "#4f8fb5", "#7b3f1d"),
+    ("#d9b264", "#4fb0c6", "#c08a4a"),
+    ("#cfdde8", "#9fd3f0", "#ffffff"),
+    ("#4b7246", "#5d7a52", "#2f4a30"),
+    ("#43291f", "#ff6a2b", "#1e1614"),
+]
+
+
+def read_table(name):
+    """Rows of a design table as dicts (line 1 is a note, line 2 the types, line 3 the columns)."""
+    path = os.path.join(ROOT, "Config", "System", name + ".txt")
+    with open(path, encoding="utf-8") as f:
+        lines = [l.rstrip("\n").rstrip("\r") for l in f]
+    columns = lines[2].split("\t")
+    return [dict(zip(columns, l.split("\t"))) for l in lines[3:] if l.strip()]
+
+
+def ui(name, pos, size, sprite=None, color="#ffffff", rot=None, children=None, text=None, active=True):
+    comps = [{"type": "RectTransform", "size": size}]
+    if text is not None:
+        comps.append(text)
+    else:
+        img = {"type": "Image", "color": color, "raycastTarget": False}
+        if sprite:
+            img["sprite"] = sprite
+        comps.append(img)
+    node = {"name": name, "position": [round(pos[0], 1), round(pos[1], 1), 0], "components": comps}
+    if rot is not None:
+        node["rotation"] = [0, 0, round(rot, 1)]
+    if not active:
+        node["active"] = False
+    if children:
+        node["children"] = children
+    return node
+
+
+def road_points(count, seed):
+    """Centres of `count` level points on a road that winds up the page, bottom to top."""
+    rng = random.Random(seed)
+    phase = rng.uniform(0, math.pi)
+    pts = []
+    for k in range(count):
+        t = k / max(1, count - 1)
+        x = 230 * math.sin(phase + t * math.pi * 2.6)
+        y = -PAGE_H / 2 + 80 + t * (PAGE_H - 290)  # room above the last point for the marker
+        pts.append((x, y))
+    return pts
+
+
+def page(index, area, levels, palette, extras):
+    ground, road, tree, rock = palette
+    shade, water, landmark = extras
+    rng = random.Random(1000 + index)
+    pts = road_points(levels, index)
+    picture = [ui("Ground", (0, 0), [PAGE_W, PAGE_H], None, ground)]
+    for i in range(7):  # patches of a darker ground
+        picture.append(ui(f"Patch_{i}", (rng.uniform(-330, 330), rng.uniform(-PAGE_H / 2 + 40, PAGE_H / 2 - 40)),
+                          [rng.uniform(160, 300), rng.uniform(90, 180)], "UI/Sprite/Circle", shade + "b0"))
+    pond = (rng.choice([-1, 1]) * 250, rng.uniform(-200, 200))
+    picture.append(ui("Pond", pond, [210, 130], "UI/Sprite/Circle", water))
+    picture.append(ui("Pond_Shine", (pond[0] - 30, pond[1] + 22), [70, 22], "UI/Sprite/Circle", "#ffffff55"))
+
+    # The road: a band from point to point with round joints, its edge a shade darker. Samples
+    # along it keep the trees off the road.
+    samples = []
+    for a, b in zip(pts, pts[1:]):
+        steps = max(2, int(math.dist(a, b) / 20))
+        samples += [(a[0] + (b[0] - a[0]) * s / steps, a[1] + (b[1] - a[1]) * s / steps) for s in range(steps)]
+    samples.append(pts[-1])
+    for width, color, kind in ((46, rock, "RoadEdge"), (36, road, "Road")):
+        for i, (a, b) in enumerate(zip(pts, pts[1:])):
+            mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+            angle = -math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))  # a template turns clockwise
+            picture.append(ui(f"{kind}_{i}", mid, [round(math.dist(a, b), 1), width], None, color, rot=angle))
+        picture += [ui(f"{kind}Joint_{i}", p, [width, width], "UI/Sprite/Circle", color) for i, p in enumerate(pts)]
+
+    def clear(x, y, room):
+        return all(math.dist((x, y), p) > room for p in samples) and math.dist((x, y), pond) > 150
+
+    placed = 0
+    for _ in range(400):
+        if placed >= 26:
+            break
+        x, y = rng.uniform(-345, 345), rng.uniform(-PAGE_H / 2 + 20, PAGE_H / 2 - 20)
+        if not clear(x, y, 62):
+            continue
+        s = rng.uniform(0.8, 1.25)
+        if placed % 4 == 3:
+            picture.append(ui(f"Rock_{placed}", (x, y), [44 * s, 30 * s], "UI/Sprite/Circle", rock))
+            picture.append(ui(f"RockTop_{placed}", (x - 6 * s, y + 5 * s), [22 * s, 12 * s], "UI/Sprite/Circle",
+                              "#ffffff40"))
+        else:
+            picture.append(ui(f"Shadow_{placed}", (x + 6, y - 26 * s), [54 * s, 18 * s], "UI/Sprite/Circle", "#00000030"))
+            picture.append(ui(f"Trunk_{placed}", (x, y - 18 * s), [12 * s, 26 * s], None, "#6b4526"))
+            picture.append(ui(f"Crown_{placed}", (x, y + 8 * s), [58 * s, 58 * s], "UI/Sprite/Circle", tree))
+            picture.append(ui(f"Light_{placed}", (x - 10 * s, y + 18 * s), [22 * s, 18 * s], "UI/Sprite/Circle",
+                              "#ffffff30"))
+        placed += 1
+    # A landmark at the end of the road: the area's goal.
+    end = pts[-1]
+    goal = (max(-300, min(300, end[0] + (90 if end[0] < 0 else -90))), end[1] + 10)
+    picture.append(ui("Goal_Base", (goal[0], goal[1] - 20), [96, 40], "UI/Sprite/Panel", rock))
+    picture.append(ui("Goal_Tower", (goal[0], goal[1] + 16), [52, 84], "UI/Sprite/Panel", landmark))
+    picture.append(ui("Goal_Roof", (goal[0], goal[1] + 70), [66, 40], "UI/Sprite/Arrow", "#d9443a", rot=180))
+    picture.append(ui("Goal_Flag", (goal[0] + 10, goal[1] + 100), [26, 16], None, "#ffcc00"))
+    # The empty sockets of levels not yet unlocked, under the points.
+    picture += [ui(f"Socket_{k + 1}", p, [64, 64], "UI/Sprite/Circle", "#00000055") for k, p in enumerate(pts)]
+    picture += [ui(f"SocketRing_{k + 1}", p, [64, 64], "UI/Sprite/Ring", "#ffffff70") for k, p in enumerate(pts)]
+
+    points = []
+    for k, p in enumerate(pts, start=1):
+        label = ui("Text_Num", (0, 0), [60, 60], text={
+            "type": "Text", "text": str(k), "fontSize": 28, "bold": True, "color": "#3a2a10", "wrap": False})
+        points.append(ui(str(k), p, [58, 58], "UI/Sprite/Circle", "#ffffff", children=[label]))
+    return {
+        "name": area["LandItem"],
+        "components": [{"type": "RectTransform", "size": [PAGE_W, PAGE_H]}, {"type": "UIMapItem"}],
+        "children": [
+            {"name": "Picture", "components": [{"type": "RectTransform", "size": [PAGE_W, PAGE_H]}],
+             "children": picture},
+            {"name": "LevelItem", "components": [{"type": "RectTransform", "size": [PAGE_W, PAGE_H]}],
+             "children": points},
+        ],
+    }
+
+
+def map_pages():
+    """One page per area row, named by its LandItem, with as many points as the area has levels."""
+    areas = read_table("Area")
+    levels = read_table("Scene")
+    os.makedirs(os.path.join(ROOT, "UI", "Map"), exist_ok=True)
+    for i, area in enumerate(areas):
+        count = max([int(l["Id"]) % 100 for l in levels if l["AreaId"] == area["Id"]] + [1])
+        doc = page(i + 1, area, count, AREAS[i % len(AREAS)], PAGE_EXTRAS[i % len(PAGE_EXTRAS)])
+        with open(os.path.join(ROOT, "UI", "Map", area["LandItem"] + ".json"), "w", encoding="utf-8") as f:
+            json.dump(doc, f, ensure_ascii=False, separators=(",", ":"))
+            f.write("\n")
+
+
 def main():
     os.makedirs(os.path.join(ROOT, "Scene", "Map"), exist_ok=True)
     for i, palette in enumerate(AREAS, start=1):
@@ -125,6 +271,7 @@ def main():
     os.makedirs(os.path.join(ROOT, "UI", "Icon"), exist_ok=True)
     for i, (shape, fill, edge) in enumerate(ICONS, start=1):
         png(os.path.join(ROOT, "UI", "Icon", f"Icon_{i}.png"), 128, icon(shape, fill, edge))
+    map_pages()
 
 
 if __name__ == "__main__":

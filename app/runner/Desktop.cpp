@@ -5,9 +5,28 @@
 #include "app/runner/GameHost.h"
 #include "app/runner/RenderSetup.h"
 #include "app/shell/Shell.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/GameMgr.h"
+#include "game/player/PlayerSettings.h"
+#include "game/ui/UIManager.h"
 
 namespace app {
+namespace {
+
+// Calm: the idle field alone is on screen (no dialog on the back stack, no finger down), so the
+// shell may draw fewer frames; the circle turns just as smoothly to the eye at 30.
+PaceHint DesktopPace(GameHost&) {
+    PaceHint hint;
+    hint.battery = game::PlayerSettings::Current().bBatteryMode;
+    const game::GameMgr* mgr = game::GameMgr::Find();
+    const game::UIManager* ui = game::UIManager::InstanceIfExists();
+    hint.calm = mgr && mgr->GetGameState() == game::EM_StateID::Main && ui && ui->StackedForms().empty() &&
+                engine::Input::TouchCount() == 0;
+    return hint;
+}
+
+}  // namespace
 
 int RunDesktopGame(const RunnerOptions& options) {
     GameHost host;
@@ -40,8 +59,8 @@ int RunDesktopGame(const RunnerOptions& options) {
         AddDiagnosticsOverlay(list);
     };
     callbacks.scene = [&host] { return &host.Scene(); };
-    callbacks.background = [&host] { host.Background(); };
-    callbacks.foreground = [&host] { host.Foreground(); };
+    callbacks.window = [&host](engine::WindowEvent event) { host.Window(event); };
+    callbacks.pace = [&host] { return DesktopPace(host); };
     callbacks.quit = [&host] { host.Quit(); };
     return RunDesktop(shell, callbacks);
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/runner/ContentCheckMode.h"
+#include "app/runner/FreshStore.h"
 #include "app/runner/GameWiring.h"
 #include "app/runner/RenderSetup.h"
 #include "engine/anim/Animator.h"
@@ -81,8 +82,18 @@ bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
                      (contentProblems_.size() == 1 ? " problem" : " problems") + "; the full list is in " + list;
         return false;
     }
+    const std::string storeFile = dataDir + "/prefs.sqlite";
+    if (o.fresh) {
+        std::string keepError;
+        if (auto kept = KeepStoreAside(storeFile, engine::WallClock::Now(), &keepError)) {
+            engine::Log::Warning("--fresh: the existing store is kept as " + *kept);
+        } else if (!keepError.empty()) {
+            if (error) *error = keepError + "; --fresh erases nothing it cannot keep";
+            return false;
+        }
+    }
     std::string storeError;
-    auto store = engine::SqlitePrefStore::Open(dataDir + "/prefs.sqlite", &storeError);
+    auto store = engine::SqlitePrefStore::Open(storeFile, &storeError);
     if (!store) {
         // The file is left exactly as it is; the game runs, but nothing it does is kept.
         engine::Log::Error(storeError);

@@ -10,7 +10,7 @@
 //                                   state, alarms and audio there; routines resume), tweens
 //                                   (an after-update step), LateUpdate, draw hook (UI draw list
 //                                   and renderer), end-of-frame routines and destruction
-//   4. post-frame steps           - none yet
+//   4. post-frame steps           - play time of the statistics
 //   5. the wall clock follows game frames when it is manual (headless)
 #include <functional>
 #include <memory>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/runner/RunnerOptions.h"
+#include "app/runner/WindowLifecycle.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
 
@@ -43,6 +44,9 @@ public:
     void Background() { app_->NotifyBackground(); }
     void Foreground() { app_->NotifyForeground(); }
     void Quit() { app_->NotifyQuit(); }
+    // A window event (the shell's, or a script's focus-out / focus-in / minimise / restore).
+    void Window(engine::WindowEvent event) { window_.Handle(event); }
+    const WindowLifecycle& WindowState() const { return window_; }
 
     engine::Scene& Scene() { return *scene_; }
     engine::Application& App() { return *app_; }
@@ -56,6 +60,7 @@ public:
 private:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::Application> app_;
+    WindowLifecycle window_{*app_};
     bool manualClock_ = false;
     bool headless_ = false;
     RunnerOptions options_;  // as booted, for restarts

@@ -10,6 +10,10 @@
 #include "app/runner/GameReports.h"
 #include "app/runner/BattleScriptCommands.h"
 #include "app/runner/GameScriptCommands.h"
+#include "app/runner/MapReports.h"
+#include "app/runner/Screenshots.h"
+#include "app/runner/SettingsWiring.h"
+#include "app/runner/WindowScriptCommands.h"
 #include "app/runner/SessionScriptCommands.h"
 #include "app/runner/SaveScriptCommands.h"
 #include "app/runner/WaitScriptCommands.h"
@@ -25,9 +29,16 @@
 #include "game/screens/UILevel_Pause.h"
 #include "game/screens/UILevel_Settlement.h"
 #include "game/screens/UILoad_Logo.h"
+#include "game/screens/ScrollPageTool.h"
+#include "game/screens/UILevel_Acclerate.h"
+#include "game/screens/UILevel_Sweep.h"
+#include "game/screens/UIMain_Map.h"
 #include "game/screens/UIMain_Role.h"
+#include "game/screens/UIMain_Setting.h"
+#include "game/screens/UIMain_Stats.h"
 #include "game/screens/UIMain_Value.h"
 #include "game/screens/UIMain_View.h"
+#include "game/screens/UIMapItem.h"
 #include "game/screens/UIRoleItem.h"
 #include "game/ui/UIFormRegistry.h"
 #include "app/runner/ScriptRunner.h"
@@ -37,6 +48,7 @@
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenRunner.h"
@@ -67,6 +79,9 @@
 #include "game/field/MainState.h"
 #include "game/player/GameStateQuery.h"
 #include "game/player/OfflineEarnings.h"
+#include "game/player/PlayerSettings.h"
+#include "game/player/PlayerStats.h"
+#include "game/player/StatsRecorder.h"
 #include "game/player/Value.h"
 #include "game/services/AdOverlay.h"
 #include "game/services/AdSdkMgr.h"
@@ -93,6 +108,8 @@ void RegisterAllComponents() {
     game::UIFormRegistry::Register<game::UIMain_Value>("UIMain_Value");
     game::UIFormRegistry::Register<game::UIMain_View>("UIMain_View");
     game::UIFormRegistry::Register<game::UIMain_Role>("UIMain_Role");
+    game::UIFormRegistry::Register<game::UIMain_Setting>("UIMain_Setting");
+    game::UIFormRegistry::Register<game::UIMain_Stats>("UIMain_Stats");
     game::UIFormRegistry::Register<game::UIMain_AdGold>("UIMain_AdGold");
     game::UIFormRegistry::Register<game::UIMain_AdStone>("UIMain_AdStone");
     game::UIFormRegistry::Register<game::UIMain_AsAirship>("UIMain_AsAirship");
@@ -105,6 +122,11 @@ void RegisterAllComponents() {
     engine::ComponentRegistry::Register<game::UIRoleItem>("UIRoleItem");
     engine::ComponentRegistry::Register<game::UIDragRotate>("UIDragRotate");
     engine::ComponentRegistry::Register<game::UIFollowWorld>("UIFollowWorld");
+    game::UIFormRegistry::Register<game::UIMain_Map>("UIMain_Map");
+    game::UIFormRegistry::Register<game::UILevel_Sweep>("UILevel_Sweep");
+    game::UIFormRegistry::Register<game::UILevel_Acclerate>("UILevel_Acclerate");
+    engine::ComponentRegistry::Register<game::UIMapItem>("UIMapItem");
+    engine::ComponentRegistry::Register<game::ScrollPageTool>("ScrollPageTool");
 }
 
 namespace {
@@ -146,8 +168,16 @@ void WireData(game::GameServices& s) {
         if (!game::CTBLInfo::Instance().IsInited()) game::CTBLInfo::Instance().Init();
     };
     s.constantsInit = [] { game::Constants::InitSystemConfig(); };
-    s.playerInit = [] { game::PlayerData::Instance().InitPlayerData(); };
-    s.savePlayer = [] { game::PlayerData::Instance().SavePlayerData(); };
+    s.playerInit = [] {
+        game::PlayerData::Instance().InitPlayerData();
+        game::PlayerSettings::Load();
+        game::PlayerSettings::Apply();
+        game::StatsRecorder::Start();
+    };
+    s.savePlayer = [] {
+        game::PlayerData::Instance().SavePlayerData();
+        game::PlayerStats::Save();
+    };
     // A clock set back since the last save earns nothing: the offline dialog is then not offered.
     s.everSaved = [] { return game::OfflineEarnings::IsDue(game::PlayerData::Instance().Data()); };
     s.guideFinished = [] { return game::PlayerData::Instance().Data().bGuideFinish; };
@@ -176,6 +206,7 @@ void WireGame(GameHost& host) {
     StateReport::ClearProviders();
     WireData(s);
     WireUI(host, s);
+    host.postFrame.push_back([] { game::StatsRecorder::AddPlayTime(engine::Time::UnscaledDeltaTime()); });
     s.analyticsInit = [] { game::DataStatistical::Instance()->Init(); };
     s.analyticsLogin = [] { game::DataStatistical::Instance()->PlayerLogin(); };
     s.analyticsPause = [] { game::DataStatistical::Instance()->OnPause(); };
@@ -247,13 +278,17 @@ void WireGame(GameHost& host) {
     });
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
+    StateReport::AddProvider(ReportScreenSize);
+    WireSettings(host);
     AddAdStateProvider();
     AddSessionStateProvider();
     StateReport::AddProvider(ReportBattle);
+    StateReport::AddProvider(ReportMap);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
         AddScriptExtension(AddGameScriptCommands);
+        AddScriptExtension(AddWindowScriptCommands);
         AddScriptExtension(AddAdScriptCommands);
         AddScriptExtension(AddSessionScriptCommands);
         AddScriptExtension(AddSaveScriptCommands);

@@ -8,6 +8,7 @@
 #include "app/runner/GameHost.h"
 #include "app/runner/Screenshots.h"
 #include "app/runner/ScriptRunner.h"
+#include "app/runner/ShellPlay.h"
 #include "app/runner/UIScriptCommands.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -60,6 +61,10 @@ int RunHeadless(const RunnerOptions& options) {
     AddUIScriptCommands(runner, host);
     AddScreenshotCommand(runner, host);
     ApplyScriptExtensions(runner, host);
+
+    // Nothing to run for: a person plays from the shell.
+    if (script.empty() && !options.seconds && !options.frames && options.screenshot.empty())
+        return PlayInShell(host, runner, std::cout);
 
     int rc = 0;
     if (!script.empty()) rc = runner.Run(script);

@@ -23,7 +23,9 @@ bool ParseSizeText(const std::string& text, int& width, int& height) {
 const char* RunnerOptions::Usage() {
     return "usage: herocircle [--headless] [--data-dir DIR] [--assets DIR] [--fresh] [--seed N]\n"
            "                  [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seconds S | --frames N] [--script FILE]\n"
-           "                  [--screenshot FILE.png] [--tables-from DIR] [--size WxH] [--check-content]\n";
+           "                  [--screenshot FILE.png] [--tables-from DIR] [--size WxH] [--check-content]\n"
+           "       herocircle [--data-dir DIR] --export-save FILE | --import-save FILE\n"
+           "       herocircle --simulate HOURS [--policy idle|shop|full] --csv FILE [--plot FILE.png] [--seed N]\n";
 }
 
 std::optional<std::string> RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o) {
@@ -49,6 +51,20 @@ std::optional<std::string> RunnerOptions::Parse(const std::vector<std::string>& 
             if (!value(o.tablesFrom)) return "--tables-from needs a folder";
         } else if (a == "--script") {
             if (!value(o.script)) return "--script needs a file";
+        } else if (a == "--simulate") {
+            double h = 0;
+            if (!value(v) || !ParseNumber(v, h) || h <= 0 || h > 1000) return "--simulate needs a number of hours";
+            o.simulateHours = h;
+        } else if (a == "--policy") {
+            if (!value(o.policy)) return "--policy needs idle, shop or full";
+        } else if (a == "--csv") {
+            if (!value(o.csv)) return "--csv needs a file";
+        } else if (a == "--plot") {
+            if (!value(o.plot)) return "--plot needs a file";
+        } else if (a == "--export-save") {
+            if (!value(o.exportSave)) return "--export-save needs a file";
+        } else if (a == "--import-save") {
+            if (!value(o.importSave)) return "--import-save needs a file";
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return "--screenshot needs a file";
         } else if (a == "--seed") {
@@ -75,6 +91,8 @@ std::optional<std::string> RunnerOptions::Parse(const std::vector<std::string>& 
         }
     }
     if (o.seconds && o.frames) return "give --seconds or --frames, not both";
+    if (o.simulateHours && o.csv.empty()) return "--simulate needs --csv FILE";
+    if (!o.exportSave.empty() && !o.importSave.empty()) return "give --export-save or --import-save, not both";
     return std::nullopt;
 }
 

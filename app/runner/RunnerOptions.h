@@ -19,8 +19,14 @@ struct RunnerOptions {
     std::optional<double> seconds;
     std::optional<long> frames;
     std::string script;
-    std::string screenshot;     // PNG written after the run
-    int width = 0, height = 0;  // window size override
+    std::string screenshot;               // PNG written after the run
+    int width = 0, height = 0;            // window size override
+    std::string exportSave;               // write the save as one line of text to this file ("-": stdout), then exit
+    std::optional<double> simulateHours;  // run the balance simulator for this many game hours
+    std::string policy;                   // the simulator's player: idle, shop (default) or full
+    std::string csv;                      // the simulator's rows
+    std::string plot;                     // the simulator's plot (PNG)
+    std::string importSave;               // import the save line in this file ("-": stdin), then exit
 
     // Null on success; otherwise the message for the user (exit code 2).
     static std::optional<std::string> Parse(const std::vector<std::string>& args, RunnerOptions& out);

@@ -28,14 +28,18 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 bool TakeScreenshot(GameHost& host, const std::string& file, int width, int height, std::string* error) {
+    // The game lays out and hit-tests at its own screen size; the picture may be another. Read it
+    // before the first renderer is made: making one sets the screen to the picture's size.
+    const int layoutWidth = engine::Screen::Width(), layoutHeight = engine::Screen::Height();
     auto& renderer = OffscreenRenderer();
     if (!renderer) {
         renderer = CreateOffscreenRenderer(width, height, error);
-        if (!renderer) return false;
+        if (!renderer) {
+            engine::Screen::SetSize(layoutWidth, layoutHeight);
+            return false;
+        }
         UseRendererTextMetrics();
     }
-    // The game lays out and hit-tests at its own screen size; the picture may be another.
-    const int layoutWidth = engine::Screen::Width(), layoutHeight = engine::Screen::Height();
     renderer->Resize(width, height);
     PublishSprites();
     engine::UIDrawList list;
@@ -44,7 +48,13 @@ bool TakeScreenshot(GameHost& host, const std::string& file, int width, int heig
     renderer->Render(host.Scene(), list);
     bool saved = renderer->SavePng(file, error);
     engine::Screen::SetSize(layoutWidth, layoutHeight);
+    // The picture laid the forms out at its size; taps before the next frame find them at ours.
+    engine::ui::UpdateLayout(host.Scene());
     return saved;
+}
+
+void ReportScreenSize(nlohmann::ordered_json& state) {
+    state["screen"] = std::to_string(engine::Screen::Width()) + "x" + std::to_string(engine::Screen::Height());
 }
 
 void AddScreenshotCommand(ScriptRunner& runner, GameHost& host) {

@@ -1,12 +1,14 @@
 // RunDesktop: the windowed frame loop. One pass of the loop:
-//   1. events: input to engine::Input; window events to background / foreground / quit / resize
-//   2. while in the background: wait for events, run no frames (the game saved and paused)
+//   1. events: input to engine::Input; window events to the window callback / quit / resize
+//   2. while minimised: wait for events, run no frames (the game saved and paused)
 //   3. frame(dt) with the real time since the last frame (at most kMaxDelta)
 //   4. buildUI(list), then the scene and the list are drawn; F12 saves the frame as PNG
-//   5. the frame is shown, then the loop sleeps to the frame cap
+//   5. the frame is shown (vsync waits there when the driver offers it), then the loop sleeps to
+//      the pace: FramePacer's rate for this frame (calm idle field, battery mode, the cap)
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 #include "app/shell/SdlGLSurface.h"
@@ -44,7 +46,11 @@ public:
             return 1;
         }
         surface_ = surface.get();
-        SDL_GL_SetSwapInterval(1);
+        // Vsync where the driver offers it; without it the pacer's sleep alone holds the rate.
+        const bool vsync = SDL_GL_SetSwapInterval(1) == 0;
+        SDL_DisplayMode mode{};
+        const int displayHz = SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
+        pacer_.SetVsync(vsync, displayHz);
         int w = 0, h = 0;
         surface_->DrawableSize(w, h);
         renderer_ = engine::GLRenderer::Create(std::move(surface), w, h, &error);
@@ -54,7 +60,8 @@ public:
             return 1;
         }
         engine::Log::Info("desktop: " + renderer_->Description() + ", " + std::to_string(w) + " x " +
-                          std::to_string(h) + " pixels");
+                          std::to_string(h) + " pixels, " +
+                          (vsync ? "vsync at " + std::to_string(displayHz) + " Hz" : std::string("no vsync")));
         SDL_DisableScreenSaver();
         engine::AudioSystem::Init(options_.silent);
         UpdateSizes();
@@ -78,29 +85,33 @@ private:
         input_.SetDrawableSize({static_cast<float>(dw), static_cast<float>(dh)});
     }
 
-    void Background() {
-        if (background_) return;
-        background_ = true;
-        input_.CancelPress();
-        engine::AudioSystem::SetPaused(true);
-        if (callbacks_.background) callbacks_.background();
+    void Window(engine::WindowEvent event) {
+        if (event == engine::WindowEvent::Minimised) {
+            if (minimised_) return;
+            minimised_ = true;
+        } else if (event == engine::WindowEvent::Restored) {
+            if (!minimised_) return;
+            minimised_ = false;
+            // The time away is not a frame's worth of game time.
+            last_ = SDL_GetPerformanceCounter();
+        }
+        if (event == engine::WindowEvent::Minimised || event == engine::WindowEvent::FocusLost) input_.CancelPress();
+        if (callbacks_.window) callbacks_.window(event);
     }
 
-    void Foreground() {
-        if (!background_) return;
-        background_ = false;
-        engine::AudioSystem::SetPaused(false);
-        if (callbacks_.foreground) callbacks_.foreground();
-        // The time away is not a frame's worth of game time.
-        last_ = SDL_GetPerformanceCounter();
+    double Seconds(Uint64 counter) const {
+        return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
     }
 
     void Handle(const SDL_Event& e) {
-        if (input_.Handle(e)) return;
+        if (input_.Handle(e)) {
+            pacer_.InputSeen(Seconds(SDL_GetPerformanceCounter()));
+            return;
+        }
         switch (e.type) {
             case SDL_QUIT: quit_ = true; break;
-            case SDL_APP_WILLENTERBACKGROUND: Background(); break;
-            case SDL_APP_DIDENTERFOREGROUND: Foreground(); break;
+            case SDL_APP_WILLENTERBACKGROUND: Window(engine::WindowEvent::Minimised); break;
+            case SDL_APP_DIDENTERFOREGROUND: Window(engine::WindowEvent::Restored); break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.scancode == SDL_SCANCODE_F12 && !e.key.repeat) screenshot_ = true;
                 break;
@@ -108,9 +119,11 @@ private:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSizes(); break;
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_FOCUS_LOST: Background(); break;
+                    case SDL_WINDOWEVENT_HIDDEN: Window(engine::WindowEvent::Minimised); break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: Foreground(); break;
+                    case SDL_WINDOWEVENT_SHOWN: Window(engine::WindowEvent::Restored); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: Window(engine::WindowEvent::FocusLost); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: Window(engine::WindowEvent::FocusGained); break;
                     case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
                     default: break;
                 }
@@ -137,10 +150,12 @@ private:
     void Loop() {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         last_ = SDL_GetPerformanceCounter();
+        const Uint64 started = last_;
+        long drawn = 0;
         for (long frame = 0; options_.maxFrames <= 0 || frame < options_.maxFrames; ++frame) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) Handle(e);
-            while (background_ && !quit_) {
+            while (minimised_ && !quit_) {
                 if (SDL_WaitEventTimeout(&e, 250)) Handle(e);
             }
             if (quit_) break;
@@ -155,16 +170,26 @@ private:
             renderer_->Render(scene ? *scene : empty_, ui_);
             if (screenshot_) SaveScreenshot();
             renderer_->Present();
-            Cap(now, frequency);
+            ++drawn;
+            Pace(now);
+        }
+        // What the pacing did, for anyone measuring the game's cost.
+        const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - started) / frequency;
+        if (seconds > 0.0) {
+            char line[96];
+            std::snprintf(line, sizeof line, "desktop: %ld frames in %.1f s (%.1f a second)", drawn, seconds,
+                          static_cast<double>(drawn) / seconds);
+            engine::Log::Info(line);
         }
         if (callbacks_.quit) callbacks_.quit();
     }
 
-    void Cap(Uint64 frameStart, double frequency) {
-        int fps = options_.maxFps > 0 ? options_.maxFps : 60;
-        if (const int target = engine::Application::TargetFrameRate(); target > 0) fps = std::min(fps, target);
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-        const double wait = 1.0 / fps - spent;
+    void Pace(Uint64 frameStart) {
+        int cap = options_.maxFps > 0 ? options_.maxFps : FramePacer::kActiveFps;
+        if (const int target = engine::Application::TargetFrameRate(); target > 0) cap = std::min(cap, target);
+        pacer_.SetCap(cap);
+        const PaceHint hint = callbacks_.pace ? callbacks_.pace() : PaceHint{};
+        const double wait = pacer_.SleepSeconds(Seconds(frameStart), Seconds(SDL_GetPerformanceCounter()), hint);
         if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
 
@@ -175,8 +200,9 @@ private:
     engine::SdlInput input_;
     engine::UIDrawList ui_;
     engine::Scene empty_;
+    FramePacer pacer_;
     Uint64 last_ = 0;
-    bool background_ = false;
+    bool minimised_ = false;
     bool quit_ = false;
     bool screenshot_ = false;
 };

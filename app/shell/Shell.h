@@ -11,12 +11,14 @@
 //   cb.frame = [&](float dt) { engine::Input::BeginFrame(); application.Frame(dt); };
 //   cb.buildUI = [&](engine::UIDrawList& list) { /* the UI toolkit fills it */ };
 //   cb.scene = [&] { return &scene; };
-//   cb.background = [&] { application.NotifyBackground(); };  // likewise foreground, quit
+//   cb.window = [&](engine::WindowEvent e) { /* minimised: NotifyBackground, ... */ };
 //   return app::RunDesktop(app::ShellOptions{}, cb);
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "app/shell/FramePacer.h"
+#include "engine/app/WindowEvent.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/UIDrawList.h"
 
@@ -30,7 +32,7 @@ struct ShellOptions {
     int width = 375;  // window size in screen points (a portrait phone); HiDPI doubles the pixels
     int height = 667;
     std::string title = "Hero Circle";
-    int maxFps = 60;      // frame cap; Application::SetTargetFrameRate lowers it further
+    int maxFps = 60;      // frame cap; Application::SetTargetFrameRate and the pacing lower it further
     long maxFrames = 0;   // stop after this many frames (tests); 0: until the window closes
     bool silent = false;  // no audio device
     // Where F12 screenshots go; empty: the data folder.
@@ -44,8 +46,13 @@ struct ShellCallbacks {
     std::function<void(float dt)> frame;
     std::function<void(engine::UIDrawList&)> buildUI;
     std::function<engine::Scene*()> scene;
-    // The window was minimised or lost focus; restored or focused again; closed.
-    std::function<void()> background, foreground, quit;
+    // The window lost or gained the focus, was minimised (or hidden) or restored. No frames run
+    // while it is minimised.
+    std::function<void(engine::WindowEvent)> window;
+    // The window was closed (or the game asked to quit): after the last frame.
+    std::function<void()> quit;
+    // Read before each frame's sleep: may the loop draw fewer frames? (FramePacer)
+    std::function<PaceHint()> pace;
 };
 
 // True when a window can be opened: a display server answers and SDL_VIDEODRIVER is not

@@ -99,8 +99,10 @@ int TestScene::RunDesktop(const ShellOptions& options) {
     };
     callbacks.buildUI = [](engine::UIDrawList& list) { BuildUI(list); };
     callbacks.scene = [&]() { return &scene; };
-    callbacks.background = [&]() { application.NotifyBackground(); };
-    callbacks.foreground = [&]() { application.NotifyForeground(); };
+    callbacks.window = [&](engine::WindowEvent event) {
+        if (event == engine::WindowEvent::Minimised) application.NotifyBackground();
+        if (event == engine::WindowEvent::Restored) application.NotifyForeground();
+    };
     callbacks.quit = [&]() { application.NotifyQuit(); };
     const int code = app::RunDesktop(options, callbacks);
     engine::Scene::SetCurrent(nullptr);

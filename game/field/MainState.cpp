@@ -16,6 +16,7 @@
 #include "game/field/PlayerManager.h"
 #include "game/field/RoleCompose.h"
 #include "game/player/PlayerData.h"
+#include "game/player/StatsRecorder.h"
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
@@ -208,6 +209,7 @@ void MainState::CompleteCompose(Compose& compose) {
     RoleCompose* produced = PlayerManager::Instance().CreateProduceRole(*next, slot, nTimeScale);
     produced->Produce();
     AddRoleInData(produced);
+    StatsRecorder::RecordMerge(level + 1);
 
     if (level + 1 > data->nRoleUnlockLevel) {
         data->nRoleUnlockLevel = level + 1;

@@ -143,8 +143,10 @@ void PlayerData::StoreUnreadable(const std::string& why) {
     m_strStoreProblem = why;
 }
 
+SaveRecordLimits PlayerData::CurrentLimits() { return LimitsSource() ? LimitsSource()() : TableLimits(); }
+
 void PlayerData::Repair(const std::string& original) {
-    std::vector<SaveRepair> repairs = RepairSaveRecord(m_PlayerInfo, LimitsSource() ? LimitsSource()() : TableLimits());
+    std::vector<SaveRepair> repairs = RepairSaveRecord(m_PlayerInfo, CurrentLimits());
     if (repairs.empty()) return;
     _Gold.reset();
     for (const SaveRepair& r : repairs)

@@ -68,6 +68,8 @@ public:
     static void SetSaveFailedHook(std::function<void()> hook);
     // The bounds the repair pass holds a loaded record to; the tables' bounds unless set.
     static void SetLimits(std::function<SaveRecordLimits()> limits);
+    // The limits the repair pass uses now (those set, or the loaded tables'); imports check with them.
+    static SaveRecordLimits CurrentLimits();
 
     int nClickNoGold = 0;   // buys refused for lack of gold since the gold offer; not saved
     int nClickNoPlace = 0;  // buys refused for lack of room since the acceleration offer; not saved

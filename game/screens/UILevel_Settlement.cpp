@@ -8,12 +8,13 @@
 #include "engine/ui/Text.h"
 #include "game/av/CAudioMgr.h"
 #include "game/battle/FightState.h"
-#include "game/core/GameServices.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/field/PlayerManager.h"
 #include "game/player/PlayerData.h"
+#include "game/screens/AdOfferFlow.h"
 #include "game/screens/FormControls.h"
+#include "game/services/AdSdkMgr.h"
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/ui/UIManager.h"
@@ -21,7 +22,6 @@
 namespace game {
 namespace {
 
-constexpr int kAdTypeReward = 8;
 const char* const kNoAdvertTip = "广告还没有准备好，请稍后再试";
 const char* const kNoSweepTip = "不可扫荡，请先通关关卡";
 
@@ -71,15 +71,17 @@ void UILevel_Settlement::Display() {
     for (auto* panel : {&tranVictory, &tranRetreat, &tranDefeat})
         if (engine::Node* n = panel->Get()) n->SetActive(false);
     fightState = nullptr;
-    bPaid = bLeft = false;
-    if (auto& load = GameServices::Get().loadRewardAd) load(kAdTypeReward);
+    bPaid = bLeft = bAdAsked = false;
+    if (AdSdkMgr* sdk = AdSdkMgr::Instance())
+        sdk->LoadRewardAd(EM_AdType::Reward, AdOfferFlow::Handler(this, &UILevel_Settlement::AdReward));
 }
 
 void UILevel_Settlement::Hiding() {
     UIBase::Hiding();
     MessageCenter::RemoveListener(MessageType::Level_Settlement, {this, &UILevel_Settlement::Settlement});
     fightState = nullptr;
-    if (auto& load = GameServices::Get().loadRewardAd) load(kAdTypeReward);
+    bAdAsked = false;
+    if (AdSdkMgr* sdk = AdSdkMgr::Instance()) sdk->LoadRewardAd(EM_AdType::Reward, nullptr);
 }
 
 void UILevel_Settlement::OnDestroy() {
@@ -162,14 +164,28 @@ void UILevel_Settlement::OnBtnClickReward() {
 }
 
 void UILevel_Settlement::OnBtnClickRewardTriple() {
-    // No rewarded advert can be ready yet: the player is told so and can still take the plain reward.
-    engine::Log::Warning("请先加载广告");
+    if (bPaid || bAdAsked) return;
+    AdSdkMgr* sdk = AdSdkMgr::Instance();
+    if (sdk) {
+        sdk->SetAdRewardCallback(AdOfferFlow::Handler(this, &UILevel_Settlement::AdReward));
+        if (sdk->ShowRewardAd(EM_AdType::Reward)) {
+            bAdAsked = true;
+            return;
+        }
+        // Nothing loaded yet (the service has logged why): another load starts, so the same
+        // button works a moment later, and the plain reward stays on offer.
+        sdk->LoadRewardAd(EM_AdType::Reward, AdOfferFlow::Handler(this, &UILevel_Settlement::AdReward));
+    }
     ShowTip(kNoAdvertTip);
 }
 
 void UILevel_Settlement::AdReward(const KeyValueUpdate* kv) {
+    // Only the showing this settlement asked for pays, and only once.
+    if (!bAdAsked) return;
+    bAdAsked = false;
     const int* value = kv ? kv->ValueAs<int>() : nullptr;
-    if (value && *value == 1) Grant(kAdvertMultiple);
+    // A video that failed still leaves with the plain reward: the player forfeits nothing won.
+    Grant(value && *value == 1 ? kAdvertMultiple : 1);
     if (DataStatistical* analytics = DataStatistical::Instance()) analytics->SendCustomEvent(EM_DataType::RewardDbl);
     Leave(true);
 }

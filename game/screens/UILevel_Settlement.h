@@ -26,7 +26,8 @@ public:
     void Display() override;
     void Hiding() override;
 
-    // The advert service's reward callback: value 1 pays the doubled reward; any value leaves.
+    // The advert service's reward callback: value 1 pays the doubled reward, a failed video the
+    // plain one; either way the settlement leaves.
     void AdReward(const KeyValueUpdate* kv);
 
 protected:
@@ -61,6 +62,7 @@ private:
     FightState* fightState = nullptr;  // the battle being settled; cleared on hiding
     bool bPaid = false;                // this settlement's reward is granted
     bool bLeft = false;                // "Level_ExitFight" is posted
+    bool bAdAsked = false;             // the doubled reward's advert is on screen for this settlement
 };
 
 }  // namespace game

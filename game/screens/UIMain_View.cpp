@@ -191,6 +191,8 @@ void UIMain_View::OnBtnClick(const std::string& name, engine::Node*) {
         ReplaceWith(UIName::UIMain_Weapon, static_cast<int>(EM_DataType::Weapon));
     } else if (name == "Btn_Map") {
         ReplaceWith(UIName::UIMain_Map, static_cast<int>(EM_DataType::Map));
+    } else if (name == "Btn_Setting") {
+        if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UIMain_Setting);
     } else if (name == "Btn_Acc") {
         if (!CheckFreeAcc())
             if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UIMain_AdAcc);

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/services/BuildSettings.h"
 #include "game/services/SimulatedAdNetwork.h"
+#include "game/player/StatsRecorder.h"
 
 namespace game {
 namespace {
@@ -183,6 +184,7 @@ void AdSdkMgr::OnShownClosed() {
 void AdSdkMgr::BroadcastAdClose() {
     // A video that failed to play was not watched: its screen is told 0 and grants nothing.
     KeyValueUpdate payload(kRewardKey, m_bVideoError ? 0 : 1);
+    if (!m_bVideoError && m_ShowingType != EM_AdType::None) StatsRecorder::RecordAdvert();
     DelMessageDelivery callback = m_ShowingType != EM_AdType::None ? std::move(m_ShowingHandel) : std::move(handel);
     m_ShowingHandel = nullptr;
     m_ShowingType = EM_AdType::None;

@@ -26,8 +26,8 @@ const std::vector<const char*>& ContentCheck::RequiredUIRows() {
 
 const std::vector<const char*>& ContentCheck::ShippedUIRows() {
     static const std::vector<const char*> rows = {
-        "Canvas",    "Camera",     "RoleItem",  "UICommonTip", "UIFloatText", "UIHpBar",
-        "Load_Logo", "Main_Value", "Main_View", "Main_Role",   "GuideMask",
+        "Canvas",     "Camera",    "RoleItem",  "UICommonTip", "UIFloatText", "UIHpBar",     "Load_Logo",
+        "Main_Value", "Main_View", "Main_Role", "GuideMask",   "Main_Map",    "Level_Sweep", "Level_Acclerate",
     };
     return rows;
 }
@@ -55,6 +55,7 @@ std::vector<TableProblem> ContentCheck::CheckAssets() {
     std::vector<TableProblem> problems;
     TableChecks checks(tables, problems);
     checks.CheckAssetFiles();
+    checks.CheckMapPages();
     return problems;
 }
 

@@ -37,6 +37,10 @@ public:
     // Why a guide condition text is malformed, or empty.
     static std::string ConditionError(const std::string& condition);
 
+    // Every area's map page holds at least as many level points (images under its "LevelItem")
+    // as the area has levels; reads the page templates, so it belongs to the asset half.
+    void CheckMapPages();
+
 private:
     // A problem at a row of the table at `path`, in the named column (empty for the whole row).
     void Add(const std::string& path, int line, const std::string& column, const std::string& message);

@@ -62,6 +62,8 @@ struct UIName {
     static constexpr const char* UILevel_Pause = "Level_Pause";
     static constexpr const char* UILevel_Sweep = "Level_Sweep";
     static constexpr const char* UILevel_Acclerate = "Level_Acclerate";
+    static constexpr const char* UIMain_Setting = "Main_Setting";
+    static constexpr const char* UIMain_Stats = "Main_Stats";
 };
 
 }  // namespace game

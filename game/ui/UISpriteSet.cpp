@@ -166,6 +166,21 @@ void OtherAtlas() {
         Put(A, "HpBarBg", p, 9.0f);
     }
     {
+        // The settings gear: eight teeth round a wheel with a hub.
+        SpritePainter p(128, 128);
+        const vec4 steel = Rgb(236, 240, 248), shade = Rgb(64, 78, 112);
+        for (int t = 0; t < 8; ++t) {
+            const float a = 0.7853982f * static_cast<float>(t), c = std::cos(a), s = std::sin(a);
+            std::vector<vec2> tooth;
+            for (vec2 q : {vec2(-11, -58), vec2(11, -58), vec2(14, -36), vec2(-14, -36)})
+                tooth.push_back(vec2(64.0f) + vec2(q.x * c - q.y * s, q.x * s + q.y * c));
+            p.Draw(SpritePainter::Polygon(tooth), steel);
+        }
+        p.Draw(SpritePainter::Circle({64, 64}, 42), steel);
+        p.Draw(SpritePainter::Circle({64, 64}, 18), shade);
+        Put(A, "Setting", p);
+    }
+    {
         SpritePainter p(320, 160);
         Bubble(p, true);
         Put(A, "img_guide_tip_1", p);

@@ -1,5 +1,5 @@
 // The desktop shell's loop, run on SDL's offscreen driver: callbacks in order, window events
-// turned into background / foreground / quit, and the frame cap.
+// turned into focus / minimise / restore / quit, and the frame cap.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -49,22 +49,28 @@ TEST_F(DesktopShellTest, WindowEventsBecomeLifecycleCallbacks) {
         ++frames;
         log += "f";
         if (frames == 2) {
-            Push(SDL_WINDOWEVENT_FOCUS_LOST);
-            Push(SDL_WINDOWEVENT_MINIMIZED);  // a second notice of the same is no second call
-            Push(SDL_WINDOWEVENT_RESTORED);
+            Push(SDL_WINDOWEVENT_FOCUS_LOST);  // another window in front: frames go on
         }
-        if (frames == 4) Push(SDL_WINDOWEVENT_CLOSE);
+        if (frames == 3) {
+            Push(SDL_WINDOWEVENT_MINIMIZED);
+            Push(SDL_WINDOWEVENT_HIDDEN);  // a second notice of leaving is no second call
+            Push(SDL_WINDOWEVENT_RESTORED);
+            Push(SDL_WINDOWEVENT_FOCUS_GAINED);
+        }
+        if (frames == 5) Push(SDL_WINDOWEVENT_CLOSE);
     };
     callbacks.buildUI = [&](engine::UIDrawList& ui) {
         log += "u";
         TestScene::BuildUI(ui);
     };
     callbacks.scene = [&]() { return &scene; };
-    callbacks.background = [&]() { log += "B"; };
-    callbacks.foreground = [&]() { log += "F"; };
+    callbacks.window = [&](engine::WindowEvent event) {
+        const char* marks[] = {"l", "g", "M", "R"};  // focus lost, gained, minimised, restored
+        log += marks[static_cast<int>(event)];
+    };
     callbacks.quit = [&]() { log += "Q"; };
     EXPECT_EQ(RunDesktop(options, callbacks), 0);
-    EXPECT_EQ(log, "fufuBFfufuQ");
+    EXPECT_EQ(log, "fufulfuMRgfufuQ");
     EXPECT_EQ(engine::Screen::Width(), options.width) << "the drawable size became the screen size";
 }
 

@@ -132,6 +132,31 @@ TEST_F(ContentCheckTest, RunPrintsEveryProblemAndCountsThem) {
     EXPECT_NE(out.str().find("content check: " + std::to_string(count) + " problems"), std::string::npos);
 }
 
+TEST_F(ContentCheckTest, AMapPageNeedsAPointForEveryLevelOfItsArea) {
+    UseFixtureCopy();
+    fs::create_directories(fixture / "UI/Map");
+    for (int i = 1; i <= 6; ++i)
+        fs::copy(fs::path(savedAssets) / ("UI/Map/MapItem_" + std::to_string(i) + ".json"), fixture / "UI/Map");
+    // Three points for the ten levels of area 1002; no "LevelItem" at all on the page of 1003.
+    std::ofstream(fixture / "UI/Map/MapItem_2.json", std::ios::trunc)
+        << R"({"name":"MapItem_2","children":[{"name":"LevelItem","children":[)"
+        << R"({"name":"1","components":[{"type":"Image"}]},{"name":"2","components":[{"type":"Image"}]},)"
+        << R"({"name":"3","components":[{"type":"Image"}],"children":[{"name":"Label","components":[{"type":"Text"}]}]}]}]})";
+    std::ofstream(fixture / "UI/Map/MapItem_3.json", std::ios::trunc) << R"({"name":"MapItem_3","children":[]})";
+    std::vector<std::string> texts;
+    for (const TableProblem& p : ContentCheck::CheckAssets()) texts.push_back(p.ToString());
+    const std::string all = Joined(texts);
+    EXPECT_NE(all.find("Config/System/Area.txt:5:5: column \"LandItem\": map page \"UI/Map/MapItem_2\" has 3 level "
+                       "points under \"LevelItem\", but area 1002 has levels up to 100210"),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find("Config/System/Area.txt:6:5: column \"LandItem\": map page \"UI/Map/MapItem_3\" has no "
+                       "\"LevelItem\""),
+              std::string::npos)
+        << all;
+    EXPECT_EQ(all.find("MapItem_1"), std::string::npos) << "the shipped pages have their points";
+}
+
 TEST(TableCheckTexts, GroupsConditionsAndFactors) {
     int waves = 0;
     std::vector<int> types;

@@ -1,0 +1,69 @@
+#include "game/player/PlayerSettings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefStore.h"
+
+namespace game {
+namespace {
+
+int Volume(const nlohmann::json& j, const char* key, int fallback) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_number()) return fallback;
+    const double v = it->get<double>();
+    return std::isfinite(v) ? static_cast<int>(std::lround(std::clamp(v, 0.0, 100.0))) : fallback;
+}
+
+bool Flag(const nlohmann::json& j, const char* key, bool fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+}  // namespace
+
+PlayerSettings& PlayerSettings::Current() {
+    static PlayerSettings settings;
+    return settings;
+}
+
+std::string PlayerSettings::ToJson() const {
+    nlohmann::ordered_json j;
+    j["nMusicVolume"] = nMusicVolume;
+    j["nSoundVolume"] = nSoundVolume;
+    j["bMute"] = bMute;
+    j["bBatteryMode"] = bBatteryMode;
+    return j.dump();
+}
+
+bool PlayerSettings::FromJson(const std::string& text, PlayerSettings& out) {
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return false;
+    PlayerSettings s;
+    s.nMusicVolume = Volume(j, "nMusicVolume", s.nMusicVolume);
+    s.nSoundVolume = Volume(j, "nSoundVolume", s.nSoundVolume);
+    s.bMute = Flag(j, "bMute", s.bMute);
+    s.bBatteryMode = Flag(j, "bBatteryMode", s.bBatteryMode);
+    out = s;
+    return true;
+}
+
+void PlayerSettings::Load() {
+    Current() = PlayerSettings{};
+    auto text = engine::Prefs::Get().GetString(kPrefKey);
+    if (text && !FromJson(*text, Current()))
+        engine::Log::Warning(std::string("preference ") + kPrefKey + " is unreadable; using the default settings");
+}
+
+bool PlayerSettings::Save() { return engine::Prefs::Get().SetString(kPrefKey, Current().ToJson()); }
+
+void PlayerSettings::Apply() {
+    const PlayerSettings& s = Current();
+    engine::AudioSystem::SetMusicVolume(s.bMute ? 0.0f : static_cast<float>(s.nMusicVolume) / 100.0f);
+    engine::AudioSystem::SetEffectsVolume(s.bMute ? 0.0f : static_cast<float>(s.nSoundVolume) / 100.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// The player's settings: music and sound volumes, mute, battery mode. Kept under their own
+// preference key, outside the save record, so that importing or repairing a save never touches
+// them and they never reach the record's exact form. The settings form edits them; the audio
+// system and the desktop frame pacing read them.
+#include <string>
+
+namespace game {
+
+struct PlayerSettings {
+    static constexpr const char* kPrefKey = "PlayerSettings";
+
+    int nMusicVolume = 80;      // percent, 0..100
+    int nSoundVolume = 100;     // percent, 0..100
+    bool bMute = false;         // silences both without forgetting the volumes
+    bool bBatteryMode = false;  // draw at most 30 frames a second
+
+    // The settings in use (defaults until Load).
+    static PlayerSettings& Current();
+    // Reads the stored settings into Current(); a missing or unreadable entry gives the defaults
+    // (logged when unreadable, and left in the store until the next Save replaces it).
+    static void Load();
+    // Writes Current() to the store; false when the store refused (logged by the store).
+    static bool Save();
+    // Hands the volumes to the mixer.
+    static void Apply();
+
+    std::string ToJson() const;
+    // False (and `out` untouched) when `text` is no settings object; missing members keep defaults,
+    // volumes are clamped to 0..100.
+    static bool FromJson(const std::string& text, PlayerSettings& out);
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+# --fresh on a data folder that already holds a player's store: the store is kept aside under a
+# dated name, the new run starts a new player, and the kept file is the old store whole (a run
+# pointed at a copy of it finds the old progress).
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/old ${WORK}/check)
+file(WRITE ${WORK}/play.txt "wait 60\nquit\nexpect-state-min unlock 2\n")
+file(WRITE ${WORK}/check.txt "wait 2\nexpect-state-min unlock 2\nquit\n")
+function(run)
+  execute_process(COMMAND ${BIN} --headless ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "herocircle ${ARGN}: exit ${rc}\n${out}\n${err}")
+  endif()
+  set(output "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+run(--data-dir ${WORK}/old --seed 4 --script ${WORK}/play.txt)
+run(--data-dir ${WORK}/old --fresh --clock "2026-01-02 03:04:05" --seconds 1)
+set(kept ${WORK}/old/prefs.kept-20260102-030405.sqlite)
+if(NOT EXISTS ${kept})
+  message(FATAL_ERROR "--fresh kept no copy of the store:\n${output}")
+endif()
+if(NOT output MATCHES "kept as")
+  message(FATAL_ERROR "--fresh did not say where the store went:\n${output}")
+endif()
+file(COPY_FILE ${kept} ${WORK}/check/prefs.sqlite)
+run(--data-dir ${WORK}/check --script ${WORK}/check.txt)

@@ -1,0 +1,23 @@
+# A short balance simulation writes its CSV (header, one row per 10 s) and its plot, and leaves
+# no trace in the data folder it was not given.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${BIN} --simulate 0.05 --policy full --csv ${WORK}/sim.csv --plot ${WORK}/sim.png
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "exit ${rc}\n${out}\n${err}")
+endif()
+file(STRINGS ${WORK}/sim.csv lines)
+list(LENGTH lines n)
+list(GET lines 0 header)
+list(GET lines 19 last)
+if(NOT header STREQUAL "time_s,level,gold,gold_per_s,stone" OR NOT n EQUAL 20 OR NOT last MATCHES "^180,[0-9]+,[0-9]+,")
+  message(FATAL_ERROR "unexpected CSV (${n} lines): ${header} ... ${last}")
+endif()
+file(SIZE ${WORK}/sim.png size)
+if(size LESS 5000)
+  message(FATAL_ERROR "the plot is nearly empty (${size} bytes)")
+endif()
+if(NOT out MATCHES "policy full")
+  message(FATAL_ERROR "no summary line: ${out}")
+endif()
