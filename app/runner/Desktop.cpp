@@ -6,7 +6,6 @@
 #include "app/runner/RenderSetup.h"
 #include "app/shell/Shell.h"
 #include "engine/input/Input.h"
-#include "engine/ui/UISystem.h"
 #include "game/core/GameMgr.h"
 #include "game/player/PlayerSettings.h"
 #include "game/ui/UIManager.h"
@@ -53,11 +52,7 @@ int RunDesktopGame(const RunnerOptions& options) {
     if (options.frames) shell.maxFrames = *options.frames;
     ShellCallbacks callbacks;
     callbacks.frame = [&host](float dt) { host.Frame(dt); };
-    callbacks.buildUI = [&host](engine::UIDrawList& list) {
-        PublishSprites();  // forms made this frame may have drawn new sprites
-        engine::ui::BuildDrawList(host.Scene(), list);
-        AddDiagnosticsOverlay(list);
-    };
+    callbacks.buildUI = [&host](engine::UIDrawList& list) { BuildUIFrame(host.Scene(), list); };
     callbacks.scene = [&host] { return &host.Scene(); };
     callbacks.window = [&host](engine::WindowEvent event) { host.Window(event); };
     callbacks.pace = [&host] { return DesktopPace(host); };

@@ -9,19 +9,18 @@
 #include "engine/ui/SpriteIds.h"
 #include "engine/ui/SpriteSource.h"
 #include "engine/ui/TextMetrics.h"
+#include "engine/ui/UISystem.h"
 #include "engine/render/UIDrawList.h"
 #include "game/core/DiagnosticsConfig.h"
 #include "game/ui/UIWorldProjection.h"
 
 namespace app {
 
-void PublishSprites() {
-    // Called every drawn frame: nothing to do unless the UI drew a sprite since the last call.
-    static uint64_t publishedVersion = ~uint64_t{0};
-    if (engine::ui::SpriteSource::Version() == publishedVersion) return;
-    publishedVersion = engine::ui::SpriteSource::Version();
+bool PublishSprites() {
+    // Only what the UI drew without a picture: SpriteSource paints it now, the first time.
     static std::set<std::string> published;
-    for (const std::string& name : engine::ui::SpriteSource::Names()) {
+    bool any = false;
+    for (const std::string& name : engine::ui::SpriteIds::TakeWanted()) {
         if (published.count(name)) continue;
         const engine::ui::SpriteImage* image = engine::ui::SpriteSource::Find(name);
         if (!image || image->rgba.empty()) continue;
@@ -29,7 +28,16 @@ void PublishSprites() {
             engine::SpriteLibrary::Register(name, image->width, image->height, image->rgba.data(), image->border);
         engine::ui::SpriteIds::Set(name, id);
         published.insert(name);
+        any = true;
     }
+    return any;
+}
+
+void BuildUIFrame(engine::Scene& scene, engine::UIDrawList& list) {
+    engine::ui::BuildDrawList(scene, list);
+    // Sprites seen for the first time are drawn at once, not a frame late as plain colour.
+    if (PublishSprites()) engine::ui::BuildDrawList(scene, list);
+    AddDiagnosticsOverlay(list);
 }
 
 void UseRendererTextMetrics() {

@@ -3,14 +3,18 @@
 // (the desktop window, the runner's screenshots): the UI's generated sprites handed over, the UI's
 // text sizes measured with the real font, and world-to-screen projection through the main camera.
 namespace engine {
+class Scene;
 class UIDrawList;
-}
+}  // namespace engine
 
 namespace app {
 
-// Registers every sprite the UI drew in code with the renderer's sprite library and tells the UI
-// their ids; sprites already handed over are skipped.
-void PublishSprites();
+// Hands the sprites the UI asked for without an id (painting them first) to the renderer's
+// sprite library and tells the UI their ids; true when there were any.
+bool PublishSprites();
+// The UI of a drawn frame: the draw list, with the sprites it shows handed over, and the
+// developer overlays.
+void BuildUIFrame(engine::Scene& scene, engine::UIDrawList& list);
 // The UI measures text with the font the renderer draws with.
 void UseRendererTextMetrics();
 // UI markers over world objects project through engine::Camera::Main().

@@ -8,6 +8,7 @@
 #include "app/runner/RenderSetup.h"
 #include "app/runner/ScriptRunner.h"
 #include "app/shell/Shell.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UISystem.h"
@@ -41,12 +42,12 @@ bool TakeScreenshot(GameHost& host, const std::string& file, int width, int heig
         UseRendererTextMetrics();
     }
     renderer->Resize(width, height);
-    PublishSprites();
     engine::UIDrawList list;
-    engine::ui::BuildDrawList(host.Scene(), list);
-    AddDiagnosticsOverlay(list);
+    BuildUIFrame(host.Scene(), list);
     renderer->Render(host.Scene(), list);
     bool saved = renderer->SavePng(file, error);
+    // A picture is one frame: afterwards no screen shows the previews, and they sleep again.
+    engine::RenderTextures::ReportShown({});
     engine::Screen::SetSize(layoutWidth, layoutHeight);
     // The picture laid the forms out at its size; taps before the next frame find them at ours.
     engine::ui::UpdateLayout(host.Scene());

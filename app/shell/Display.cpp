@@ -18,7 +18,9 @@ bool DisplayAvailable() {
     if (WindowlessDriver(std::getenv("SDL_VIDEODRIVER"))) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const bool ok = !WindowlessDriver(SDL_GetCurrentVideoDriver()) && SDL_GetNumVideoDisplays() > 0;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // A display that answers stays open for the window that follows: starting SDL's video a
+    // second time (connecting to the display server again) was a fifth of a windowed start.
+    if (!ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return ok;
 }
 

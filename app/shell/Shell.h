@@ -56,7 +56,7 @@ struct ShellCallbacks {
 };
 
 // True when a window can be opened: a display server answers and SDL_VIDEODRIVER is not
-// "offscreen" or "dummy".
+// "offscreen" or "dummy". SDL's video stays started when it answers, for the window.
 bool DisplayAvailable();
 // The line main prints when there is no display and --headless was not given.
 std::string NoDisplayMessage(const std::string& program);

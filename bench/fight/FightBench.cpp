@@ -20,7 +20,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/UIDrawList.h"
-#include "engine/ui/UISystem.h"
 #include "game/av/ParticleEmitter.h"
 #include "game/battle/FightRoster.h"
 #include "game/battle/FightState.h"
@@ -126,13 +125,12 @@ void BM_RenderLargestFight(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 60 * 7; ++i) game.host->Frame(kFrame);
-    app::PublishSprites();
     engine::UIDrawList list;
     for (auto _ : state) {
         game.host->Frame(kFrame);
         if (!draw) continue;
         list = engine::UIDrawList{};
-        engine::ui::BuildDrawList(game.host->Scene(), list);
+        app::BuildUIFrame(game.host->Scene(), list);
         renderer->Render(game.host->Scene(), list);
         renderer->Finish();
     }

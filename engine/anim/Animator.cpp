@@ -134,6 +134,13 @@ void Animator::Rebind() {
     Bind();
 }
 
+void Animator::SamplePose() {
+    if (!controller_ || state_ < 0 || !PosesApplied()) return;
+    if (!bound_) Bind();
+    ApplyPose();
+    sincePose_ = 0.0f;
+}
+
 void Animator::Awake() {
     if (controller_ && !bound_) Bind();
 }
@@ -215,7 +222,11 @@ void Animator::Update() {
         time_ += step;
         fadeElapsed_ += step;
     }
-    if (PosesApplied() && (step > 0.0f || includeFrom)) ApplyPose();
+    if (step > 0.0f) sincePose_ += step;
+    if (PosesApplied() && (step > 0.0f || includeFrom) && (includeFrom || sincePose_ >= poseInterval)) {
+        ApplyPose();
+        sincePose_ = 0.0f;
+    }
     if (step > 0.0f || includeFrom) {
         fresh_ = false;
         FireEvents(from, time_, includeFrom);

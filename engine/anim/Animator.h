@@ -19,6 +19,9 @@ class Animator : public Component {
 public:
     float speed = 1.0f;        // playback rate; 0 freezes the clip (and its events)
     bool spreadStart = false;  // start a looping default state at a varied phase, so crowds do not move in step
+    // Seconds of clip between pose writes; 0 writes one every frame. States, times and events run
+    // every frame either way: a preview animates at a modest rate and its picture redraws as often.
+    float poseInterval = 0.0f;
 
     void ReadProperties(const nlohmann::json& properties) override;
     void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -49,6 +52,8 @@ public:
 
     // Finds the rig's nodes again (after parts of the model were replaced by hand).
     void Rebind();
+    // Writes the pose of the current time at once (a model waking up to be drawn this frame).
+    void SamplePose();
 
     // Whether animators write poses to their nodes. A run that draws nothing (the headless
     // runner with the null renderer) turns this off: states, times and events stay exactly the
@@ -86,6 +91,7 @@ private:
     uint32_t generation_ = 0;  // counts state entries, so event delivery notices a jump
     float fadeDuration_ = 0.0f;
     float fadeElapsed_ = 0.0f;
+    float sincePose_ = 0.0f;  // clip seconds since the last pose write, against poseInterval
     bool bound_ = false;
 };
 

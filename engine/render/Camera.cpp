@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/MeshPart.h"
+#include "engine/render/RenderGroup.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -64,6 +65,11 @@ void Camera::OnEnable() { EnabledCameras().push_back(this); }
 
 void Camera::OnDisable() {
     std::erase_if(EnabledCameras(), [this](const Weak<Camera>& c) { return !c || c.Get() == this; });
+}
+
+void Camera::SetRenderRoot(Node* root) {
+    renderRoot = root;
+    if (root && !root->GetComponent<RenderGroup>()) root->AddComponent<RenderGroup>();
 }
 
 int Camera::PixelWidth() const { return targetTexture ? targetTexture.width : Screen::Width(); }

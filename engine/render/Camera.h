@@ -14,6 +14,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 
@@ -32,6 +33,12 @@ public:
     uint32_t cullingMask = Layers::Everything;
     int depth = 0;                // cameras draw in increasing depth
     RenderTexture targetTexture;  // empty: the screen
+    // When set, the camera draws only this subtree (marked as a RenderGroup, which all other
+    // cameras leave out) instead of the whole scene.
+    Weak<Node> renderRoot;
+
+    // Makes `root` this camera's own subtree (null: the whole scene again).
+    void SetRenderRoot(Node* root);
 
     void ReadProperties(const nlohmann::json& p) override;
     bool WantsFrameCalls() const override { return false; }

@@ -1,11 +1,13 @@
 #include "engine/render/GLSceneDrawer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layers.h"
@@ -99,8 +101,8 @@ bool GLSceneDrawer::Init(const std::string& preamble, std::string* error) {
     if (!meshProgram_.Build(preamble, kMeshVS, kMeshFS, "mesh", error)) return false;
     if (!blobProgram_.Build(preamble, kBlobVS, kBlobFS, "shadow blob", error)) return false;
     glGenBuffers(1, &instanceBuffer_);
-    for (int p = 0; p < 7; ++p) {
-        const MeshData& data = PrimitiveMeshes::Get(static_cast<Primitive>(p));
+    for (int p = 0; p < static_cast<int>(meshes_.size()); ++p) {
+        const MeshData& data = PrimitiveMeshes::Get(static_cast<Primitive>(p % 7), static_cast<MeshDetail>(p / 7));
         MeshBuffers& m = meshes_[static_cast<size_t>(p)];
         glGenVertexArrays(1, &m.vao);
         glGenBuffers(1, &m.vertices);
@@ -147,7 +149,7 @@ bool GLSceneDrawer::Init(const std::string& preamble, std::string* error) {
     return true;
 }
 
-void GLSceneDrawer::DrawInstances(Primitive mesh, size_t first, size_t count, RenderStats& stats) {
+void GLSceneDrawer::DrawInstances(int mesh, size_t first, size_t count, RenderStats& stats) {
     const MeshBuffers& m = meshes_[static_cast<size_t>(mesh)];
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -194,35 +196,52 @@ void GLSceneDrawer::DrawBlobs(const std::vector<ShadowBlob>& blobs, const glm::m
     stats.triangles += static_cast<int>(blobs.size()) * 2;
 }
 
-void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float aspect, RenderStats& stats) {
-    const uint32_t mask = camera.cullingMask;
-    const auto seen = [mask](int layer) { return (Layers::Mask(layer) & mask) != 0; };
-    opaque_.clear();
-    transparent_.clear();
-    for (const SceneItem& item : scene.Items()) {
-        if (!seen(item.layer)) continue;
-        (item.transparent ? transparent_ : opaque_).push_back(&item);
-    }
-    blobs_.clear();
-    for (const ShadowBlob& blob : scene.Blobs())
-        if (seen(blob.layer)) blobs_.push_back(blob);
-    if (opaque_.empty() && transparent_.empty() && blobs_.empty()) return;
-
+void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float aspect, int pixelHeight,
+                         RenderStats& stats, Parts parts) {
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 projection =
         glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
     const glm::mat4 viewProj = projection * view;
     const glm::vec3 eye = camera.GetNode()->Position();
+    const Frustum frustum(viewProj);
+    // Pixels per unit of size at one unit in front of the camera.
+    const float focal = 0.5f * static_cast<float>(pixelHeight) / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const auto pick = [&](const SceneItem& item) {
+        const float depth = std::max((view * glm::vec4(item.center, 1.0f)).z, camera.nearClip);
+        return Pick{&item, MeshIndex(item.mesh, PrimitiveMeshes::DetailFor(item.size * focal / depth))};
+    };
+
+    const uint32_t mask = camera.cullingMask;
+    const auto seen = [mask](int layer) { return (Layers::Mask(layer) & mask) != 0; };
+    opaque_.clear();
+    transparent_.clear();
+    blobs_.clear();
+    const auto gather = [&](const std::vector<SceneItem>& items, const std::vector<ShadowBlob>& blobs) {
+        for (const SceneItem& item : items) {
+            if (!seen(item.layer)) continue;
+            if (!frustum.MayContain(item.center, item.radius)) {
+                ++stats.culled;
+                continue;
+            }
+            (item.transparent ? transparent_ : opaque_).push_back(pick(item));
+        }
+        for (const ShadowBlob& blob : blobs)
+            if (seen(blob.layer) &&
+                frustum.MayContain(glm::vec3(blob.centerStrength), std::max(blob.radius.x, blob.radius.y)))
+                blobs_.push_back(blob);
+    };
+    if (parts != Parts::Moving) gather(scene.StaticItems(), scene.StaticBlobs());
+    if (parts != Parts::Static) gather(scene.Items(), scene.Blobs());
+    if (opaque_.empty() && transparent_.empty() && blobs_.empty()) return;
 
     // Opaque parts grouped by mesh, then transparent ones farthest first.
-    std::stable_sort(opaque_.begin(), opaque_.end(),
-                     [](const SceneItem* a, const SceneItem* b) { return a->mesh < b->mesh; });
-    std::stable_sort(transparent_.begin(), transparent_.end(), [&view](const SceneItem* a, const SceneItem* b) {
-        return (view * glm::vec4(a->center, 1.0f)).z > (view * glm::vec4(b->center, 1.0f)).z;
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const Pick& a, const Pick& b) { return a.mesh < b.mesh; });
+    std::stable_sort(transparent_.begin(), transparent_.end(), [&view](const Pick& a, const Pick& b) {
+        return (view * glm::vec4(a.item->center, 1.0f)).z > (view * glm::vec4(b.item->center, 1.0f)).z;
     });
     instances_.clear();
-    for (const SceneItem* item : opaque_) instances_.push_back(item->gpu);
-    for (const SceneItem* item : transparent_) instances_.push_back(item->gpu);
+    for (const Pick& p : opaque_) instances_.push_back(p.item->gpu);
+    for (const Pick& p : transparent_) instances_.push_back(p.item->gpu);
 
     const SceneLight& light = scene.Lighting();
     meshProgram_.Use();
@@ -242,8 +261,8 @@ void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float
     glDisable(GL_BLEND);
     for (size_t i = 0; i < opaque_.size();) {
         size_t j = i;
-        while (j < opaque_.size() && opaque_[j]->mesh == opaque_[i]->mesh) ++j;
-        DrawInstances(opaque_[i]->mesh, i, j - i, stats);
+        while (j < opaque_.size() && opaque_[j].mesh == opaque_[i].mesh) ++j;
+        DrawInstances(opaque_[i].mesh, i, j - i, stats);
         i = j;
     }
 
@@ -257,8 +276,8 @@ void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float
         const size_t base = opaque_.size();
         for (size_t i = 0; i < transparent_.size();) {
             size_t j = i;
-            while (j < transparent_.size() && transparent_[j]->mesh == transparent_[i]->mesh) ++j;
-            DrawInstances(transparent_[i]->mesh, base + i, j - i, stats);
+            while (j < transparent_.size() && transparent_[j].mesh == transparent_[i].mesh) ++j;
+            DrawInstances(transparent_[i].mesh, base + i, j - i, stats);
             i = j;
         }
     }

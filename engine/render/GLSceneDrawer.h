@@ -1,7 +1,8 @@
 #pragma once
 // Draws the mesh parts a camera sees into the bound target: opaque parts first, one instanced
-// draw per primitive; then the ground blobs; then transparent parts back to front. Owned by the
-// GL renderer, which binds the target and clears it.
+// draw per primitive and level of detail; then the ground blobs; then transparent parts back to
+// front. Parts outside the camera's view are left out, and round parts small on screen use fewer
+// triangles. Owned by the GL renderer, which binds the target and clears it.
 #include <GLES3/gl3.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/GLProgram.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/SceneSnapshot.h"
 
 namespace engine {
@@ -24,8 +26,11 @@ public:
     GLSceneDrawer& operator=(const GLSceneDrawer&) = delete;
 
     bool Init(const std::string& preamble, std::string* error);
-    // `aspect` is the target's width over height.
-    void Draw(const SceneSnapshot& scene, const Camera& camera, float aspect, RenderStats& stats);
+    // Which of a snapshot's parts a pass draws: all, those under StaticRender nodes, or the rest.
+    enum class Parts { All, Static, Moving };
+    // `aspect` is the target's width over height, `pixelHeight` its height in pixels.
+    void Draw(const SceneSnapshot& scene, const Camera& camera, float aspect, int pixelHeight, RenderStats& stats,
+              Parts parts = Parts::All);
 
 private:
     struct MeshBuffers {
@@ -33,16 +38,24 @@ private:
         GLsizei indexCount = 0;
         bool doubleSided = false;
     };
+    // A part to draw and the mesh it is drawn with (primitive and detail, see MeshIndex).
+    struct Pick {
+        const SceneItem* item;
+        int mesh;
+    };
+    static int MeshIndex(Primitive primitive, MeshDetail detail) {
+        return static_cast<int>(detail) * 7 + static_cast<int>(primitive);
+    }
     // Draws instances [first, first + count) of the uploaded instance buffer with one mesh.
-    void DrawInstances(Primitive mesh, size_t first, size_t count, RenderStats& stats);
+    void DrawInstances(int mesh, size_t first, size_t count, RenderStats& stats);
     void DrawBlobs(const std::vector<ShadowBlob>& blobs, const glm::mat4& viewProj, RenderStats& stats);
 
     GLProgram meshProgram_, blobProgram_;
-    std::array<MeshBuffers, 7> meshes_{};
+    std::array<MeshBuffers, 7 * kMeshDetails> meshes_{};  // by MeshIndex
     GLuint instanceBuffer_ = 0;
     GLuint blobVao_ = 0, blobCorners_ = 0, blobInstances_ = 0;
     std::vector<MeshInstance> instances_;  // this pass, grouped by draw
-    std::vector<const SceneItem*> opaque_, transparent_;
+    std::vector<Pick> opaque_, transparent_;
     std::vector<ShadowBlob> blobs_;
 };
 

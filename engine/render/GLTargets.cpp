@@ -36,7 +36,7 @@ void GLTargets::Free(GLTarget& t) {
     t = GLTarget{};
 }
 
-const GLTarget& GLTargets::Get(const RenderTexture& texture) {
+GLTarget& GLTargets::Get(const RenderTexture& texture) {
     GLTarget& t = targets_[texture.id];
     if (t.framebuffer && (t.width != texture.width || t.height != texture.height)) Free(t);
     if (!t.framebuffer) Make(t, texture.width, texture.height);

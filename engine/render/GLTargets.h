@@ -16,6 +16,7 @@ struct GLTarget {
     GLuint color = 0;         // RGBA8 texture
     GLuint depthStencil = 0;  // renderbuffer
     int width = 0, height = 0;
+    uint64_t picture = 0;  // signature of what was last drawn into it; 0: nothing yet
 };
 
 class GLTargets {
@@ -26,7 +27,7 @@ public:
     GLTargets& operator=(const GLTargets&) = delete;
 
     // The target of a render texture, made (cleared to transparent) on first use.
-    const GLTarget& Get(const RenderTexture& texture);
+    GLTarget& Get(const RenderTexture& texture);
     // The colour texture of a handle already drawn into, or 0.
     GLuint ColorTexture(uint32_t id) const;
     void Release(uint32_t id);

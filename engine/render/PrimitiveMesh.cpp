@@ -8,11 +8,19 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int S = PrimitiveMeshes::kSegments;
+
+// Segments around the axis and rings per half of a rounded shape, by detail level.
+struct Resolution {
+    int segments;
+    int ringsPerHalf;
+};
+constexpr std::array<Resolution, kMeshDetails> kResolutions{{{PrimitiveMeshes::kSegments, 4}, {12, 3}, {8, 2}, {6, 2}}};
 
 class Builder {
 public:
+    explicit Builder(int segments = PrimitiveMeshes::kSegments) : S(segments) {}
     MeshData mesh;
+    const int S;  // segments around the y axis
 
     uint16_t Vertex(const glm::vec3& p, const glm::vec3& n) {
         mesh.vertices.push_back({p, glm::normalize(n)});
@@ -95,8 +103,8 @@ MeshData Box() {
 
 // A hemisphere-capped shape: rings from the top pole to the bottom pole, split at the equator by
 // a straight section of `middle` height (0 gives a sphere).
-MeshData Rounded(float radius, float middle, int ringsPerHalf) {
-    Builder b;
+MeshData Rounded(float radius, float middle, int segments, int ringsPerHalf) {
+    Builder b(segments);
     std::vector<Builder::Ring> rings;
     for (int i = 0; i <= ringsPerHalf; ++i) {
         const float theta = 0.5f * kPi * static_cast<float>(i) / static_cast<float>(ringsPerHalf);
@@ -113,16 +121,16 @@ MeshData Rounded(float radius, float middle, int ringsPerHalf) {
     return b.mesh;
 }
 
-MeshData Cylinder() {
-    Builder b;
+MeshData Cylinder(int segments) {
+    Builder b(segments);
     b.Rings({{0.5f, 0.5f, 0.0f, 1.0f}, {0.5f, -0.5f, 0.0f, 1.0f}});
     b.Disc(0.5f, 0.5f, 1.0f);
     b.Disc(-0.5f, 0.5f, -1.0f);
     return b.mesh;
 }
 
-MeshData Cone() {
-    Builder b;
+MeshData Cone(int segments) {
+    Builder b(segments);
     // The side's normal leans up by the slope (radius 0.5 over height 1).
     const glm::vec3 slope = glm::normalize(glm::vec3(1.0f, 0.5f, 0.0f));
     b.Rings({{0.0f, 0.5f, slope.y, slope.x}, {0.5f, -0.5f, slope.y, slope.x}});
@@ -143,13 +151,13 @@ MeshData Flat(bool plane) {
     return b.mesh;
 }
 
-MeshData Build(Primitive p) {
+MeshData Build(Primitive p, const Resolution& r) {
     switch (p) {
         case Primitive::Box: return Box();
-        case Primitive::Sphere: return Rounded(0.5f, 0.0f, 4);
-        case Primitive::Capsule: return Rounded(0.25f, 0.5f, 4);
-        case Primitive::Cylinder: return Cylinder();
-        case Primitive::Cone: return Cone();
+        case Primitive::Sphere: return Rounded(0.5f, 0.0f, r.segments, r.ringsPerHalf);
+        case Primitive::Capsule: return Rounded(0.25f, 0.5f, r.segments, r.ringsPerHalf);
+        case Primitive::Cylinder: return Cylinder(r.segments);
+        case Primitive::Cone: return Cone(r.segments);
         case Primitive::Plane: return Flat(true);
         case Primitive::Quad: return Flat(false);
     }
@@ -158,13 +166,24 @@ MeshData Build(Primitive p) {
 
 }  // namespace
 
-const MeshData& PrimitiveMeshes::Get(Primitive primitive) {
-    static const std::array<MeshData, 7> meshes = [] {
-        std::array<MeshData, 7> all;
-        for (int i = 0; i < 7; ++i) all[static_cast<size_t>(i)] = Build(static_cast<Primitive>(i));
+const MeshData& PrimitiveMeshes::Get(Primitive primitive, MeshDetail detail) {
+    static const std::array<std::array<MeshData, 7>, kMeshDetails> meshes = [] {
+        std::array<std::array<MeshData, 7>, kMeshDetails> all;
+        for (size_t d = 0; d < all.size(); ++d)
+            for (int i = 0; i < 7; ++i)
+                all[d][static_cast<size_t>(i)] = Build(static_cast<Primitive>(i), kResolutions[d]);
         return all;
     }();
-    return meshes[static_cast<size_t>(primitive)];
+    return meshes[static_cast<size_t>(detail)][static_cast<size_t>(primitive)];
+}
+
+MeshDetail PrimitiveMeshes::DetailFor(float pixelRadius) {
+    // A polygon of n sides misses its circle by r (1 - cos(pi / n)): that stays under 0.75 pixel
+    // at 12 sides up to a radius of 22 pixels, at 8 up to 10, at 6 up to 5.5.
+    if (pixelRadius >= 22.0f) return MeshDetail::Full;
+    if (pixelRadius >= 10.0f) return MeshDetail::High;
+    if (pixelRadius >= 5.5f) return MeshDetail::Medium;
+    return MeshDetail::Low;
 }
 
 }  // namespace engine

@@ -17,7 +17,9 @@ struct RenderStats {
     int drawCalls = 0;    // every draw, scene and UI
     int uiDrawCalls = 0;  // of those, the UI's
     int triangles = 0;
-    int cameras = 0;
+    int cameras = 0;         // cameras that drew
+    int camerasSkipped = 0;  // render-texture cameras left alone: their picture is not shown or has not changed
+    int culled = 0;          // mesh parts outside the view of a camera that drew
 };
 
 class Renderer {

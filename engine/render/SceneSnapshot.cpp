@@ -1,11 +1,14 @@
 #include "engine/render/SceneSnapshot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/render/Light.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RenderGroup.h"
+#include "engine/render/StaticRender.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -14,22 +17,40 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 
 struct Walker {
-    std::vector<SceneItem>& items;
-    std::vector<ShadowBlob>& blobs;
+    std::vector<SceneItem>* items;  // where parts go: the static lists inside StaticRender nodes
+    std::vector<ShadowBlob>* blobs;
     const engine::Light*& light;
     double time;
+    std::vector<SceneItem>* staticItems = nullptr;  // null: everything in `items`
+    std::vector<ShadowBlob>* staticBlobs = nullptr;
 
-    void Visit(const Node& node, const glm::mat4& parent) {
+    // `root`: the node the walk started from, which may itself be a render group.
+    void Visit(const Node& node, const glm::mat4& parent, const Node* root) {
         if (!node.ActiveSelf()) return;
+        const auto& components = node.Components();
+        bool staticHere = false;
+        for (const auto& c : components) {
+            if (!c->Enabled()) continue;
+            if (&node != root && dynamic_cast<const RenderGroup*>(c.get())) return;
+            if (staticItems && dynamic_cast<const StaticRender*>(c.get())) staticHere = true;
+        }
+        auto* const outerItems = items;
+        auto* const outerBlobs = blobs;
+        if (staticHere) {
+            items = staticItems;
+            blobs = staticBlobs;
+        }
         const glm::mat4 world = parent * node.LocalMatrix();
-        for (const auto& c : node.Components()) {
+        for (const auto& c : components) {
             if (auto* part = dynamic_cast<const MeshPart*>(c.get())) {
                 if (part->IsActiveAndEnabled()) Add(*part, node, world);
             } else if (auto* l = dynamic_cast<const engine::Light*>(c.get())) {
                 if (!light && l->IsActiveAndEnabled()) light = l;
             }
         }
-        for (size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.Child(i), world);
+        for (size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.Child(i), world, root);
+        items = outerItems;
+        blobs = outerBlobs;
     }
 
     void Add(const MeshPart& part, const Node& node, const glm::mat4& world) {
@@ -37,6 +58,13 @@ struct Walker {
         item.mesh = part.mesh;
         item.layer = node.Layer();
         item.center = glm::vec3(world[3]);
+        // The part's world bounding box (the mesh's half-extents through |rotation x scale|); the
+        // culling sphere is half its diagonal.
+        const glm::vec3 h = PrimitiveMeshes::Get(part.mesh).halfExtents;
+        glm::vec3 extent(0.0f);
+        for (int axis = 0; axis < 3; ++axis) extent += glm::abs(glm::vec3(world[axis])) * h[axis];
+        item.radius = glm::length(extent);
+        item.size = std::max(extent.x, std::max(extent.y, extent.z));
         item.transparent = part.color.a < 0.999f;
         MeshInstance& g = item.gpu;
         g.model = world;
@@ -50,16 +78,13 @@ struct Walker {
             g.flash = glm::vec4(glm::vec3(glm::mix(part.flashColorA, part.flashColorB, phase)), 1.0f);
         }
         g.params = glm::vec4(part.lit ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f);
-        items.push_back(item);
+        items->push_back(item);
         if (part.castsShadow && part.mesh != Primitive::Plane && part.mesh != Primitive::Quad)
-            AddBlob(part, node, world);
+            AddBlob(part, node, world, extent);
     }
 
-    void AddBlob(const MeshPart& part, const Node& node, const glm::mat4& world) {
-        // The part's world bounding box: the mesh's half-extents through |rotation x scale|.
-        const glm::vec3 h = PrimitiveMeshes::Get(part.mesh).halfExtents;
-        glm::vec3 extent(0.0f);
-        for (int axis = 0; axis < 3; ++axis) extent += glm::abs(glm::vec3(world[axis])) * h[axis];
+    // `extent`: half-sizes of the part's world bounding box.
+    void AddBlob(const MeshPart& part, const Node& node, const glm::mat4& world, const glm::vec3& extent) {
         const glm::vec3 center(world[3]);
         const float bottom = center.y - extent.y;
         if (bottom > SceneSnapshot::kContactHeight || center.y + extent.y < 0.0f) return;
@@ -68,7 +93,7 @@ struct Walker {
         blob.layer = node.Layer();
         blob.centerStrength = {center.x, 0.0f, center.z, strength * part.color.a};
         blob.radius = {extent.x * 1.25f, extent.z * 1.25f};
-        blobs.push_back(blob);
+        blobs->push_back(blob);
     }
 };
 
@@ -77,9 +102,11 @@ struct Walker {
 void SceneSnapshot::Collect(const Scene& scene, double time) {
     items_.clear();
     blobs_.clear();
+    staticItems_.clear();
+    staticBlobs_.clear();
     const engine::Light* light = nullptr;
-    Walker walker{items_, blobs_, light, time};
-    for (const auto& root : scene.Roots()) walker.Visit(*root, glm::mat4(1.0f));
+    Walker walker{&items_, &blobs_, light, time, &staticItems_, &staticBlobs_};
+    for (const auto& root : scene.Roots()) walker.Visit(*root, glm::mat4(1.0f), nullptr);
     light_ = SceneLight{};
     if (light) {
         light_.direction = light->GetNode()->Forward();
@@ -92,6 +119,20 @@ void SceneSnapshot::Collect(const Scene& scene, double time) {
         light_.sky = glm::vec3(defaults.ambient);
     }
     light_.ground = light_.sky * 0.75f;
+}
+
+void SceneSnapshot::CollectSubtree(const Node& root, double time, const SceneLight& light) {
+    items_.clear();
+    blobs_.clear();
+    staticItems_.clear();
+    staticBlobs_.clear();
+    const engine::Light* ignored = nullptr;
+    Walker walker{&items_, &blobs_, ignored, time};
+    if (root.ActiveInHierarchy()) {
+        const glm::mat4 parent = root.Parent() ? root.Parent()->WorldMatrix() : glm::mat4(1.0f);
+        walker.Visit(root, parent, &root);
+    }
+    light_ = light;
 }
 
 }  // namespace engine

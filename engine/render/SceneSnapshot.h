@@ -1,8 +1,10 @@
 #pragma once
 // What the renderer draws of a scene this frame, gathered in one walk over the active nodes:
-// every enabled mesh part with its world matrix, colour (flash applied) and layer, the soft
-// ground blobs under parts that stand on the ground, and the light. Cameras then pick the items
-// of their layers. Pure data, so tests check it without GL.
+// every enabled mesh part with its world matrix, colour (flash applied), layer and bounding
+// sphere, the soft ground blobs under parts that stand on the ground, and the light. Cameras
+// then pick the items of their layers inside their view. The walk leaves out render groups (a
+// preview's own subtree), which CollectSubtree gathers for their camera alone. Pure data, so
+// tests check it without GL.
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -13,6 +15,7 @@
 
 namespace engine {
 
+class Node;
 class Scene;
 
 // One mesh part as the GPU reads it per instance.
@@ -29,6 +32,8 @@ struct SceneItem {
     int layer = 0;
     bool transparent = false;
     glm::vec3 center{0.0f};  // world position, for back-to-front sorting
+    float radius = 0.0f;     // a sphere about `center` that holds the whole part, for culling
+    float size = 0.0f;       // the largest half-size of its bounding box, for its level of detail
     MeshInstance gpu;
 };
 
@@ -51,16 +56,23 @@ public:
     // Parts whose lowest point is at most this high above the ground cast a blob.
     static constexpr float kContactHeight = 0.25f;
 
-    // Gathers the scene; `time` (real seconds) drives flashing parts.
+    // Gathers the scene but its render groups; `time` (real seconds) drives flashing parts.
     void Collect(const Scene& scene, double time);
+    // Gathers only the subtree of `root` (a render group's camera), lit by `light`.
+    void CollectSubtree(const Node& root, double time, const SceneLight& light);
 
     const std::vector<SceneItem>& Items() const { return items_; }
     const std::vector<ShadowBlob>& Blobs() const { return blobs_; }
+    // The parts and blobs under StaticRender nodes, kept apart from the others.
+    const std::vector<SceneItem>& StaticItems() const { return staticItems_; }
+    const std::vector<ShadowBlob>& StaticBlobs() const { return staticBlobs_; }
     const SceneLight& Lighting() const { return light_; }
 
 private:
     std::vector<SceneItem> items_;
     std::vector<ShadowBlob> blobs_;
+    std::vector<SceneItem> staticItems_;
+    std::vector<ShadowBlob> staticBlobs_;
     SceneLight light_;
 };
 

@@ -79,6 +79,9 @@ public:
     void AddQuad(const UIQuadCmd& q) { cmds_.push_back({UIDrawCmd::Kind::Quad, q, {}}); }
     void AddText(const UITextCmd& t) { cmds_.push_back({UIDrawCmd::Kind::Text, {}, t}); }
     const std::vector<UIDrawCmd>& Commands() const { return cmds_; }
+    // The render textures whose quads show on the canvas: inside their clip rectangle and the
+    // canvas by some area (a preview scrolled out of its list is not shown).
+    std::vector<uint32_t> ShownTextures() const;
     // Canvas size in canvas units the commands were laid out for.
     glm::vec2 canvasSize{750, 1334};
 

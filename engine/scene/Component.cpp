@@ -20,11 +20,15 @@ void Component::SetEnabled(bool enabled) {
         }
         if (!enabledNotified_ && enabled_) {
             enabledNotified_ = true;
+            node_->GetScene()->Register(this);
             OnEnable();
         }
     } else if (!enabled && enabledNotified_) {
         enabledNotified_ = false;
-        if (Scene* s = GetScene()) s->Routines().StopAll(this);
+        if (Scene* s = GetScene()) {
+            s->Routines().StopAll(this);
+            s->Unregister(this);
+        }
         OnDisable();
     }
 }

@@ -61,7 +61,9 @@ private:
     bool started_ = false;
     bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;        // OnDestroy ran
+    bool joining_ = false;          // enabled since the scene last merged its frame-call list
     int liveIndex_ = -1;            // slot in the scene's frame-call list, -1 when not in it
+    uint64_t order_ = 0;            // when it was attached: frame calls run in this order
 };
 
 }  // namespace engine

@@ -44,11 +44,15 @@ void Node::RefreshActivation() {
             }
             if (c->enabled_ && !c->enabledNotified_) {
                 c->enabledNotified_ = true;
+                scene_->Register(c);
                 c->OnEnable();
             }
         } else if (c->enabledNotified_) {
             c->enabledNotified_ = false;
-            if (scene_) scene_->Routines().StopAll(c);
+            if (scene_) {
+                scene_->Routines().StopAll(c);
+                scene_->Unregister(c);
+            }
             c->OnDisable();
         }
     }
@@ -238,14 +242,16 @@ glm::vec3 Node::InverseTransformPoint(const glm::vec3& world) const {
 
 void Node::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
+    static uint64_t attached = 0;
     raw->node_ = this;
+    raw->order_ = ++attached;
     components_.push_back(std::move(component));
-    if (scene_) scene_->Register(raw);
     if (activeInHierarchy_ && scene_ && !IsDestroyPending()) {
         raw->awoken_ = true;
         raw->Awake();
         if (raw->enabled_ && activeInHierarchy_ && !raw->enabledNotified_ && !raw->destroyed_) {
             raw->enabledNotified_ = true;
+            scene_->Register(raw);
             raw->OnEnable();
         }
     }
@@ -267,7 +273,7 @@ void Node::SetSceneRecursive(Scene* scene) {
     if (scene_ != scene) {
         for (auto& c : components_) {
             if (scene_) scene_->Unregister(c.get());
-            if (scene && !c->destroyed_) scene->Register(c.get());
+            if (scene && !c->destroyed_ && c->enabledNotified_) scene->Register(c.get());
         }
         scene_ = scene;
     }

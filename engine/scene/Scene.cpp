@@ -16,6 +16,7 @@ Scene::~Scene() {
     // Tell every component it is going, then free; nothing runs frames any more.
     for (auto& root : roots_) root->NotifyDestroy();
     live_.clear();
+    joining_.clear();
     roots_.clear();
     if (CurrentScene() == this) CurrentScene() = nullptr;
 }
@@ -64,12 +65,16 @@ Node* Scene::FindNode(std::string_view nameOrPath, bool includeInactive) const {
 }
 
 void Scene::Register(Component* c) {
-    if (c->liveIndex_ >= 0 || !c->WantsFrameCalls()) return;
-    c->liveIndex_ = static_cast<int>(live_.size());
-    live_.push_back(c);
+    if (c->liveIndex_ >= 0 || c->joining_ || !c->WantsFrameCalls()) return;
+    c->joining_ = true;
+    joining_.push_back(c);
 }
 
 void Scene::Unregister(Component* c) {
+    if (c->joining_) {
+        std::replace(joining_.begin(), joining_.end(), c, static_cast<Component*>(nullptr));
+        c->joining_ = false;
+    }
     if (c->liveIndex_ < 0) return;
     if (static_cast<size_t>(c->liveIndex_) < live_.size() && live_[c->liveIndex_] == c) {
         live_[c->liveIndex_] = nullptr;
@@ -85,7 +90,29 @@ void Scene::Compact() {
     liveHasHoles_ = false;
 }
 
+void Scene::Merge() {
+    if (joining_.empty()) return;
+    std::erase(live_, nullptr);
+    liveHasHoles_ = false;
+    const size_t first = live_.size();
+    for (Component* c : joining_) {
+        if (!c) continue;
+        c->joining_ = false;
+        if (!c->started_) startsDue_ = true;
+        live_.push_back(c);
+    }
+    joining_.clear();
+    // Mostly appended in order already; re-enabled components move back to their place.
+    const auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+    std::sort(live_.begin() + static_cast<std::ptrdiff_t>(first), live_.end(), byOrder);
+    std::inplace_merge(live_.begin(), live_.begin() + static_cast<std::ptrdiff_t>(first), live_.end(), byOrder);
+    for (size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<int>(i);
+}
+
 void Scene::StartPending() {
+    Merge();
+    if (!startsDue_) return;
+    startsDue_ = false;
     const size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
@@ -96,12 +123,14 @@ void Scene::StartPending() {
     }
 }
 
+// The list holds only active components and a component that stops being so leaves it at once
+// (a null slot), so the loops below need no activity checks of their own.
 void Scene::FixedUpdate() {
     StartPending();
     const size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+        if (c && c->started_) c->FixedUpdate();
     }
 }
 
@@ -110,16 +139,17 @@ void Scene::Update() {
     const size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) c->Update();
+        if (c && c->started_) c->Update();
     }
     routines_.StepFrame();
 }
 
 void Scene::LateUpdate() {
+    Merge();
     const size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
+        if (c && c->started_) c->LateUpdate();
     }
 }
 
@@ -196,7 +226,9 @@ void Scene::Clear() {
 }
 
 size_t Scene::LiveComponentCount() const {
-    return static_cast<size_t>(std::count_if(live_.begin(), live_.end(), [](auto* c) { return c; }));
+    const auto present = [](const Component* c) { return c != nullptr; };
+    return static_cast<size_t>(std::count_if(live_.begin(), live_.end(), present) +
+                               std::count_if(joining_.begin(), joining_.end(), present));
 }
 
 }  // namespace engine

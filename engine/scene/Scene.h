@@ -58,13 +58,18 @@ public:
     void Clear();
 
     RoutineScheduler& Routines() { return routines_; }
+    // Components that get frame calls now: active, enabled and wanting them.
     size_t LiveComponentCount() const;
 
 private:
     friend class Node;
     friend class Component;
+    // A component joins the frame calls when it becomes active and enabled, and leaves when it
+    // stops being so: frames never walk what is switched off.
     void Register(Component* c);
     void Unregister(Component* c);
+    // Brings the components that joined since the last phase into the list, in attach order.
+    void Merge();
     void QueueDestroy(Node* node);
     void QueueDestroy(Component* component);
     void DestroyNow(Node* node);
@@ -73,8 +78,10 @@ private:
     void StartPending();  // Start of components that are live and have not started
 
     std::vector<std::unique_ptr<Node>> roots_;
-    std::vector<Component*> live_;  // components with frame calls; null where one was removed
+    std::vector<Component*> live_;     // active components with frame calls, in attach order; null where one left
+    std::vector<Component*> joining_;  // became active since the last Merge; null where one left again
     bool liveHasHoles_ = false;
+    bool startsDue_ = false;  // a component that has not started joined the list
     std::vector<Weak<Node>> pendingNodes_;
     std::vector<Weak<Component>> pendingComponents_;
     RoutineScheduler routines_;

@@ -7,9 +7,18 @@
 
 namespace engine::ui {
 namespace {
-std::map<std::string, SpriteImage>& Table() {
-    static std::map<std::string, SpriteImage> table;
+// A sprite's pixels, or the painter that makes them on first use.
+struct Entry {
+    SpriteImage image;
+    std::function<SpriteImage()> paint;  // empty once painted
+};
+std::map<std::string, Entry>& Table() {
+    static std::map<std::string, Entry> table;
     return table;
+}
+size_t& Painted() {
+    static size_t painted = 0;
+    return painted;
 }
 // The built-in shapes are drawn the first time anyone asks for a sprite.
 uint64_t& VersionSlot() {
@@ -25,9 +34,16 @@ void EnsureBuiltins() {
 }  // namespace
 
 void SpriteSource::Register(const std::string& name, SpriteImage image) {
-    Table()[name] = std::move(image);
+    Table()[name] = Entry{std::move(image), {}};
     ++VersionSlot();
 }
+
+void SpriteSource::RegisterPainter(const std::string& name, std::function<SpriteImage()> paint) {
+    Table()[name] = Entry{{}, std::move(paint)};
+    ++VersionSlot();
+}
+
+size_t SpriteSource::PaintedCount() { return Painted(); }
 
 uint64_t SpriteSource::Version() {
     EnsureBuiltins();
@@ -37,13 +53,21 @@ uint64_t SpriteSource::Version() {
 const SpriteImage* SpriteSource::Find(const std::string& name) {
     EnsureBuiltins();
     auto it = Table().find(name);
-    return it == Table().end() ? nullptr : &it->second;
+    if (it == Table().end()) return nullptr;
+    Entry& e = it->second;
+    if (e.paint) {
+        auto paint = std::move(e.paint);
+        e.paint = nullptr;
+        e.image = paint();
+        ++Painted();
+    }
+    return &e.image;
 }
 
 std::vector<std::string> SpriteSource::Names() {
     EnsureBuiltins();
     std::vector<std::string> names;
-    for (auto& [name, image] : Table()) names.push_back(name);
+    for (auto& [name, entry] : Table()) names.push_back(name);
     return names;
 }
 

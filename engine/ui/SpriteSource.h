@@ -1,9 +1,12 @@
 #pragma once
 // Pictures the UI refers to by name, as RGBA pixels made in code: the built-in shapes (panels,
 // buttons, circle, glow, arrow, the spotlight hole) register themselves on first use, the game
-// adds its own (icons, frames). The renderer uploads them once and tells SpriteIds which id
-// each name got. Names of atlas sprites are "<atlas path>/<sprite>", e.g. "UI/Atlas/WeaponIcon/3".
+// adds its own (icons, frames). Most come as painters: the pixels are painted the first time
+// anyone asks for them and kept, so a run paints only what it draws (a headless run, nothing).
+// The renderer uploads them once and tells SpriteIds which id each name got. Names of atlas
+// sprites are "<atlas path>/<sprite>", e.g. "UI/Atlas/WeaponIcon/3".
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +23,12 @@ class SpriteSource {
 public:
     // Adds or replaces a sprite.
     static void Register(const std::string& name, SpriteImage image);
-    // Null when no sprite has that name.
+    // Adds or replaces a sprite whose pixels `paint` makes on the first Find.
+    static void RegisterPainter(const std::string& name, std::function<SpriteImage()> paint);
+    // Null when no sprite has that name; paints a sprite that was not painted yet.
     static const SpriteImage* Find(const std::string& name);
+    // Sprites painted so far (tests, and the start-up figures).
+    static size_t PaintedCount();
     static bool Has(const std::string& name) { return Find(name) != nullptr; }
     // Every name, sorted.
     static std::vector<std::string> Names();

@@ -130,12 +130,15 @@ private:
     engine::Node* CreateModel(const RoleInfo& info, engine::Node* parent);
     RoleCompose* AttachRole(engine::Node* model, const RoleInfo& info, int index, int nTimeScale);
 
-    // A preview camera from strCameraPath under `parent`, drawing the "UIModel" layer into `target`.
-    void CreatePreviewCamera(engine::Node* parent, const glm::vec3& local, const glm::vec3* angles,
+    // A preview camera from strCameraPath under `parent`, drawing the "UIModel" layer of that
+    // subtree alone into `target`, asleep with `model`'s animation while nobody sees the picture.
+    void CreatePreviewCamera(engine::Node* parent, engine::Node* model, const glm::vec3& local, const glm::vec3* angles,
                              const engine::RenderTexture& target);
 
     std::vector<engine::Weak<RoleCompose>> m_listCompose;
     engine::Weak<engine::Node> _Role;
+    engine::RenderTexture singleTexture_;  // the single role preview's picture, released with it
+    engine::RenderTexture weaponTexture_;  // the weapon preview's
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 // PlayerManager: the preview models themselves. Each preview is a model on the "UIModel" layer
-// with its own camera drawing into a render texture that a screen's raw image shows.
+// with its own camera drawing into a render texture that a screen's raw image shows. The camera
+// draws only its own preview root (a render group that no other camera walks), and sleeps with
+// the model's animation while no screen shows the texture (PreviewPacing).
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/CHelperRes.h"
 #include "game/field/PlayerManager.h"
+#include "game/field/PreviewPacing.h"
 #include "game/tables/Constants.h"
 
 namespace game {
@@ -39,8 +42,8 @@ void DestroyChildren(engine::Node* root, bool stopAnimation) {
 
 }  // namespace
 
-void PlayerManager::CreatePreviewCamera(engine::Node* parent, const glm::vec3& local, const glm::vec3* angles,
-                                        const engine::RenderTexture& target) {
+void PlayerManager::CreatePreviewCamera(engine::Node* parent, engine::Node* model, const glm::vec3& local,
+                                        const glm::vec3* angles, const engine::RenderTexture& target) {
     engine::Node* node = CHelper::CreatePrefabByPath(strCameraPath, parent);
     if (!node) {
         engine::Log::Error("the preview camera template \"" + strCameraPath +
@@ -53,6 +56,8 @@ void PlayerManager::CreatePreviewCamera(engine::Node* parent, const glm::vec3& l
     if (!camera) camera = node->AddComponent<engine::Camera>();
     camera->cullingMask = engine::Layers::Mask(engine::Layers::UIModel);
     camera->targetTexture = target;
+    camera->SetRenderRoot(parent);
+    node->AddComponent<PreviewPacing>()->Watch(target, camera, model);
 }
 
 engine::RenderTexture PlayerManager::CreateUIRoleModel(const RoleInfo& info) {
@@ -67,7 +72,7 @@ engine::RenderTexture PlayerManager::CreateUIRoleModel(const RoleInfo& info) {
     model->SetLocalScale(glm::vec3(info.fUIScale));
     model->SetLocalEulerAngles(glm::vec3(0.0f, info.fUIAngle, 0.0f));
     const glm::vec3 angles(10.0f, 180.0f, 0.0f);
-    CreatePreviewCamera(holder, glm::vec3(0.0f, 1.3f, 2.0f), &angles, texture);
+    CreatePreviewCamera(holder, model, glm::vec3(0.0f, 1.3f, 2.0f), &angles, texture);
     listTranUIRole.emplace_back(model);
     return texture;
 }
@@ -75,6 +80,7 @@ engine::RenderTexture PlayerManager::CreateUIRoleModel(const RoleInfo& info) {
 engine::RenderTexture PlayerManager::CreateUISingleRole(const RoleInfo& info, bool forword) {
     RemoveUISingleRole();
     engine::RenderTexture texture = NewTexture(textureDescriptorHD);
+    singleTexture_ = texture;
     engine::Node* root = tranUISingleRole.Get();
     if (!root) return texture;
     engine::Node* model = PreviewModel(info.strModel, root);
@@ -83,28 +89,35 @@ engine::RenderTexture PlayerManager::CreateUISingleRole(const RoleInfo& info, bo
     model->SetLocalEulerAngles(glm::vec3(0.0f, forword ? 0.0f : info.fUIAngle, 0.0f));
     _Role = model;
     const glm::vec3 angles(10.0f, 180.0f, 0.0f);
-    CreatePreviewCamera(root, glm::vec3(0.0f, 1.3f, 2.0f), &angles, texture);
+    CreatePreviewCamera(root, model, glm::vec3(0.0f, 1.3f, 2.0f), &angles, texture);
     return texture;
 }
 
+// The screens drop the texture with the preview; the picture behind it goes too, or every role
+// card opened would keep another 512 x 512 target for the rest of the run.
 void PlayerManager::RemoveUISingleRole() {
     _Role.Reset();
     DestroyChildren(tranUISingleRole.Get(), true);
+    engine::RenderTextures::Release(singleTexture_);
 }
 
 engine::RenderTexture PlayerManager::CreateUIWeapon(const WeaponInfo& info, bool) {
     RemoveUIWeapon();
     engine::RenderTexture texture = NewTexture(textureDescriptorHD);
+    weaponTexture_ = texture;
     engine::Node* root = tranUIWeapon.Get();
     if (!root) return texture;
     engine::Node* model = PreviewModel(info.strModel, root);
     model->SetLocalPosition(glm::vec3(0.0f));
     model->SetLocalScale(glm::vec3(1.0f));
     model->SetLocalEulerAngles(glm::vec3(315.0f, 90.0f, 0.0f));
-    CreatePreviewCamera(root, glm::vec3(0.8f, 0.8f, -2.0f), nullptr, texture);
+    CreatePreviewCamera(root, model, glm::vec3(0.8f, 0.8f, -2.0f), nullptr, texture);
     return texture;
 }
 
-void PlayerManager::RemoveUIWeapon() { DestroyChildren(tranUIWeapon.Get(), false); }
+void PlayerManager::RemoveUIWeapon() {
+    DestroyChildren(tranUIWeapon.Get(), false);
+    engine::RenderTextures::Release(weaponTexture_);
+}
 
 }  // namespace game

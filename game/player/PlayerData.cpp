@@ -253,14 +253,23 @@ void PlayerData::SetStone(int stone) {
     MessageCenter::SendMessage(MessageType::Main_Updata_GoldStone);
 }
 
+// The record's text stays the one truth (the save and set-save write it directly); the cache
+// notices when it no longer matches.
 const mpz_class& PlayerData::Gold() {
-    if (!_Gold || _Gold->first != m_PlayerInfo.Gold) _Gold.emplace(m_PlayerInfo.Gold, Value(m_PlayerInfo.Gold).v());
-    return _Gold->second;
+    if (!_Gold || _Gold->text != m_PlayerInfo.Gold)
+        _Gold.emplace(GoldForms{m_PlayerInfo.Gold, Value(m_PlayerInfo.Gold).v(), {}});
+    return _Gold->value;
+}
+
+const std::string& PlayerData::GoldDisplayText() {
+    Gold();
+    if (_Gold->display.empty()) _Gold->display = Value(_Gold->value).ValueToString();
+    return _Gold->display;
 }
 
 void PlayerData::SetGold(const mpz_class& gold) {
     m_PlayerInfo.Gold = gold.get_str();
-    _Gold.emplace(m_PlayerInfo.Gold, gold);
+    _Gold.emplace(GoldForms{m_PlayerInfo.Gold, gold, {}});
     MessageCenter::SendMessage(MessageType::Main_Updata_GoldStone);
 }
 

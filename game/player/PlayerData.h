@@ -44,7 +44,10 @@ public:
     int Stone() const { return m_PlayerInfo.Stone; }
     // Posts "Main_Updata_GoldStone".
     void SetStone(int stone);
+    // The gold, parsed once per change of the record's text (not once per call).
     const mpz_class& Gold();
+    // Its display text ("12.3万"), formatted once per change however many screens show it.
+    const std::string& GoldDisplayText();
     // Posts "Main_Updata_GoldStone".
     void SetGold(const mpz_class& gold);
 
@@ -85,7 +88,13 @@ private:
     bool KeepAside(const std::string& text, const std::string& what);
 
     PlayerInfo m_PlayerInfo;
-    std::optional<std::pair<std::string, mpz_class>> _Gold;  // cache: the text it was read from
+    // Gold in its other forms, kept for the record text they were made from; not saved.
+    struct GoldForms {
+        std::string text;     // the record's decimal text these belong to
+        mpz_class value;      // parsed
+        std::string display;  // display text, empty until asked for
+    };
+    std::optional<GoldForms> _Gold;
     std::string m_LastGoodText;  // the record last read whole or written; becomes the backup
     std::vector<std::pair<std::string, std::string>> m_PendingAside;  // asides not yet stored
     std::string m_strRecovery;

@@ -71,7 +71,7 @@ void UIMain_Value::PlayStoneEffect(const KeyValueUpdate*) {
 
 void UIMain_Value::WriteCurrencies() {
     PlayerData& player = PlayerData::Instance();
-    if (engine::ui::Text* t = TextGold.Get()) t->SetText(CHelper::ValueToString(player.Gold()));
+    if (engine::ui::Text* t = TextGold.Get()) t->SetText(player.GoldDisplayText());
     if (engine::ui::Text* t = TextStone.Get()) t->SetText(std::to_string(player.Stone()));
 }
 

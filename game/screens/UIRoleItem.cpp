@@ -84,8 +84,7 @@ void UIRoleItem::UpdateItemState() {
         if (engine::Node* n = Img_Lock.Get()) n->SetActive(true);
         return;
     }
-    clickInfo = PlayerData::Instance().GetRoleClikInfo(*info);
-    SetPriceText(Value(clickInfo.Gold).ValueToString());
+    SetClickInfo(PlayerData::Instance().GetRoleClikInfo(*info));
     if (!bListening) {
         bListening = true;
         MessageCenter::RegisterListener(MessageType::Main_Updata_GoldStone, {this, &UIRoleItem::UpdateBuyBtnState});
@@ -93,9 +92,10 @@ void UIRoleItem::UpdateItemState() {
     UpdateBuyBtnState(nullptr);
 }
 
+// Every payment lands here for every buyable entry: a comparison of two numbers, nothing parsed.
 void UIRoleItem::UpdateBuyBtnState(const KeyValueUpdate*) {
     if (em_RoleState != EM_UIRoleState::Buy) return;
-    if (engine::Node* n = Img_Lock.Get()) n->SetActive(PlayerData::Instance().Gold() < Value(clickInfo.Gold).v());
+    if (engine::Node* n = Img_Lock.Get()) n->SetActive(PlayerData::Instance().Gold() < price_);
 }
 
 void UIRoleItem::OnBtnClickShowRole() {
@@ -108,7 +108,7 @@ void UIRoleItem::OnBtnClickBuyPerson() {
     if (!info || em_RoleState != EM_UIRoleState::Buy) return;
     PlayerData& player = PlayerData::Instance();
     UIManager* ui = UIManager::Instance();
-    const mpz_class price = Value(clickInfo.Gold).v();
+    const mpz_class price = price_;
     const mpz_class gold = player.Gold();
     if (gold < price) {
         ShowTip(RoleShopRules::PickVariant(Constants::Tips_NeedMoreGold, engine::Random::Global()));
@@ -122,14 +122,20 @@ void UIRoleItem::OnBtnClickBuyPerson() {
         ShowTip(Constants::Tips_NeedMorePlace);
         return;
     }
-    player.SetGold(gold - price);
-    clickInfo.nLevel = info->nLevel;
-    clickInfo.Gold = RoleShopRules::NextPrice(price, *info).get_str();
+    // The new price is in place before the payment tells the entries that the gold changed.
+    const mpz_class next = RoleShopRules::NextPrice(price, *info);
+    SetClickInfo(RoleClickInfo{info->nLevel, next.get_str()}, &next);
     player.SetRoleClikInfo(clickInfo);
+    player.SetGold(gold - price);
     MessageCenter::SendMessage(MessageType::Main_Role_Buy, KeyValueUpdate(MessageType::Main_Role_Buy, info));
     ShowTip("购买角色成功！");
-    SetPriceText(Value(clickInfo.Gold).ValueToString());
     UpdateBuyBtnState(nullptr);
+}
+
+void UIRoleItem::SetClickInfo(RoleClickInfo click, const mpz_class* parsed) {
+    clickInfo = std::move(click);
+    price_ = parsed ? *parsed : Value(clickInfo.Gold).v();
+    SetPriceText(CHelper::ValueToString(price_));
 }
 
 void UIRoleItem::SetPriceText(const std::string& text) {

@@ -4,6 +4,8 @@
 // not reach the price, or the level at which it becomes buyable). Buying pays the price, raises
 // it for next time and asks the main state for a new role on the field; refusals show a tip and
 // count toward the gold and acceleration offers. Tapping the preview opens the role card.
+#include <gmpxx.h>
+
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -47,6 +49,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The entry's price record and the number it holds (parsed here unless given), and its text.
+    void SetClickInfo(RoleClickInfo click, const mpz_class* parsed = nullptr);
     void SetPriceText(const std::string& text);
     void ShowTip(const std::string& text) const;
 
@@ -60,6 +64,7 @@ private:
     engine::Weak<engine::ui::Text> Text_Gold;     // price, or the level it is buyable from
     const RoleInfo* info = nullptr;
     RoleClickInfo clickInfo;  // the current price, taken when the entry became buyable
+    mpz_class price_;         // clickInfo.Gold as a number, parsed once per change
     EM_UIRoleState em_RoleState = EM_UIRoleState::None;
     bool bListening = false;  // UpdateBuyBtnState is registered
 };

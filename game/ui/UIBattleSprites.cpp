@@ -26,23 +26,25 @@ std::vector<vec2> Chevron(float top, float depth, bool up) {
     return pts;
 }
 
-void Put(const std::string& name, const SpritePainter& p) {
-    SpriteSource::Register(SpriteSource::AtlasSprite(UISpriteSet::kAtlasOther, name), p.Finish(0.0f));
+// Painted the first time the sprite is drawn (a headless battle paints none).
+void Put(const std::string& name, void (*draw)(SpritePainter&)) {
+    SpriteSource::RegisterPainter(SpriteSource::AtlasSprite(UISpriteSet::kAtlasOther, name), [draw] {
+        SpritePainter p(128, 128);
+        draw(p);
+        return p.Finish(0.0f);
+    });
 }
 
 }  // namespace
 
 void RegisterBattleSprites() {
-    {
-        SpritePainter p(128, 128);
+    Put("Forward", [](SpritePainter& p) {
         p.Draw(SpritePainter::Polygon(Chevron(14, 40, true)), Rgb(20, 90, 40, 0.6f));
         p.Draw(SpritePainter::Polygon(Chevron(10, 40, true)), vec4(1.0f));
         p.Draw(SpritePainter::Polygon(Chevron(58, 40, true)), Rgb(20, 90, 40, 0.6f));
         p.Draw(SpritePainter::Polygon(Chevron(54, 40, true)), Rgb(255, 240, 160));
-        Put("Forward", p);
-    }
-    {
-        SpritePainter p(128, 128);
+    });
+    Put("Backoff", [](SpritePainter& p) {
         const std::vector<vec2> shield = {{64, 8}, {114, 24}, {108, 76}, {64, 122}, {20, 76}, {14, 24}};
         p.Draw(SpritePainter::Polygon(shield), Rgb(20, 50, 110));
         std::vector<vec2> inner = shield;
@@ -51,8 +53,7 @@ void RegisterBattleSprites() {
         std::vector<vec2> back = Chevron(34, 32, false);
         for (vec2& q : back) q = vec2(64, 64) + (q - vec2(64, 64)) * 0.7f;
         p.Draw(SpritePainter::Polygon(back), Rgb(58, 123, 213));
-        Put("Backoff", p);
-    }
+    });
 }
 
 }  // namespace game

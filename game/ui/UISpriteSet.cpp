@@ -1,6 +1,7 @@
 #include "game/ui/UISpriteSet.h"
 
 #include <cmath>
+#include <functional>
 #include <glm/geometric.hpp>
 #include <string>
 #include <vector>
@@ -18,8 +19,14 @@ using glm::vec4;
 
 vec4 Rgb(int r, int g, int b, float a = 1.0f) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
 
-void Put(const char* atlas, const std::string& name, const SpritePainter& p, float border = 0.0f) {
-    SpriteSource::Register(SpriteSource::AtlasSprite(atlas, name), p.Finish(border));
+// A sprite of the atlas, painted by `draw` on a width x height canvas the first time it is drawn.
+void Put(const char* atlas, const std::string& name, int width, int height, std::function<void(SpritePainter&)> draw,
+         float border = 0.0f) {
+    SpriteSource::RegisterPainter(SpriteSource::AtlasSprite(atlas, name), [width, height, draw, border] {
+        SpritePainter p(width, height);
+        draw(p);
+        return p.Finish(border);
+    });
 }
 
 // Points of an upright shape turned 45 degrees clockwise about (64, 64), so weapons point to
@@ -77,43 +84,24 @@ void Bar(SpritePainter& p, vec4 color) {
 
 void OtherAtlas() {
     const char* A = UISpriteSet::kAtlasOther;
-    {
-        SpritePainter p(128, 128);
-        Coin(p);
-        Put(A, "Gold", p);
-    }
-    {
-        SpritePainter p(128, 128);
-        Gem(p);
-        Put(A, "Stone", p);
-    }
-    {
-        SpritePainter p(128, 128);
-        Person(p, Rgb(255, 170, 60));
-        Put(A, "Role", p);
-    }
-    {
-        SpritePainter p(128, 128);
+    Put(A, "Gold", 128, 128, [](SpritePainter& p) { Coin(p); });
+    Put(A, "Stone", 128, 128, [](SpritePainter& p) { Gem(p); });
+    Put(A, "Role", 128, 128, [](SpritePainter& p) { Person(p, Rgb(255, 170, 60)); });
+    Put(A, "Video", 128, 128, [](SpritePainter& p) {
         p.Draw(SpritePainter::RoundedRect({8, 22}, {120, 106}, 20), Rgb(255, 90, 80));
         p.Draw(SpritePainter::Polygon({{52, 42}, {90, 64}, {52, 86}}), vec4(1.0f));
-        Put(A, "Video", p);
-    }
-    {
-        SpritePainter p(128, 128);
+    });
+    Put(A, "Speed", 128, 128, [](SpritePainter& p) {
         for (float x : {20.0f, 60.0f})
             p.Draw(SpritePainter::Polygon({{x, 20}, {x + 20, 20}, {x + 52, 64}, {x + 20, 108}, {x, 108}, {x + 32, 64}}),
                    Rgb(80, 220, 120));
-        Put(A, "Speed", p);
-    }
-    {
-        SpritePainter p(128, 128);
+    });
+    Put(A, "Lock", 128, 128, [](SpritePainter& p) {
         p.Draw(SpritePainter::Ring({64, 50}, 30, 12), Rgb(150, 160, 175));
         p.Draw(SpritePainter::RoundedRect({22, 54}, {106, 120}, 14), Rgb(120, 130, 150));
         p.Draw(SpritePainter::Circle({64, 84}, 10), Rgb(60, 66, 80));
-        Put(A, "Lock", p);
-    }
-    {
-        SpritePainter p(128, 128);
+    });
+    Put(A, "Star", 128, 128, [](SpritePainter& p) {
         std::vector<vec2> star;
         for (int i = 0; i < 10; ++i) {
             float a = -1.5707963f + static_cast<float>(i) * 0.6283185f;
@@ -121,10 +109,8 @@ void OtherAtlas() {
             star.emplace_back(64.0f + r * std::cos(a), 68.0f + r * std::sin(a));
         }
         p.Draw(SpritePainter::Polygon(star), Rgb(255, 210, 40));
-        Put(A, "Star", p);
-    }
-    {
-        SpritePainter p(96, 96);
+    });
+    Put(A, "Close", 96, 96, [](SpritePainter& p) {
         p.Draw(SpritePainter::Circle({48, 48}, 46), Rgb(235, 80, 70));
         for (float s : {1.0f, -1.0f}) {
             std::vector<vec2> bar = {{30, 24}, {72, 66}, {66, 72}, {24, 30}};
@@ -132,42 +118,31 @@ void OtherAtlas() {
                 for (vec2& q : bar) q.x = 96.0f - q.x;
             p.Draw(SpritePainter::Polygon(bar), vec4(1.0f));
         }
-        Put(A, "Close", p);
-    }
-    {
-        SpritePainter p(96, 96);
+    });
+    Put(A, "Pause", 96, 96, [](SpritePainter& p) {
         p.Draw(SpritePainter::Circle({48, 48}, 46), Rgb(70, 150, 240));
         p.Draw(SpritePainter::RoundedRect({30, 26}, {42, 70}, 4), vec4(1.0f));
         p.Draw(SpritePainter::RoundedRect({54, 26}, {66, 70}, 4), vec4(1.0f));
-        Put(A, "Pause", p);
-    }
-    {
-        SpritePainter p(128, 128);
+    });
+    Put(A, "Airship", 128, 128, [](SpritePainter& p) {
         p.Draw(SpritePainter::RoundedRect({8, 20}, {120, 78}, 29), Rgb(240, 120, 90));
         p.Draw(SpritePainter::RoundedRect({20, 28}, {108, 40}, 6), vec4(1, 1, 1, 0.4f));
         p.Draw(SpritePainter::RoundedRect({44, 88}, {84, 110}, 6), Rgb(150, 95, 50));
         p.Draw(SpritePainter::Polygon({{48, 78}, {52, 78}, {56, 88}, {52, 88}}), Rgb(90, 60, 40));
         p.Draw(SpritePainter::Polygon({{76, 78}, {80, 78}, {76, 88}, {72, 88}}), Rgb(90, 60, 40));
-        Put(A, "Airship", p);
-    }
-    {
-        SpritePainter p(64, 20);
-        Bar(p, Rgb(70, 210, 90));
-        Put(A, "HpBarHero", p, 9.0f);
-    }
-    {
-        SpritePainter p(64, 20);
-        Bar(p, Rgb(240, 70, 60));
-        Put(A, "HpBarEnemy", p, 9.0f);
-    }
-    {
-        SpritePainter p(64, 20);
-        p.Draw(SpritePainter::RoundedRect({0, 0}, {64, 20}, 10), Rgb(30, 30, 40, 0.85f));
-        Put(A, "HpBarBg", p, 9.0f);
-    }
-    {
-        // The settings gear: eight teeth round a wheel with a hub.
-        SpritePainter p(128, 128);
+    });
+    Put(
+        A, "HpBarHero", 64, 20, [](SpritePainter& p) { Bar(p, Rgb(70, 210, 90)); }, 9.0f);
+    Put(
+        A, "HpBarEnemy", 64, 20, [](SpritePainter& p) { Bar(p, Rgb(240, 70, 60)); }, 9.0f);
+    Put(
+        A, "HpBarBg", 64, 20,
+        [](SpritePainter& p) {
+            p.Draw(SpritePainter::RoundedRect({0, 0}, {64, 20}, 10), Rgb(30, 30, 40, 0.85f));
+        },
+        9.0f);
+    // The settings gear: eight teeth round a wheel with a hub.
+    Put(A, "Setting", 128, 128, [](SpritePainter& p) {
         const vec4 steel = Rgb(236, 240, 248), shade = Rgb(64, 78, 112);
         for (int t = 0; t < 8; ++t) {
             const float a = 0.7853982f * static_cast<float>(t), c = std::cos(a), s = std::sin(a);
@@ -178,33 +153,26 @@ void OtherAtlas() {
         }
         p.Draw(SpritePainter::Circle({64, 64}, 42), steel);
         p.Draw(SpritePainter::Circle({64, 64}, 18), shade);
-        Put(A, "Setting", p);
-    }
-    {
-        SpritePainter p(320, 160);
-        Bubble(p, true);
-        Put(A, "img_guide_tip_1", p);
-    }
-    {
-        SpritePainter p(320, 160);
-        Bubble(p, false);
-        Put(A, "img_guide_tip_3", p);
-    }
+    });
+    Put(A, "img_guide_tip_1", 320, 160, [](SpritePainter& p) { Bubble(p, true); });
+    Put(A, "img_guide_tip_3", 320, 160, [](SpritePainter& p) { Bubble(p, false); });
 }
 
 void QualityAtlas() {
     const vec4 colors[6] = {Rgb(176, 184, 196), Rgb(96, 200, 96),  Rgb(70, 150, 245),
                             Rgb(176, 96, 235),  Rgb(255, 160, 40), Rgb(240, 70, 70)};
     for (int q = 0; q < 6; ++q) {
-        SpritePainter p(128, 128);
-        vec4 fill = colors[q] * 0.35f + vec4(0.65f);
-        fill.a = 1.0f;
-        p.Draw(SpritePainter::RoundedRect({0, 0}, {128, 128}, 26), colors[q]);
-        p.Draw(SpritePainter::RoundedRect({8, 8}, {120, 120}, 20),
-               SpritePainter::VerticalGradient(8, 120, vec4(1.0f), fill));
-        p.Draw(SpritePainter::RoundedRectOutline({8, 8}, {120, 120}, 20, 3), vec4(1, 1, 1, 0.6f));
-        SpriteSource::Register(SpriteSource::AtlasSprite(UISpriteSet::kAtlasQuality, std::to_string(q + 1)),
-                               p.Finish(30.0f));
+        Put(
+            UISpriteSet::kAtlasQuality, std::to_string(q + 1), 128, 128,
+            [color = colors[q]](SpritePainter& p) {
+                vec4 fill = color * 0.35f + vec4(0.65f);
+                fill.a = 1.0f;
+                p.Draw(SpritePainter::RoundedRect({0, 0}, {128, 128}, 26), color);
+                p.Draw(SpritePainter::RoundedRect({8, 8}, {120, 120}, 20),
+                       SpritePainter::VerticalGradient(8, 120, vec4(1.0f), fill));
+                p.Draw(SpritePainter::RoundedRectOutline({8, 8}, {120, 120}, 20, 3), vec4(1, 1, 1, 0.6f));
+            },
+            30.0f);
     }
 }
 
@@ -217,35 +185,35 @@ void WeaponAtlas() {
                             Rgb(60, 110, 70),  Rgb(90, 70, 60),  Rgb(120, 40, 30), Rgb(40, 90, 140),
                             Rgb(170, 110, 20), Rgb(90, 40, 130), Rgb(150, 40, 20), Rgb(40, 120, 170)};
     for (int w = 1; w <= 12; ++w) {
-        SpritePainter p(128, 128);
         const vec4 blade = blades[w - 1], grip = grips[w - 1];
-        const vec4 shine = glm::mix(blade, vec4(1.0f), 0.55f);
-        const vec4 guard = w >= 9 ? Rgb(255, 215, 80) : Rgb(150, 150, 160);
-        const int kind = (w - 1) % 4;  // sword, axe, spear, hammer
-        if (kind == 0) {
-            p.Draw(SpritePainter::Polygon(Turn({{64, 6}, {75, 24}, {75, 84}, {53, 84}, {53, 24}})), blade);
-            p.Draw(SpritePainter::Polygon(Turn({{63, 14}, {66, 14}, {66, 82}, {63, 82}})), shine);
-            p.Draw(SpritePainter::Polygon(Turn(Box(38, 84, 90, 94))), guard);
-            p.Draw(SpritePainter::Polygon(Turn(Box(58, 94, 70, 116))), grip);
-            p.Draw(SpritePainter::Circle(TurnPoint({64, 120}), 7), guard);
-        } else if (kind == 1) {
-            p.Draw(SpritePainter::Polygon(Turn(Box(59, 18, 69, 122))), grip);
-            p.Draw(SpritePainter::Polygon(Turn({{68, 22}, {100, 10}, {110, 40}, {100, 70}, {68, 58}})), blade);
-            p.Draw(SpritePainter::Polygon(Turn({{96, 16}, {104, 40}, {96, 64}, {100, 40}})), shine);
-            p.Draw(SpritePainter::Polygon(Turn({{60, 30}, {40, 38}, {60, 48}})), blade);
-        } else if (kind == 2) {
-            p.Draw(SpritePainter::Polygon(Turn(Box(60, 34, 68, 124))), grip);
-            p.Draw(SpritePainter::Polygon(Turn({{64, 2}, {80, 30}, {64, 46}, {48, 30}})), blade);
-            p.Draw(SpritePainter::Polygon(Turn({{64, 8}, {70, 30}, {64, 40}})), shine);
-            p.Draw(SpritePainter::Circle(TurnPoint({64, 50}), 6), guard);
-        } else {
-            p.Draw(SpritePainter::Polygon(Turn(Box(59, 40, 69, 124))), grip);
-            p.Draw(SpritePainter::Polygon(Turn(Box(32, 12, 96, 48))), blade);
-            p.Draw(SpritePainter::Polygon(Turn(Box(36, 16, 92, 24))), shine);
-            p.Draw(SpritePainter::Polygon(Turn(Box(30, 26, 98, 32))), guard);
-        }
-        if (w >= 9) p.Draw(SpritePainter::Circle(TurnPoint({64, 60}), 5), vec4(1, 1, 1, 0.8f));
-        SpriteSource::Register(SpriteSource::AtlasSprite(UISpriteSet::kAtlasWeapon, std::to_string(w)), p.Finish(0.0f));
+        Put(UISpriteSet::kAtlasWeapon, std::to_string(w), 128, 128, [w, blade, grip](SpritePainter& p) {
+            const vec4 shine = glm::mix(blade, vec4(1.0f), 0.55f);
+            const vec4 guard = w >= 9 ? Rgb(255, 215, 80) : Rgb(150, 150, 160);
+            const int kind = (w - 1) % 4;  // sword, axe, spear, hammer
+            if (kind == 0) {
+                p.Draw(SpritePainter::Polygon(Turn({{64, 6}, {75, 24}, {75, 84}, {53, 84}, {53, 24}})), blade);
+                p.Draw(SpritePainter::Polygon(Turn({{63, 14}, {66, 14}, {66, 82}, {63, 82}})), shine);
+                p.Draw(SpritePainter::Polygon(Turn(Box(38, 84, 90, 94))), guard);
+                p.Draw(SpritePainter::Polygon(Turn(Box(58, 94, 70, 116))), grip);
+                p.Draw(SpritePainter::Circle(TurnPoint({64, 120}), 7), guard);
+            } else if (kind == 1) {
+                p.Draw(SpritePainter::Polygon(Turn(Box(59, 18, 69, 122))), grip);
+                p.Draw(SpritePainter::Polygon(Turn({{68, 22}, {100, 10}, {110, 40}, {100, 70}, {68, 58}})), blade);
+                p.Draw(SpritePainter::Polygon(Turn({{96, 16}, {104, 40}, {96, 64}, {100, 40}})), shine);
+                p.Draw(SpritePainter::Polygon(Turn({{60, 30}, {40, 38}, {60, 48}})), blade);
+            } else if (kind == 2) {
+                p.Draw(SpritePainter::Polygon(Turn(Box(60, 34, 68, 124))), grip);
+                p.Draw(SpritePainter::Polygon(Turn({{64, 2}, {80, 30}, {64, 46}, {48, 30}})), blade);
+                p.Draw(SpritePainter::Polygon(Turn({{64, 8}, {70, 30}, {64, 40}})), shine);
+                p.Draw(SpritePainter::Circle(TurnPoint({64, 50}), 6), guard);
+            } else {
+                p.Draw(SpritePainter::Polygon(Turn(Box(59, 40, 69, 124))), grip);
+                p.Draw(SpritePainter::Polygon(Turn(Box(32, 12, 96, 48))), blade);
+                p.Draw(SpritePainter::Polygon(Turn(Box(36, 16, 92, 24))), shine);
+                p.Draw(SpritePainter::Polygon(Turn(Box(30, 26, 98, 32))), guard);
+            }
+            if (w >= 9) p.Draw(SpritePainter::Circle(TurnPoint({64, 60}), 5), vec4(1, 1, 1, 0.8f));
+        });
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The game's own UI pictures, drawn in code at start-up and registered with SpriteSource:
+// The game's own UI pictures, drawn in code the first time each is shown (SpriteSource painters):
 //   "UI/Atlas/Other/..."      Gold, Stone, Role, Video, Speed, Lock, Star, Close, Pause, Airship,
 //                             HpBarHero, HpBarEnemy, HpBarBg, img_guide_tip_1, img_guide_tip_3
 //   "UI/Atlas/QualityBox/1..6" quality frames, grey to red

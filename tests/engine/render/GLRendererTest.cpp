@@ -12,6 +12,7 @@
 #include "engine/render/MeshPart.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/StaticRender.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -140,6 +141,84 @@ TEST_F(GLRendererTest, PreviewCameraDrawsItsLayerIntoATextureTheUIShows) {
     EXPECT_EQ(At(img, kW / 4, 2), glm::vec4(0, 0, 0, 1)) << "the texture's clear parts let the screen through";
     EXPECT_EQ(At(img, kW * 3 / 4, kH * 3 / 4), glm::vec4(0, 0, 0, 1));
     RenderTextures::Release(previewCam->targetTexture);
+}
+
+// A preview camera with its own render group: it draws only that subtree, the screen camera never
+// draws it, and it draws only while the UI shows its texture and only when the picture changed.
+TEST_F(GLRendererTest, RenderGroupCamerasDrawOnlyWhenShownAndChanged) {
+    Node* group = scene.CreateNode("preview group");
+    group->SetPosition({100, 0, 0});
+    Node* model = group->AddChild("model");
+    auto* part = model->AddComponent<MeshPart>();
+    part->color = {1, 0.5f, 0, 1};
+    part->lit = false;
+    part->castsShadow = false;
+    Node* other = scene.CreateNode("neighbour");  // in the preview camera's view, not in its group
+    other->SetPosition({100, 0, 1.5f});
+    auto* neighbour = other->AddComponent<MeshPart>();
+    neighbour->color = {0, 0, 1, 1};
+    neighbour->lit = false;
+    neighbour->castsShadow = false;
+    neighbour->GetNode()->SetLocalScale(glm::vec3(3.0f));
+    Node* pv = group->AddChild("camera");
+    pv->SetLocalPosition({0, 0, -3});
+    Camera* previewCam = pv->AddComponent<Camera>();
+    previewCam->clearColor = {0, 0, 0, 0};
+    previewCam->targetTexture = RenderTextures::Create(64, 64);
+    previewCam->SetRenderRoot(group);
+    camera->GetNode()->SetPosition({100, 0, -6});  // the screen camera looks at the group too
+
+    const Image hidden = Draw();
+    EXPECT_EQ(renderer_->LastFrameStats().cameras, 1) << "not shown: only the screen camera draws";
+    EXPECT_EQ(AtWorld(hidden, {100, 0, -0.4f}).b, 1.0f) << "the screen camera sees the neighbour, not the group";
+
+    UIQuadCmd raw;
+    raw.rect = {0, 0, 375, 667};
+    raw.texture = previewCam->targetTexture;
+    ui.AddQuad(raw);
+    ui.canvasSize = {750, 1334};
+    const Image shown = Draw();
+    EXPECT_EQ(renderer_->LastFrameStats().cameras, 2);
+    const glm::vec4 c = At(shown, kW / 4, kH / 4);
+    EXPECT_NEAR(c.r, 1.0f, 0.02f) << "its own model, not the neighbour in front of the camera's view";
+    EXPECT_NEAR(c.b, 0.0f, 0.02f);
+    Draw();
+    EXPECT_EQ(renderer_->LastFrameStats().cameras, 1) << "nothing changed: the picture stays";
+    EXPECT_EQ(renderer_->LastFrameStats().camerasSkipped, 1);
+    model->SetLocalEulerAngles({0, 30, 0});
+    Draw();
+    EXPECT_EQ(renderer_->LastFrameStats().cameras, 2) << "the model turned: drawn again";
+    RenderTextures::Release(previewCam->targetTexture);
+}
+
+// Static parts come from the kept background while the view holds still: the same pixels as
+// drawing them, without their triangles, and drawn again once the view moves.
+TEST_F(GLRendererTest, StaticPartsAreDrawnOnceWhileTheViewHoldsStill) {
+    Node* ground = scene.CreateNode("ground");
+    ground->AddComponent<StaticRender>();
+    Node* wall = ground->AddChild("wall");
+    wall->SetLocalPosition({0, 0, 2});
+    wall->SetLocalScale({4, 4, 0.2f});
+    wall->AddComponent<MeshPart>()->color = {0, 0.6f, 0, 1};
+    Part(Primitive::Sphere, {0.5f, 0, 0}, {1, 0, 0, 1}, 1.2f);  // moving, in front of the wall
+    const Image first = Draw();                                 // a new view: everything drawn
+    const int allTriangles = renderer_->LastFrameStats().triangles;
+    const Image second = Draw();  // steady: the background is made and copied
+    const Image third = Draw();
+    EXPECT_LT(renderer_->LastFrameStats().triangles, allTriangles);
+    EXPECT_EQ(third.rgba, first.rgba);
+    EXPECT_EQ(second.rgba, first.rgba);
+    camera->GetNode()->SetPosition({0.3f, 0, -6});
+    Draw();
+    EXPECT_EQ(renderer_->LastFrameStats().triangles, allTriangles) << "the view moved: all drawn again";
+}
+
+TEST_F(GLRendererTest, PartsOutOfViewAreCulled) {
+    Part(Primitive::Box, {0, 0, 0}, {1, 1, 1, 1});
+    Part(Primitive::Box, {0, 0, -20}, {1, 1, 1, 1});  // behind the camera
+    Part(Primitive::Box, {40, 0, 0}, {1, 1, 1, 1});   // far to the side
+    Draw();
+    EXPECT_EQ(renderer_->LastFrameStats().culled, 2);
 }
 
 TEST_F(GLRendererTest, TransparentPartsBlendOverOpaqueOnesWhateverTheirOrder) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -67,6 +67,54 @@ TEST_F(SceneLifecycle, DeactivationDisablesTheSubtreeAndStopsItsFrames) {
     Calls().clear();
     parent->SetActive(true);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"r.OnEnable"}));
+}
+
+// Only switched-on components are in the frame calls, and one switched back on runs in its old
+// place: the order does not depend on what was off in between.
+TEST_F(SceneLifecycle, FrameCallsSkipWhatIsOffAndKeepAttachOrder) {
+    Node* a = world.scene().CreateNode("a");
+    Node* b = world.scene().CreateNode("b");
+    Node* c = world.scene().CreateNode("c");
+    a->AddComponent<Recorder>()->tag = "a";
+    auto* rb = b->AddComponent<Recorder>();
+    rb->tag = "b";
+    c->AddComponent<Recorder>()->tag = "c";
+    world.Frame();
+    EXPECT_EQ(world.scene().LiveComponentCount(), 3u);
+    b->SetActive(false);
+    EXPECT_EQ(world.scene().LiveComponentCount(), 2u);
+    rb->SetEnabled(false);
+    b->SetActive(true);  // the node is back, the component is still off
+    EXPECT_EQ(world.scene().LiveComponentCount(), 2u);
+    Calls().clear();
+    world.Frame();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"a.FixedUpdate", "c.FixedUpdate", "a.Update", "c.Update",
+                                                 "a.LateUpdate", "c.LateUpdate"}));
+    rb->SetEnabled(true);
+    Calls().clear();
+    world.Frame();
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "a.Update", "b.Update",
+                                        "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+}
+
+// A component that is switched on for the first time after a while starts before its first
+// Update, once, and one that goes away before it ever ran never starts.
+TEST_F(SceneLifecycle, StartRunsOnceWhenFirstSwitchedOn) {
+    Node* n = world.scene().CreateNode("n");
+    n->SetActive(false);
+    n->AddComponent<Recorder>()->tag = "late";
+    Node* gone = world.scene().CreateNode("gone");
+    gone->AddComponent<Recorder>()->tag = "gone";
+    gone->SetActive(false);
+    world.Frame();
+    Calls().clear();
+    n->SetActive(true);
+    world.Frame();
+    world.Frame();
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "late.Start"), 1);
+    EXPECT_EQ(Calls()[2], "late.Start");  // after Awake and OnEnable, before any frame call
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "gone.Start"), 0);
 }
 
 TEST_F(SceneLifecycle, WeakHandlesReadEmptyAfterDestruction) {

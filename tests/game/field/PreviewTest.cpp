@@ -1,7 +1,9 @@
 // The preview models the screens show: one single role preview at a time, shop previews in a row.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Layers.h"
 #include "game/field/PlayerManager.h"
 #include "tests/game/field/FieldTestWorld.h"
@@ -40,6 +42,35 @@ TEST_F(PreviewTest, ShopPreviewsStandThreeApartAndStay) {
     ASSERT_EQ(roster.listTranUIRole.size(), 3u);
     EXPECT_EQ(roster.listTranUIRole[2]->Parent()->LocalPosition().x, 6.0f);
     EXPECT_EQ(roster.tranUIRole->ChildCount(), 3u);
+}
+
+// A preview nobody sees costs nothing: its camera and its animation sleep until a drawn frame
+// shows the texture, and sleep again when it is no longer shown.
+TEST_F(PreviewTest, ShopPreviewSleepsWhileNoScreenShowsIt) {
+    PlayerManager& roster = PlayerManager::Instance();
+    const engine::RenderTexture texture = roster.CreateUIRoleModel(Role(4));
+    engine::Node* holder = roster.listTranUIRole.back()->Parent();
+    auto* camera = holder->GetComponentInChildren<engine::Camera>(true);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->renderRoot.Get(), holder) << "the camera draws its own preview alone";
+    auto* animator = roster.listTranUIRole.back()->GetComponentInChildren<engine::Animator>(true);
+    const auto awake = [&] { return camera->Enabled() && (!animator || animator->Enabled()); };
+    const auto asleep = [&] { return !camera->Enabled() && (!animator || !animator->Enabled()); };
+    EXPECT_TRUE(asleep());
+    engine::RenderTextures::ReportShown({texture.id});
+    EXPECT_TRUE(awake());
+    engine::RenderTextures::ReportShown({});
+    EXPECT_TRUE(asleep());
+}
+
+TEST_F(PreviewTest, RemovedSingleRolePreviewGivesItsPictureBack) {
+    PlayerManager& roster = PlayerManager::Instance();
+    engine::RenderTextures::TakeReleased();
+    const engine::RenderTexture first = roster.CreateUISingleRole(Role(3), true);
+    roster.CreateUISingleRole(Role(5), true);
+    EXPECT_EQ(engine::RenderTextures::TakeReleased(), (std::vector<uint32_t>{first.id}));
+    roster.RemoveUISingleRole();
+    EXPECT_EQ(engine::RenderTextures::TakeReleased().size(), 1u);
 }
 
 }  // namespace

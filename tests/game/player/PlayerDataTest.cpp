@@ -10,6 +10,7 @@
 #include "game/core/MessageType.h"
 #include "game/player/SaveRecordReader.h"
 #include "game/player/SaveRecordWriter.h"
+#include "game/player/Value.h"
 #include "tests/game/player/PlayerTestWorld.h"
 
 namespace game {
@@ -130,6 +131,23 @@ TEST_F(PlayerDataTest, CurrencySettersPostTheUpdate) {
     other.Gold = "77";
     p.SetData(other);
     EXPECT_EQ(p.Gold(), 77);
+}
+
+// The display text is made once per change and follows every way the gold changes: the setter,
+// a replaced record, and the record's text written directly (set-save, a repair).
+TEST_F(PlayerDataTest, GoldDisplayTextFollowsTheGold) {
+    PlayerData& p = PlayerData::Instance();
+    p.InitPlayerData();
+    p.SetGold(mpz_class("123456"));
+    const std::string& first = p.GoldDisplayText();
+    EXPECT_EQ(first, Value(mpz_class("123456")).ValueToString());
+    EXPECT_EQ(&p.GoldDisplayText(), &first) << "asked again, the same text, not a new one";
+    p.Data().Gold = "42";
+    EXPECT_EQ(p.GoldDisplayText(), "42");
+    PlayerInfo other;
+    other.Gold = "1234567890123";
+    p.SetData(other);
+    EXPECT_EQ(p.GoldDisplayText(), Value(mpz_class("1234567890123")).ValueToString());
 }
 
 TEST_F(PlayerDataTest, PriceAndAdvertRecords) {

@@ -1,0 +1,51 @@
+// Sprites made in code are painted the first time something asks for them, once, and only the
+// names the UI drew without an id are wanted: a run that draws nothing paints nothing.
+#include "engine/ui/SpriteSource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/ui/SpriteIds.h"
+
+namespace engine::ui {
+namespace {
+
+TEST(SpriteSourceTest, PaintersRunOnFirstUseOnly) {
+    int painted = 0;
+    SpriteSource::RegisterPainter("test/lazy", [&painted] {
+        ++painted;
+        SpriteImage image;
+        image.width = image.height = 2;
+        image.rgba.assign(16, 255);
+        return image;
+    });
+    EXPECT_TRUE(SpriteSource::Has("test/lazy")) << "known by name before it is painted";
+    EXPECT_EQ(painted, 1) << "Has asks for the pixels too";
+    const SpriteImage* image = SpriteSource::Find("test/lazy");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, 2);
+    SpriteSource::Find("test/lazy");
+    EXPECT_EQ(painted, 1);
+
+    const size_t before = SpriteSource::PaintedCount();
+    SpriteSource::RegisterPainter("test/never", [] { return SpriteImage{}; });
+    const auto names = SpriteSource::Names();
+    EXPECT_NE(std::find(names.begin(), names.end(), "test/never"), names.end());
+    EXPECT_EQ(SpriteSource::PaintedCount(), before) << "listing names paints nothing";
+}
+
+TEST(SpriteIdsTest, NamesWithoutAnIdAreWantedOnce) {
+    SpriteIds::Clear();
+    SpriteIds::Set("test/known", 5);
+    EXPECT_EQ(SpriteIds::Get("test/known"), 5u);
+    EXPECT_EQ(SpriteIds::Get("test/new"), 0u);
+    EXPECT_EQ(SpriteIds::Get("test/new"), 0u);
+    EXPECT_EQ(SpriteIds::Get(""), 0u);
+    EXPECT_EQ(SpriteIds::TakeWanted(), (std::vector<std::string>{"test/new"}));
+    EXPECT_TRUE(SpriteIds::TakeWanted().empty());
+    SpriteIds::Clear();
+}
+
+}  // namespace
+}  // namespace engine::ui
