@@ -21,6 +21,12 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         app::RegisterAllComponents();
+        // Templates by the shipped UI table, as the game finds them.
+        UIManager::SetPrefabLookup([](const std::string& name) -> std::optional<std::string> {
+            const UIPrefabInfo* row = CTBLInfo::Instance().GetUIPrefabInfo(name);
+            if (!row) return std::nullopt;
+            return row->strPath;
+        });
     }
 
     // The forms the game ships: every UI table row whose template's root carries a registered form
