@@ -34,7 +34,10 @@ int RunDesktopGame(const RunnerOptions& options) {
         const std::vector<std::string>& problems = host.ContentProblems();
         for (const std::string& line : problems) std::cerr << line << "\n";
         std::cerr << error << std::endl;
-        if (problems.empty()) return 2;
+        if (problems.empty()) {
+            ShowStartupError("Hero Circle", error);
+            return 2;
+        }
         // The player sees a window, not a terminal: the first problems and where the rest are.
         constexpr size_t kShown = 8;
         std::string text = "游戏内容已损坏，无法启动。\nThe game's content is broken:\n\n";

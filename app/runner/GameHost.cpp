@@ -69,6 +69,7 @@ bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
         if (error) *error = "cannot create the data folder " + dataDir;
         return false;
     }
+    if (!lock_.Acquire(dataDir, error)) return false;
     // Half-loaded content would play on with holes in it: every table and template is checked
     // before anything else happens, and any problem stops the start (the save is not touched).
     RegisterAllComponents();

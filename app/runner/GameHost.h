@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/DataFolderLock.h"
 #include "app/runner/RunnerOptions.h"
 #include "app/runner/WindowLifecycle.h"
 #include "engine/app/Application.h"
@@ -72,6 +73,7 @@ private:
     bool headless_ = false;
     RunnerOptions options_;  // as booted, for restarts
     std::vector<std::string> contentProblems_;
+    DataFolderLock lock_;  // held for the whole run
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/runner/GameHost.h"
+#include "app/runner/ScriptArgs.h"
 #include "app/runner/StateReport.h"
 #include "engine/app/Application.h"
 #include "engine/core/DateTime.h"
@@ -49,32 +50,7 @@ void ScriptRunner::PrintLine(const std::string& line) {
 void ScriptRunner::Define(const std::string& name, Command command) { commands_[name] = std::move(command); }
 
 std::vector<std::string> ScriptRunner::SplitArgs(const std::string& line, bool* ok) {
-    std::vector<std::string> args;
-    std::string cur;
-    bool inQuotes = false, have = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        // Inside quotes, \" is a quote and \\ a backslash (JSON texts in set-pref and set-save);
-        // any other backslash stays as it is, so "\n" in expect-text still reads as before.
-        if (inQuotes && c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
-            cur.push_back(line[++i]);
-            continue;
-        }
-        if (c == '"') {
-            inQuotes = !inQuotes;
-            have = true;
-        } else if ((c == ' ' || c == '\t') && !inQuotes) {
-            if (have) args.push_back(cur);
-            cur.clear();
-            have = false;
-        } else {
-            cur.push_back(c);
-            have = true;
-        }
-    }
-    if (have) args.push_back(cur);
-    if (ok) *ok = !inQuotes;
-    return args;
+    return SplitScriptArgs(line, ok);
 }
 
 void ScriptRunner::RunFrames(long frames) {

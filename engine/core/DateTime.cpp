@@ -1,5 +1,6 @@
 #include "engine/core/DateTime.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -140,10 +141,27 @@ void WallClock::Set(DateTime now) {
 void WallClock::Advance(double seconds) {
     ManualClock& m = Manual();
     if (!m.manual) Set(Now());
-    m.fraction += seconds;
+    const double room = static_cast<double>(DateTime::MaxValue().Seconds() - m.seconds);
+    m.fraction += std::isnan(seconds) ? 0.0 : seconds;
+    if (m.fraction >= room) {
+        m.seconds = DateTime::MaxValue().Seconds();
+        m.fraction = 0.0;
+        return;
+    }
+    if (m.fraction <= -static_cast<double>(m.seconds)) {
+        m.seconds = 0;
+        m.fraction = 0.0;
+        return;
+    }
     auto whole = static_cast<int64_t>(m.fraction);
     m.seconds += whole;
     m.fraction -= static_cast<double>(whole);
+}
+
+DateTime DateTime::AddSeconds(int64_t seconds) const {
+    if (seconds >= kMaxSeconds - seconds_) return MaxValue();
+    if (seconds <= -seconds_) return MinValue();
+    return DateTime(seconds_ + seconds);
 }
 
 void WallClock::UseSystem() { Manual().manual = false; }

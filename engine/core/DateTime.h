@@ -20,10 +20,13 @@ public:
     // Nullopt when a field is out of range (month 13, 30 February, hour 24, year 0 ...).
     static std::optional<DateTime> FromCivil(const CivilTime& civil);
     static constexpr DateTime MinValue() { return DateTime(0); }
+    // 9999-12-31 23:59:59, the last second the save record's four-digit year can write.
+    static constexpr DateTime MaxValue() { return DateTime(kMaxSeconds); }
 
     CivilTime ToCivil() const;
     int64_t Seconds() const { return seconds_; }
-    DateTime AddSeconds(int64_t seconds) const { return DateTime(seconds_ + seconds); }
+    // Saturates at MinValue and MaxValue instead of leaving the calendar (or overflowing).
+    DateTime AddSeconds(int64_t seconds) const;
     bool IsMin() const { return seconds_ == 0; }
 
     // "MM/dd/yyyy HH:mm:ss", the form the save record uses ("01/01/0001 00:00:00").
@@ -36,6 +39,7 @@ public:
     friend constexpr auto operator<=>(DateTime, DateTime) = default;
 
 private:
+    static constexpr int64_t kMaxSeconds = 315537897599;  // seconds from 0001-01-01 to 9999-12-31 23:59:59
     constexpr explicit DateTime(int64_t seconds) : seconds_(seconds) {}
     int64_t seconds_ = 0;
 };
@@ -47,6 +51,7 @@ public:
     static DateTime Now();
     // From now on the clock stands at `now` and moves only through Advance.
     static void Set(DateTime now);
+    // Moves the clock on; it stops at DateTime::MaxValue (a huge or infinite step is no overflow).
     static void Advance(double seconds);
     // Back to following the system clock.
     static void UseSystem();

@@ -39,6 +39,14 @@ public:
     virtual float DrawScale() const = 0;
 };
 
+// A component whose node takes the pointer at its resting scale of 1, whatever a tween does to
+// its scale: a dialog popping in from a fifth of its size covers its whole area for input from
+// the frame it opens, so a tap meant for it never reaches the screen behind.
+class IRaycastAtRestScale {
+public:
+    virtual ~IRaycastAtRestScale() = default;
+};
+
 // Marks a node whose rectangle clips everything drawn below it (scroll-view viewports).
 class RectClip : public Component {
 public:

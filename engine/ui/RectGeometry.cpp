@@ -8,6 +8,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -81,7 +82,7 @@ RectGeometry CanvasGeometry(const CanvasFrame& frame) {
     return g;
 }
 
-RectGeometry ChildGeometry(const RectGeometry& parent, const Node& child, float extraScale) {
+RectGeometry ChildGeometry(const RectGeometry& parent, const Node& child, float extraScale, bool restScale) {
     RectParams p = ParamsOf(child);
     glm::vec2 parentMin = parent.LocalMin();
     glm::vec2 anchorLo = parentMin + p.anchorMin * parent.size;
@@ -95,7 +96,7 @@ RectGeometry ChildGeometry(const RectGeometry& parent, const Node& child, float 
 
     // The node's rotation seen in the canvas plane (a half turn about y mirrors x), then its scale.
     glm::mat3 r = glm::mat3_cast(child.LocalRotation());
-    glm::vec3 s = child.LocalScale() * extraScale;
+    glm::vec3 s = (restScale ? glm::vec3(1.0f) : child.LocalScale()) * extraScale;
     glm::mat3 m(1.0f);
     m[0] = glm::vec3(r[0][0] * s.x, r[0][1] * s.x, 0.0f);
     m[1] = glm::vec3(r[1][0] * s.y, r[1][1] * s.y, 0.0f);
@@ -104,7 +105,15 @@ RectGeometry ChildGeometry(const RectGeometry& parent, const Node& child, float 
     return g;
 }
 
-RectGeometry GeometryOf(const Node& node) {
+namespace {
+
+bool AtRest(const Node& node) {
+    for (auto& c : node.Components())
+        if (dynamic_cast<const IRaycastAtRestScale*>(c.get()) && c->Enabled() && !c->IsDestroyPending()) return true;
+    return false;
+}
+
+RectGeometry ChainGeometry(const Node& node, bool raycast) {
     std::vector<const Node*> chain;
     for (const Node* n = &node; n; n = n->Parent()) chain.push_back(n);
     size_t top = chain.size() - 1;
@@ -117,9 +126,14 @@ RectGeometry GeometryOf(const Node& node) {
         }
     }
     RectGeometry g = CanvasGeometry(canvas ? canvas->Frame() : Canvas::ScreenFrame({750.0f, 1334.0f}));
-    for (size_t i = top; i-- > 0;) g = ChildGeometry(g, *chain[i]);
+    for (size_t i = top; i-- > 0;) g = ChildGeometry(g, *chain[i], 1.0f, raycast && AtRest(*chain[i]));
     return g;
 }
+
+}  // namespace
+
+RectGeometry GeometryOf(const Node& node) { return ChainGeometry(node, false); }
+RectGeometry RaycastGeometryOf(const Node& node) { return ChainGeometry(node, true); }
 
 UIRect Intersect(const UIRect& a, const UIRect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);

@@ -63,10 +63,15 @@ RectParams ParamsOf(const Node& node);
 // A root canvas's own geometry.
 RectGeometry CanvasGeometry(const CanvasFrame& frame);
 // `child`'s geometry inside its parent's; `extraScale` scales it about its pivot (press feedback).
-RectGeometry ChildGeometry(const RectGeometry& parent, const Node& child, float extraScale = 1.0f);
+// `restScale` lays the child out as if its own scale were 1 (see IRaycastAtRestScale).
+RectGeometry ChildGeometry(const RectGeometry& parent, const Node& child, float extraScale = 1.0f,
+                           bool restScale = false);
 // From the top-most canvas above `node` down to it. Without any canvas above, the top-most node
 // stands for a canvas of the current screen.
 RectGeometry GeometryOf(const Node& node);
+// The geometry raycasts see: nodes that take the pointer at rest (IRaycastAtRestScale) count at
+// scale 1. Where a tap must land to reach the node.
+RectGeometry RaycastGeometryOf(const Node& node);
 
 UIRect Intersect(const UIRect& a, const UIRect& b);
 bool Contains(const UIRect& r, glm::vec2 drawPoint);

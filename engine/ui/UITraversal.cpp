@@ -17,6 +17,12 @@ float DrawScaleOf(const Node& node) {
     return s;
 }
 
+bool TakesPointerAtRest(const Node& node) {
+    for (auto& c : node.Components())
+        if (dynamic_cast<const IRaycastAtRestScale*>(c.get()) && c->Enabled() && !c->IsDestroyPending()) return true;
+    return false;
+}
+
 bool Clips(const Node& node) {
     for (auto& c : node.Components())
         if (auto* r = dynamic_cast<const RectClip*>(c.get()); r && r->Enabled() && !r->IsDestroyPending()) return true;
@@ -31,8 +37,9 @@ void Visit(Node& node, const RectGeometry& geometry, CanvasGroup::State groups, 
     for (size_t i = 0; i < node.ChildCount(); ++i) {
         Node* child = node.Child(i);
         if (!child || !child->ActiveSelf() || child->IsDestroyPending()) continue;
-        float scale = purpose == UITraversal::Purpose::Draw ? DrawScaleOf(*child) : 1.0f;
-        RectGeometry g = ChildGeometry(geometry, *child, scale);
+        const bool draw = purpose == UITraversal::Purpose::Draw;
+        RectGeometry g =
+            ChildGeometry(geometry, *child, draw ? DrawScaleOf(*child) : 1.0f, !draw && TakesPointerAtRest(*child));
         Visit(*child, g, groups, clip, purpose, visit);
     }
 }

@@ -30,7 +30,7 @@ std::string WhyBattleCannotStart(const PlayerInfo& player, const CTBLInfo& table
 }
 
 int RemainingBattleAcc(const PlayerInfo& player) {
-    return player.nAccAttackTimeSec - CHelper::CalculateTimeDifference(player.timeAccAttack);
+    return CHelper::SecondsLeft(player.nAccAttackTimeSec, player.timeAccAttack);
 }
 
 float BattleTimeScale(const PlayerInfo& player) {

@@ -1,5 +1,7 @@
 #include "game/player/SaveRecordReader.h"
 
+#include <utility>
+
 #include "game/player/SaveRecordMembers.h"
 
 namespace game {
@@ -10,7 +12,7 @@ namespace {
 std::string CheckShape(std::string_view text) {
     if (text.size() > SaveRecordReader::kMaxBytes)
         return "longer than " + std::to_string(SaveRecordReader::kMaxBytes) + " bytes";
-    std::vector<size_t> entries;  // entries so far in each open container
+    std::vector<std::pair<size_t, size_t>> entries;  // entries so far and the limit of each open container
     bool inString = false, escaped = false;
     for (char c : text) {
         if (inString) {
@@ -28,16 +30,15 @@ std::string CheckShape(std::string_view text) {
             case '[':
                 if (entries.size() >= static_cast<size_t>(SaveRecordReader::kMaxDepth))
                     return "nested deeper than " + std::to_string(SaveRecordReader::kMaxDepth) + " levels";
-                entries.push_back(1);
+                entries.emplace_back(1, c == '{' ? SaveRecordReader::kMaxMembers : SaveRecordReader::kMaxEntries);
                 break;
             case '}':
             case ']':
                 if (!entries.empty()) entries.pop_back();
                 break;
             case ',':
-                if (!entries.empty() && ++entries.back() > SaveRecordReader::kMaxEntries)
-                    return "a list or object of more than " + std::to_string(SaveRecordReader::kMaxEntries) +
-                           " entries";
+                if (!entries.empty() && ++entries.back().first > entries.back().second)
+                    return "a list or object of more than " + std::to_string(entries.back().second) + " entries";
                 break;
             default: break;
         }

@@ -19,7 +19,8 @@ public:
     // digits.
     static constexpr size_t kMaxBytes = 1 << 20;
     static constexpr int kMaxDepth = 32;
-    static constexpr size_t kMaxEntries = 4096;  // members of an object, entries of a list
+    static constexpr size_t kMaxEntries = 4096;  // entries of a list
+    static constexpr size_t kMaxMembers = 1024;  // members of an object (inserting one is linear)
     static constexpr size_t kMaxGoldDigits = 10000;
 
     struct Result {

@@ -1,5 +1,6 @@
 #include "game/services/AnalyticsSink.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,8 @@ void FileAnalyticsSink::Report(const std::string& operation, const std::string& 
     auto fields = nlohmann::ordered_json::parse(fieldsJson, nullptr, false);
     if (fields.is_object())
         for (auto& [k, v] : fields.items()) line[k] = v;
+    std::error_code ec;
+    if (std::filesystem::file_size(file_, ec) >= limit_ && !ec) std::filesystem::rename(file_, file_ + ".1", ec);
     std::ofstream(file_, std::ios::app) << line.dump() << "\n";
 }
 

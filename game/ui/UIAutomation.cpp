@@ -78,7 +78,8 @@ engine::Node* UIAutomation::FindControl(const std::string& formPath, std::string
 
 glm::vec2 UIAutomation::ScreenCenterOf(engine::Node* node) {
     if (!node) return glm::vec2(0.0f);
-    engine::ui::RectGeometry g = engine::ui::GeometryOf(*node);
+    // Where the raycast finds the node, which for a dialog popping in is its place at full size.
+    engine::ui::RectGeometry g = engine::ui::RaycastGeometryOf(*node);
     glm::vec2 bottomLeft = g.frame.ToScreen(g.CanvasCenter());
     return {bottomLeft.x, static_cast<float>(engine::Screen::Height()) - bottomLeft.y};
 }

@@ -11,13 +11,14 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Graphic.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "game/ui/UIDefine.h"
 
 namespace game {
 
-class UIBase : public engine::Component {
+class UIBase : public engine::Component, public engine::ui::IRaycastAtRestScale {
 public:
     UIType& CurUIType() { return m_CurUIType; }
     const UIType& CurUIType() const { return m_CurUIType; }

@@ -113,5 +113,21 @@ TEST_F(RaycastTest, PressFeedbackShrinksTheDrawingOnlyAndSpringsBack) {
     EXPECT_EQ(clicks, 1);
 }
 
+// What a dialog root is: it takes the pointer at full size while it pops in.
+struct PopInRoot : Component, IRaycastAtRestScale {};
+
+TEST_F(RaycastTest, ADialogPoppingInTakesThePointerOverItsWholeAreaFromItsFirstFrame) {
+    Node* cover = root->Find("Group/Cover");
+    cover->SetLocalScale(glm::vec3(0.2f));  // the cover spans x 415..435 on screen while small (375..475 at rest)
+    const glm::vec2 besideTheSmallCover{460, 667};
+    world.Tap(besideTheSmallCover);
+    EXPECT_EQ(clicks, 1);
+    cover->AddComponent<PopInRoot>();
+    world.Tap(besideTheSmallCover);
+    EXPECT_EQ(clicks, 1) << "the tap went through the opening dialog";
+    world.Tap(kLeftHalf);  // beyond the dialog's full size, the button still takes taps
+    EXPECT_EQ(clicks, 2);
+}
+
 }  // namespace
 }  // namespace engine::ui
