@@ -44,8 +44,11 @@ expect-hidden Main_Stats
 expect-shown Main_Setting
 quit
 ]=])
+# Both runs start at the same wall-clock moment, so the second one finds no time away and no
+# offline dialog covers the settings button, however slowly the build runs.
 foreach(run first second)
-  execute_process(COMMAND ${BIN} --headless --data-dir ${WORK}/data --seed 8 --script ${WORK}/${run}.txt
+  execute_process(COMMAND ${BIN} --headless --data-dir ${WORK}/data --seed 8 --clock "2026-12-23 10:00:00"
+                          --script ${WORK}/${run}.txt
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the ${run} run: exit ${rc}\n${out}")
