@@ -10,6 +10,7 @@
 #include "app/runner/GameReports.h"
 #include "app/runner/BattleScriptCommands.h"
 #include "app/runner/GameScriptCommands.h"
+#include "app/runner/WorldScriptCommands.h"
 #include "app/runner/MapReports.h"
 #include "app/runner/Screenshots.h"
 #include "app/runner/SettingsWiring.h"
@@ -38,6 +39,9 @@
 #include "game/screens/UIMain_Stats.h"
 #include "game/screens/UIMain_Value.h"
 #include "game/screens/UIMain_View.h"
+#include "game/screens/UIMain_Weapon.h"
+#include "game/screens/UIMian_WeaponTag.h"
+#include "game/screens/UIWeaponItem.h"
 #include "game/screens/UIMapItem.h"
 #include "game/screens/UIRoleItem.h"
 #include "game/ui/UIFormRegistry.h"
@@ -58,6 +62,7 @@
 #include "game/battle/BattleRosterLink.h"
 #include "game/battle/BattleUi.h"
 #include "game/battle/CameraMgr.h"
+#include "game/battle/FieldCameraGestures.h"
 #include "game/battle/FightState.h"
 #include "game/battle/SceneMgr.h"
 #include "game/player/PlayerData.h"
@@ -76,6 +81,7 @@
 #include "game/core/MessageType.h"
 #include "game/field/AirshipActive.h"
 #include "game/field/FieldUi.h"
+#include "game/field/HighlightingController.h"
 #include "game/field/MainState.h"
 #include "game/player/GameStateQuery.h"
 #include "game/player/OfflineEarnings.h"
@@ -101,13 +107,18 @@ void RegisterAllComponents() {
     engine::ComponentRegistry::Register<game::GameMgr>("GameMgr");
     engine::ComponentRegistry::Register<game::HelperTools::Config>("Config");
     engine::ComponentRegistry::Register<game::CameraMgr>("CameraMgr");
+    engine::ComponentRegistry::Register<game::FieldCameraGestures>("FieldCameraGestures");
     engine::ComponentRegistry::Register<game::CAudioMgr>("CAudioMgr");
     engine::ComponentRegistry::Register<game::AirshipActive>("AirshipActive");
+    engine::ComponentRegistry::Register<game::HighlightingController>("HighlightingController");
     engine::ComponentRegistry::Register<game::AdOverlay>("AdOverlay");
     game::UIFormRegistry::Register<game::UILoad_Logo>("UILoad_Logo");
     game::UIFormRegistry::Register<game::UIMain_Value>("UIMain_Value");
     game::UIFormRegistry::Register<game::UIMain_View>("UIMain_View");
     game::UIFormRegistry::Register<game::UIMain_Role>("UIMain_Role");
+    game::UIFormRegistry::Register<game::UIMain_Weapon>("UIMain_Weapon");
+    game::UIFormRegistry::Register<game::UIMian_WeaponTag>("UIMian_WeaponTag");
+    engine::ComponentRegistry::Register<game::UIWeaponItem>("UIWeaponItem");
     game::UIFormRegistry::Register<game::UIMain_Setting>("UIMain_Setting");
     game::UIFormRegistry::Register<game::UIMain_Stats>("UIMain_Stats");
     game::UIFormRegistry::Register<game::UIMain_AdGold>("UIMain_AdGold");
@@ -278,6 +289,7 @@ void WireGame(GameHost& host) {
     });
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
+    StateReport::AddProvider(ReportWorld);
     StateReport::AddProvider(ReportScreenSize);
     WireSettings(host);
     AddAdStateProvider();
@@ -288,10 +300,11 @@ void WireGame(GameHost& host) {
     if (!commandsAdded) {
         commandsAdded = true;
         AddScriptExtension(AddGameScriptCommands);
+        AddScriptExtension(AddWorldScriptCommands);
+        AddScriptExtension(AddSaveScriptCommands);
         AddScriptExtension(AddWindowScriptCommands);
         AddScriptExtension(AddAdScriptCommands);
         AddScriptExtension(AddSessionScriptCommands);
-        AddScriptExtension(AddSaveScriptCommands);
         AddScriptExtension(AddWaitScriptCommands);
         AddScriptExtension(AddBattleScriptCommands);
     }

@@ -9,14 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Ray.h"
+
 namespace engine {
 
 class BoxCollider;
-
-struct Ray {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{0.0f, 0.0f, 1.0f};  // need not be unit length
-};
 
 struct RaycastHit {
     BoxCollider* collider = nullptr;

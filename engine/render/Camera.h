@@ -15,13 +15,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Ray.h"
 
 namespace engine {
-
-struct Ray {
-    glm::vec3 origin;
-    glm::vec3 direction;  // unit length
-};
 
 class Camera : public Component {
 public:

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRaycaster.h"
+#include "engine/ui/WorldRaycaster.h"
 
 namespace engine::ui {
 namespace {
@@ -105,6 +106,15 @@ Node* ExecuteHierarchy(Node* node, PointerEventData& e, void (H::*method)(Pointe
 
 glm::vec2 ToBottomLeft(glm::vec2 topLeft) { return {topLeft.x, static_cast<float>(Screen::Height()) - topLeft.y}; }
 
+// The UI graphic under the point, or else the world object; `world` says which answered.
+Node* Hit(const Scene& scene, glm::vec2 position, bool& world) {
+    world = false;
+    if (Node* ui = UIRaycaster::Raycast(scene, position)) return ui;
+    Node* node = WorldRaycaster::Raycast(scene, position);
+    world = node != nullptr;
+    return node;
+}
+
 }  // namespace
 
 EventSystem& EventSystem::Current() {
@@ -149,7 +159,7 @@ void EventSystem::Down(Scene& scene, int pointerId, glm::vec2 position) {
     PointerEventData& e = s.data;
     e.pointerId = pointerId;
     e.position = e.pressPosition = position;
-    Node* hit = UIRaycaster::Raycast(scene, position);
+    Node* hit = Hit(scene, position, s.world);
     e.pointerCurrentRaycast = hit;
 
     for (Node* n = hit; n; n = n->Parent()) {
@@ -172,6 +182,8 @@ void EventSystem::Move(Scene& scene, PointerState& s, glm::vec2 position) {
     PointerEventData& e = s.data;
     e.delta = position - e.position;
     e.position = position;
+    // A finger that pressed a world object and then travelled is moving the view, not tapping.
+    if (s.world && glm::length(position - e.pressPosition) >= ThresholdPixels(scene)) e.eligibleForClick = false;
     Node* drag = e.pointerDrag.Get();
     if (!drag) return;
     if (!e.dragging && glm::length(position - e.pressPosition) >= ThresholdPixels(scene)) {
@@ -199,7 +211,8 @@ void EventSystem::Up(Scene& scene, int pointerId, glm::vec2 position) {
 
     Node* press = e.pointerPress.Get();
     Execute<IPointerUpHandler>(press, e, &IPointerUpHandler::OnPointerUp);
-    Node* over = UIRaycaster::Raycast(scene, position);
+    bool overWorld = false;
+    Node* over = Hit(scene, position, overWorld);
     e.pointerCurrentRaycast = over;
     Node* clickHandler = HandlerNode<IPointerClickHandler>(over);
     if (press && press == clickHandler && e.eligibleForClick) {

@@ -3,7 +3,9 @@
 // pointer events: each finger that goes down is raycast to the top-most graphic, and down, up,
 // click, drag and enter/exit events go to the receivers at or above it (PointerEvents.h). A drag
 // that starts on a scroll view over a button takes the touch from the button, so scrolling never
-// clicks. A finger that moves less than the drag threshold still clicks.
+// clicks. A finger that moves less than the drag threshold still clicks. Where no graphic is hit
+// the world is (WorldRaycaster); a press on a world object does not click once the finger has
+// travelled the drag threshold, because such a finger is dragging the field.
 #include <map>
 #include <vector>
 
@@ -36,6 +38,7 @@ private:
     struct PointerState {
         PointerEventData data;
         std::vector<Weak<Node>> entered;
+        bool world = false;  // pressed on a world object rather than on the UI
     };
     void Down(Scene& scene, int pointerId, glm::vec2 position);
     void Move(Scene& scene, PointerState& state, glm::vec2 position);

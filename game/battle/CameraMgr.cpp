@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/FieldCameraGestures.h"
 
 namespace game {
 
@@ -12,17 +13,13 @@ void CameraMgr::InitMainPos() {
     em_StateID = EM_StateID::Main;
     GetNode()->SetPosition(vOriginMain);
     GetNode()->SetEulerAngles(vMainAngles);
-    fDistance = 0.0f;
     engine::Scene* scene = GetScene();
     tranScene = scene ? scene->FindNode("Area", true) : nullptr;
-    vTarget = glm::vec3(10000.0f, 0.0f, 0.0f);
-    if (engine::Node* area = tranScene.Get()) area->SetLocalPosition(vTarget);
-    vDrag = glm::vec2(0.0f);
+    const glm::vec3 rest(10000.0f, 0.0f, 0.0f);
+    if (engine::Node* area = tranScene.Get()) area->SetLocalPosition(rest);
+    if (auto* gestures = GetNode()->GetComponent<FieldCameraGestures>())
+        gestures->Reset(tranScene.Get(), vOriginMain, rest);
 }
-
-}  // namespace game
-
-namespace game {
 
 void CameraMgr::LateUpdate() { FollowRole(); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The camera manager: a component singleton on the main camera, beside the bootstrap. It puts the
 // camera in its rest pose over the idle field when the main state is entered, and keeps the field
-// node "Area" at its rest place. Screens that cover the field switch gestures off through bIsCtr.
+// node "Area" at its rest place. Screens that cover the field switch gestures off through bIsCtr;
+// the gestures themselves (drag, pinch, revert) are FieldCameraGestures, beside it on the camera.
 // In battle it flies in over the enemy line and then follows the first living squad member
 // (CameraMgrFight.cpp). Its per-frame step runs in LateUpdate, after every other update of the
 // frame, so it eases toward where the combatants stand after they moved.
@@ -60,9 +61,6 @@ private:
     EM_StateID em_StateID = EM_StateID::None;
     bool _bIsCtr = false;  // gestures enabled (not saved)
     engine::Weak<engine::Node> tranScene;
-    glm::vec2 vDrag{0.0f};
-    glm::vec3 vTarget{0.0f};
-    float fDistance = 0.0f;
     Charactor* tranFollow = nullptr;  // checked against the roster every step (not saved)
     bool _bIsFollow = false;
     engine::tween::Tween flyIn;

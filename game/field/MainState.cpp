@@ -27,9 +27,12 @@ MainState::MainState(FSMSystem* fsm) : FSMState(fsm) {
     nTimeScale = 1;
     em_stateId = EM_StateID::Main;
     InitSystemConfig();
+    // The state lives for the whole run, battles included, and so does a paid drop.
+    PlayerData::SetOwedCaptivesHook([this] { return OwedAirshipRoles(); });
 }
 
 MainState::~MainState() {
+    PlayerData::SetOwedCaptivesHook(nullptr);
     RemoveListeners();
     if (Singleton<CTimeAlarmMgr>::Exists()) {
         AlarmMgr().RemoveAlarm(m_AlarmAccelerateTime);

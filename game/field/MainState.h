@@ -59,16 +59,20 @@ public:
     void RemoveHadComposeInDic(Compose& compose);
 
     // --- what the screens, the tests and the state report read
-    int nTimeScale = 1;            // merge speed (not saved)
-    bool bIsAppearActive = false;  // the airship shows or drops (not saved)
-    int nComposeNum = 0;           // merges counted toward the next airship (not saved)
-    int nAirshipPersonNum = 0;     // roles the airship has still to drop (not saved)
+    int nTimeScale = 1;             // merge speed (not saved)
+    bool bIsAppearActive = false;   // the airship shows or drops (not saved)
+    int nComposeNum = 0;            // merges counted toward the next airship (not saved)
+    int nAirshipPersonNum = 0;      // roles the airship has still to drop (not saved)
+    bool bAirshipDropping = false;  // a paid drop is under way, until its end is posted (not saved)
     RoleCompose* RoleInSlot(int index) const;
     size_t SlotCount() const { return listRoleCompose.size(); }
     const std::vector<Compose>& Merges() const { return listCompose; }
     const RoleInfo* CurAddRoleInfo() const { return curAddRoleInfo; }
     RoleCompose* CaptureWaiting() const { return composeCapture.Get(); }
     RoleCompose* AirshipWaiting() const { return composeAirship.Get(); }
+    // The levels of the roles a paid drop still owes the player (one entry per role); the save
+    // stores them as captives, so leaving the game mid-drop loses none.
+    std::vector<int> OwedAirshipRoles() const;
 
 private:
     void InitSystemConfig();
@@ -87,6 +91,8 @@ private:
     void CompleteCompose(Compose& compose);
     void CountTowardAirship();
     void InitNextCaptive(int level);
+    // The record of the airship's roles: the level the highest role reached names.
+    const RoleInfo* AirshipRoleInfo() const;
     // The airship's drop is over: it hides and "Main_Airship_End" is posted.
     void EndAirshipDrop();
 

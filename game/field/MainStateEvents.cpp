@@ -111,15 +111,20 @@ void MainState::CancelAirshipActive(int) {
 }
 
 void MainState::StartAirshipActive(const KeyValueUpdate*) {
-    const RoleInfo* info = roleUnlock ? CTBLInfo::Instance().GetRoleInfo(roleUnlock->nAirshipLevel) : nullptr;
+    // The airship shows until the drop is over, paid after its stay time or not: no new
+    // appearance is counted meanwhile.
+    bIsAppearActive = true;
+    bAirshipDropping = true;
+    const RoleInfo* info = AirshipRoleInfo();
     if (!info) {
         engine::Log::Error("Config/System/Role has no airship level for level " +
                            std::to_string(data ? data->nRoleUnlockLevel : 0) + ": the airship drops nothing");
-        return;
+        nAirshipPersonNum = 0;
+        return;  // the drop ends on the next frame, so the airship is not left waiting
     }
     nAirshipPersonNum = Constants::Ad_AirshipDropNum;
-    // Every empty slot is filled at once; only what is left over drops from the airship.
-    for (size_t i = 0; i < listRoleCompose.size(); ++i) {
+    // Empty slots take the first roles at once, but never more than the offer gives.
+    for (size_t i = 0; i < listRoleCompose.size() && nAirshipPersonNum > 0; ++i) {
         if (!IsSlotEmpty(i)) continue;
         --nAirshipPersonNum;
         CreateRole(*info, static_cast<int>(i))->CreateEffectTrail(3);
@@ -131,15 +136,15 @@ void MainState::StartAirshipActive(const KeyValueUpdate*) {
             role->CreateEffectTrail(3);
             composeAirship = role;
         }
-    } else {
-        // The field took the whole drop: the airship has nothing left and leaves now.
-        EndAirshipDrop();
     }
+    // A drop the field took whole ends on the next frame (AutoAddAirship): the listeners of this
+    // start that come after this one (the main view's counter) must see the start before the end.
     PostAirshipCount(nAirshipPersonNum);
 }
 
 void MainState::EndAirshipDrop() {
     nAirshipPersonNum = 0;
+    bAirshipDropping = false;
     if (RoleCompose* left = composeAirship.Get()) left->DestorySelf();
     composeAirship.Reset();
     bIsAppearActive = false;
@@ -147,7 +152,21 @@ void MainState::EndAirshipDrop() {
     MessageCenter::SendMessage(MessageType::Main_Airship_End);
 }
 
+const RoleInfo* MainState::AirshipRoleInfo() const {
+    return roleUnlock ? CTBLInfo::Instance().GetRoleInfo(roleUnlock->nAirshipLevel) : nullptr;
+}
+
+std::vector<int> MainState::OwedAirshipRoles() const {
+    const RoleInfo* info = AirshipRoleInfo();
+    if (!bAirshipDropping || nAirshipPersonNum <= 0 || !info) return {};
+    return std::vector<int>(static_cast<size_t>(nAirshipPersonNum), info->nLevel);
+}
+
 void MainState::AutoAddAirship(float dt) {
+    if (bAirshipDropping && nAirshipPersonNum <= 0) {
+        EndAirshipDrop();
+        return;
+    }
     if (nAirshipPersonNum <= 0) return;
     fTimeAddAirship -= dt;
     RoleCompose* role = composeAirship.Get();
@@ -162,8 +181,7 @@ void MainState::AutoAddAirship(float dt) {
     composeAirship.Reset();
     if (--nAirshipPersonNum <= 0) {
         EndAirshipDrop();
-    } else if (const RoleInfo* info =
-                   roleUnlock ? CTBLInfo::Instance().GetRoleInfo(roleUnlock->nAirshipLevel) : nullptr) {
+    } else if (const RoleInfo* info = AirshipRoleInfo()) {
         RoleCompose* next = PlayerManager::Instance().CreateAirshipRole(*info);
         next->CreateEffectTrail(3);
         composeAirship = next;

@@ -53,6 +53,20 @@ std::string Join(const std::vector<std::string>& names) {
 
 PlayerData& PlayerData::Instance() { return Singleton<PlayerData>::Instance(); }
 
+static std::function<std::vector<int>()>& OwedCaptivesHook() {
+    static std::function<std::vector<int>()> hook;
+    return hook;
+}
+
+void PlayerData::SetOwedCaptivesHook(std::function<std::vector<int>()> hook) {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        SingletonRegistry::AddReset([] { OwedCaptivesHook() = nullptr; });
+    }
+    OwedCaptivesHook() = std::move(hook);
+}
+
 void PlayerData::SetNewPlayerHook(std::function<void(int)> hook) {
     static bool registered = false;
     if (!registered) {
@@ -228,7 +242,7 @@ bool PlayerData::SavePlayerData() {
         return false;
     }
     m_PlayerInfo.timeOfflineData = engine::WallClock::Now();
-    std::string text = SaveRecordWriter::Write(m_PlayerInfo);
+    std::string text = WriteRecord();
     // Only a text the reader takes whole may become the backup later.
     PlayerInfo check;
     const bool whole = SaveRecordReader::Read(text, check).Ok();
@@ -246,6 +260,15 @@ bool PlayerData::SavePlayerData() {
     m_PendingAside.clear();
     if (whole) m_LastGoodText = std::move(text);
     return true;
+}
+
+std::string PlayerData::WriteRecord() const {
+    std::vector<int> owed = OwedCaptivesHook() ? OwedCaptivesHook()() : std::vector<int>();
+    if (owed.empty()) return SaveRecordWriter::Write(m_PlayerInfo);
+    // Stored only: while the game runs these roles still come the way they were coming.
+    PlayerInfo stored = m_PlayerInfo;
+    stored.listCaptureRole.insert(stored.listCaptureRole.end(), owed.begin(), owed.end());
+    return SaveRecordWriter::Write(stored);
 }
 
 void PlayerData::SetStone(int stone) {

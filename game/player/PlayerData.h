@@ -67,6 +67,9 @@ public:
     const std::string& StoreProblem() const { return m_strStoreProblem; }
     // Called with the player's level when a new player is created (analytics hooks in here).
     static void SetNewPlayerHook(std::function<void(int)> hook);
+    // Role levels the game owes the player beyond the record (an airship drop under way): each
+    // save stores them after the captive queue, so a quit or a crash loses none. Null: none.
+    static void SetOwedCaptivesHook(std::function<std::vector<int>()> hook);
     // Called once per run at the first save that failed (the player is told; later saves retry).
     static void SetSaveFailedHook(std::function<void()> hook);
     // The bounds the repair pass holds a loaded record to; the tables' bounds unless set.
@@ -79,6 +82,8 @@ public:
 
 private:
     static PlayerInfo NewPlayer();
+    // The record as stored: the live one plus the owed captives.
+    std::string WriteRecord() const;
     void Recover(const std::string& damaged, const std::string& why);
     // The store cannot be read: a new player in memory only, the file left as it is.
     void StoreUnreadable(const std::string& why);

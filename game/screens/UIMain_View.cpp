@@ -314,7 +314,8 @@ void UIMain_View::EndAirship(const KeyValueUpdate*) {
 void UIMain_View::UpdateAirship(const KeyValueUpdate* kv) {
     const int* left = kv ? kv->ValueAs<int>() : nullptr;
     if (!left) return;
-    SetText(Text_Airship, std::to_string(*left) + "/" + std::to_string(kAirshipDrops));
+    // Out of the drop the offer promised, so the counter reaches 0 as the last role lands.
+    SetText(Text_Airship, std::to_string(*left) + "/" + std::to_string(Constants::Ad_AirshipDropNum));
 }
 
 // --- the role shop ------------------------------------------------------------------------------

@@ -27,7 +27,6 @@ class UIMain_View : public UIBase {
 public:
     static constexpr float kScrollSeconds = 0.35f;
     static constexpr float kTipPeriod = 5.0f;
-    static constexpr int kAirshipDrops = 50;  // the counter's fixed denominator
 
     void Display() override;
     void Hiding() override;

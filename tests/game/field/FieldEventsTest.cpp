@@ -9,6 +9,8 @@
 #include "game/field/AirshipActive.h"
 #include "game/field/PlayerManager.h"
 #include "game/field/RoleCompose.h"
+#include "game/player/SaveRecordReader.h"
+#include "engine/prefs/PrefStore.h"
 #include "tests/game/field/FieldTestWorld.h"
 
 namespace game::test {
@@ -92,17 +94,50 @@ TEST_F(FieldEventsTest, AirshipDropsIntoFreedSlotsAndEndsWithTheLastRole) {
     EXPECT_FALSE(AirshipActive::Instance()->GetNode()->ActiveSelf());
 }
 
-TEST_F(FieldEventsTest, AirshipStartWithMoreEmptySlotsThanItsDropFillsThemAndEnds) {
+TEST_F(FieldEventsTest, AirshipStartWithMoreEmptySlotsThanItsDropFillsOnlyItsDropAndEndsNextFrame) {
     SaveField({{0, 3}});
     int& ends = Count(MessageType::Main_Airship_End);
     MainState& state = Enter();
     world->Frame();  // the first automatic drop takes one slot
+    const size_t before = PlayerManager::Instance().listCompose().size();
+    // A listener after the main state's (the main view's counter) must see the start first.
+    bool endedBeforeStartSeen = false;
+    int seen = 0;
+    MessageCenter::RegisterListener(MessageType::Main_Airship_Start,
+                                    {&seen, 0, [&](const KeyValueUpdate*) { endedBeforeStartSeen = ends > 0; }});
     MessageCenter::SendMessage(MessageType::Main_Airship_Start);
-    EXPECT_EQ(PlayerManager::Instance().listCompose().size(), 30u);
+    EXPECT_FALSE(endedBeforeStartSeen);
+    EXPECT_EQ(PlayerManager::Instance().listCompose().size(), before + 5u) << "the offer gives 5, not every slot";
     EXPECT_EQ(state.nAirshipPersonNum, 0);
     EXPECT_EQ(state.AirshipWaiting(), nullptr);
-    EXPECT_FALSE(state.bIsAppearActive);
+    EXPECT_EQ(ends, 0);
+    Play(1.0f / 60.0f);
     EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(state.bIsAppearActive);
+    EXPECT_FALSE(AirshipActive::Instance()->bIsActiving());
+    EXPECT_FALSE(AirshipActive::Instance()->GetNode()->ActiveSelf());
+    Play(1.0f);
+    EXPECT_EQ(ends, 1) << "ended once";
+}
+
+TEST_F(FieldEventsTest, RolesStillOwedByADropAreSavedAsCaptivesOnly) {
+    Data().nRoleUnlockLevel = 62;
+    Data().listExistRole.assign(30, 68);
+    Data().listCaptureRole = {7};
+    Constants::Ad_AirshipDropNum = 3;
+    MainState& state = Enter();
+    Play(0.5f);
+    MessageCenter::SendMessage(MessageType::Main_Airship_Start);
+    ASSERT_EQ(state.nAirshipPersonNum, 3);
+    ASSERT_TRUE(PlayerData::Instance().SavePlayerData());
+    PlayerInfo stored;
+    auto text = engine::Prefs::Get().GetString(PlayerData::DATA_PLAYERINFO);
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(SaveRecordReader::Read(*text, stored).Ok());
+    EXPECT_EQ(stored.listCaptureRole, (std::vector<int>{7, 60, 60, 60}));
+    // The running game keeps them in the airship, not in the captive queue.
+    EXPECT_EQ(Data().listCaptureRole, std::vector<int>{7});
+    EXPECT_EQ(state.nAirshipPersonNum, 3);
 }
 
 TEST_F(FieldEventsTest, MergeAccelerationRunsOutByTheWallClock) {

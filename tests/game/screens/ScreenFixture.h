@@ -19,7 +19,10 @@
 #include "game/screens/UIMain_Role.h"
 #include "game/screens/UIMain_Value.h"
 #include "game/screens/UIMain_View.h"
+#include "game/screens/UIMain_Weapon.h"
+#include "game/screens/UIMian_WeaponTag.h"
 #include "game/screens/UIRoleItem.h"
+#include "game/screens/UIWeaponItem.h"
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
@@ -53,6 +56,9 @@ protected:
         UIFormRegistry::Register<UIMain_Value>("UIMain_Value");
         UIFormRegistry::Register<UIMain_View>("UIMain_View");
         UIFormRegistry::Register<UIMain_Role>("UIMain_Role");
+        UIFormRegistry::Register<UIMain_Weapon>("UIMain_Weapon");
+        UIFormRegistry::Register<UIMian_WeaponTag>("UIMian_WeaponTag");
+        engine::ComponentRegistry::Register<UIWeaponItem>("UIWeaponItem");
         engine::ComponentRegistry::Register<UIRoleItem>("UIRoleItem");
         engine::ComponentRegistry::Register<UIDragRotate>("UIDragRotate");
         engine::ComponentRegistry::Register<UIFollowWorld>("UIFollowWorld");

@@ -18,6 +18,8 @@ TEST_F(ScreenFormsTest, EveryFormOpensInItsLayerWithItsShowRuleAndNoMissingContr
         {"Main_Value", UIPositionType::Fixed, UIShowType::Normal},
         {"Main_View", UIPositionType::Normal, UIShowType::Normal},
         {"Main_Role", UIPositionType::PopUp, UIShowType::ReverseChange},
+        {"Main_Weapon", UIPositionType::Normal, UIShowType::Normal},
+        {"Main_WeaponTag", UIPositionType::PopUp, UIShowType::ReverseChange},
     };
     for (const Case& c : cases) {
         manager->ShowUI(c.form);

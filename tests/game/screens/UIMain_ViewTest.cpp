@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/MessageType.h"
 #include "game/player/CHelperEconomy.h"
+#include "game/tables/Constants.h"
 #include "tests/game/screens/ScreenFixture.h"
 
 namespace game::testing {
@@ -121,9 +122,10 @@ TEST_F(UIMain_ViewTest, CaptiveAndAirshipCounters) {
 
     EXPECT_FALSE(ActiveAt("Main_View/Airship/Panel"));
     MessageCenter::SendMessage(MessageType::Main_Airship_Start);
-    MessageCenter::SendMessage(MessageType::Main_Airship_Updata, KeyValueUpdate(MessageType::Main_Airship_Updata, 37));
+    MessageCenter::SendMessage(MessageType::Main_Airship_Updata, KeyValueUpdate(MessageType::Main_Airship_Updata, 3));
     EXPECT_TRUE(ActiveAt("Main_View/Airship/Panel"));
-    EXPECT_EQ(TextOf("Main_View/Airship"), "37/50");
+    // Out of the drop the offer gives.
+    EXPECT_EQ(TextOf("Main_View/Airship"), "3/" + std::to_string(Constants::Ad_AirshipDropNum));
     MessageCenter::SendMessage(MessageType::Main_Airship_End);
     EXPECT_FALSE(ActiveAt("Main_View/Airship/Panel"));
 }
@@ -167,10 +169,15 @@ TEST_F(UIMain_ViewTest, ANewLevelRefreshesTheShopAndOpensTheCardUnlessADialogIsO
 
 TEST_F(UIMain_ViewTest, WeaponAndMapButtonsReplaceTheViewOnlyWhenTheirScreenOpens) {
     Open();
-    // Neither screen ships yet: the view stays, so the player keeps a way around.
+    // The weapon screen takes the view's place, and its close button brings the view back.
     TapControl("Main_View/Btn_Weapon");
-    EXPECT_TRUE(Logged("uiName: Main_Weapon"));
+    EXPECT_TRUE(manager->CheckViewIsShowByName("Main_Weapon"));
+    EXPECT_FALSE(manager->CheckViewIsShowByName("Main_View"));
+    TapControl("Main_Weapon/Btn_Close");
+    EXPECT_FALSE(manager->CheckViewIsShowByName("Main_Weapon"));
     EXPECT_TRUE(manager->CheckViewIsShowByName("Main_View"));
+    // A screen that cannot open (this world has no map form) leaves the view, so the player keeps
+    // a way around.
     TapControl("Main_View/Btn_Map");
     EXPECT_TRUE(Logged("uiName: Main_Map"));
     EXPECT_TRUE(manager->CheckViewIsShowByName("Main_View"));
