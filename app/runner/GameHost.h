@@ -3,15 +3,22 @@
 // preference store, component registry, the subsystems' wiring, the main scene). The desktop
 // shell and the headless runner both drive a GameHost, so they play the very same game.
 //
-// The frame, written once (every per-frame step says where it runs relative to this):
-//   1. Input::BeginFrame          - pointer events of this frame become visible
-//   2. pre-update steps           - the UI event system dispatches pointer events
-//   3. Application::Frame         - clocks, fixed steps, Scene::Update (GameMgr pumps the game
-//                                   state, alarms and audio there; routines resume), tweens
-//                                   (an after-update step), LateUpdate, draw hook (UI draw list
-//                                   and renderer), end-of-frame routines and destruction
-//   4. post-frame steps           - play time of the statistics
+// The frame, written once here, where it runs (each per-frame step says where it runs relative to
+// this). A shell calls Frame(dt) once a frame:
+//   1. Input::BeginFrame      - pointer events of this frame become visible
+//   2. pre-update steps       - the UI event system dispatches pointer events; the back key
+//   3. Application::Frame     - clocks (game delta = real delta x time scale); as many 0.02 s
+//                               fixed steps as fell due; Scene::Update (Start of new components,
+//                               every Update - GameMgr pumps the game state, alarms and audio
+//                               there - then the routine waits that are due); after-update steps
+//                               (tweens); one navigation crowd step (agents walk, standing
+//                               obstacles hold); LateUpdate; end-of-frame routines, then deferred
+//                               destruction
+//   4. post-frame steps       - play time of the statistics
 //   5. the wall clock follows game frames when it is manual (headless)
+// Then the shell draws what the frame left: the desktop builds the UI draw list, renders the
+// scene and the list, presents and sleeps to its pace (DesktopShell.cpp); the headless runner
+// draws only for a screenshot (Screenshots.cpp).
 #include <functional>
 #include <memory>
 #include <string>

@@ -86,7 +86,6 @@
 #include "game/field/MainState.h"
 #include "game/player/GameStateQuery.h"
 #include "game/player/OfflineEarnings.h"
-#include "game/player/PlayerData.h"
 #include "game/player/PlayerSettings.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/StatsRecorder.h"
@@ -95,10 +94,6 @@
 #include "game/services/AdSdkMgr.h"
 #include "game/services/DataStatistical.h"
 #include "game/services/SimulatedAdNetwork.h"
-#include "game/tables/CTBLInfo.h"
-#include "game/tables/Constants.h"
-#include "game/ui/RegisterUIFramework.h"
-#include "game/ui/UIManager.h"
 
 namespace app {
 

@@ -17,6 +17,22 @@
 
 namespace app {
 
+namespace {
+
+// Poses and particles cost time that only a picture shows, so a headless run computes them only
+// when it takes one: the --screenshot option or a `screenshot` command in the script.
+bool TakesPictures(const RunnerOptions& options, const std::string& script) {
+    if (!options.screenshot.empty()) return true;
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        const std::vector<std::string> words = ScriptRunner::SplitArgs(line, nullptr);
+        if (!words.empty() && words[0] == "screenshot") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int RunHeadless(const RunnerOptions& options) {
     std::string script;
     if (!options.script.empty()) {
@@ -37,7 +53,7 @@ int RunHeadless(const RunnerOptions& options) {
         std::cerr << error << std::endl;
         return host.ContentProblems().empty() ? 2 : 1;
     }
-    if (!options.screenshot.empty() || script.find("screenshot") != std::string::npos) {
+    if (TakesPictures(options, script)) {
         engine::Animator::SetPosesApplied(true);
         game::ParticleEmitter::SetSimulationEnabled(true);
     }

@@ -36,7 +36,6 @@ void Application::Frame(float unscaledDelta) {
     for (auto& step : afterUpdate_) step();
     NavWorld::StepFrame(Time::DeltaTime());
     scene_.LateUpdate();
-    if (draw_) draw_();
     scene_.EndOfFrame();
 }
 

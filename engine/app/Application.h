@@ -1,13 +1,9 @@
 #pragma once
-// The frame loop shared by the desktop shell and the headless runner. One Frame():
-//   1. clocks: real delta in, game delta = real delta x time scale (engine::Time)
-//   2. fixed steps: as many 0.02 s game-time steps as fell due (Scene::FixedUpdate each)
-//   3. Scene::Update: Start of new components, every Update, then routine waits that are due
-//   4. after-update steps (tweens), then one navigation crowd step (NavWorld::StepFrame: agents
-//      walk, standing obstacles hold), then Scene::LateUpdate
-//   5. the draw hook (renderer), if any
-//   6. Scene::EndOfFrame: end-of-frame routines, then deferred destruction
-// Lifecycle notices (background, foreground, quit) are broadcast to the scene's components.
+// The engine's part of a frame, shared by the desktop shell and the headless runner: Frame() runs
+// the clocks, the fixed steps, Scene::Update, the after-update steps, the navigation crowd step,
+// Scene::LateUpdate and Scene::EndOfFrame, in that order. The game's whole frame, with input
+// before it and drawing after it, is described once in app/runner/GameHost.h. Lifecycle notices
+// (background, foreground, quit) are broadcast to the scene's components.
 #include <functional>
 #include <vector>
 
@@ -20,7 +16,6 @@ public:
     explicit Application(Scene& scene);
 
     void Frame(float unscaledDelta);
-    void SetDrawHook(std::function<void()> hook) { draw_ = std::move(hook); }
     // Runs after Scene::Update and before the late updates, every frame.
     void AddAfterUpdate(std::function<void()> step) { afterUpdate_.push_back(std::move(step)); }
 
@@ -41,7 +36,6 @@ public:
 
 private:
     Scene& scene_;
-    std::function<void()> draw_;
     std::vector<std::function<void()>> afterUpdate_;
     double fixedAccumulator_ = 0.0;
     bool background_ = false;

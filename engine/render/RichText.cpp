@@ -4,7 +4,7 @@
 #include <charconv>
 #include <utility>
 
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {

@@ -67,9 +67,4 @@ float Text::FittedFontSize(glm::vec2 box) const {
     return size;
 }
 
-glm::vec2 Text::PreferredSize() const {
-    float width = wrap && GetNode() ? GeometryOf(*GetNode()).size.x : 0.0f;
-    return TextMetrics::Measure({text, fontSize, width, richText, bold});
-}
-
 }  // namespace engine::ui

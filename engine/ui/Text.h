@@ -34,8 +34,6 @@ public:
     void Emit(UIDrawList& list, const DrawContext& ctx) const override;
 
     void SetText(std::string value) { text = std::move(value); }
-    // The size the text wants at the current width (wrapping) in canvas units.
-    glm::vec2 PreferredSize() const;
     // The font size it is drawn at in a box of `box` canvas units: fontSize, or smaller (not below
     // minFontSize) until it fits.
     float FittedFontSize(glm::vec2 box) const;

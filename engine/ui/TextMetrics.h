@@ -23,8 +23,6 @@ public:
     // Null restores the estimate.
     static void SetMeasureFunction(MeasureFn fn);
     static glm::vec2 Estimate(const Request& request);
-    // The text with rich-text tags removed.
-    static std::string StripTags(const std::string& text);
 };
 
 }  // namespace engine::ui

@@ -6,6 +6,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Utf8.h"
 
 namespace game {
 namespace {
@@ -18,13 +19,7 @@ std::string ToUtf16Le(const std::string& utf8) {
         out.push_back(static_cast<char>((unit >> 8) & 0xff));
     };
     for (size_t i = 0; i < utf8.size();) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        uint32_t cp = c;
-        int extra = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : 0;
-        if (extra) cp = c & (0x3f >> extra);
-        for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3f);
-        i += static_cast<size_t>(extra) + 1;
+        uint32_t cp = engine::DecodeUtf8(utf8, i);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             put(0xd800 + (cp >> 10));

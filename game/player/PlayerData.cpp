@@ -297,40 +297,22 @@ void PlayerData::SetGold(const mpz_class& gold) {
 }
 
 RoleClickInfo PlayerData::GetRoleClikInfo(const RoleInfo& role) const {
-    std::string key = std::to_string(role.nLevel);
-    for (const auto& [k, info] : m_PlayerInfo.dicRoleClick)
-        if (k == key) return info;
+    if (const RoleClickInfo* info = FindRecord(m_PlayerInfo.dicRoleClick, std::to_string(role.nLevel))) return *info;
     return RoleClickInfo{role.nLevel, Value(role.fBaseGold, role.nBaseGoldLevel).v().get_str()};
 }
 
 bool PlayerData::SetRoleClikInfo(const RoleClickInfo& role) {
-    std::string key = std::to_string(role.nLevel);
-    for (auto& [k, info] : m_PlayerInfo.dicRoleClick) {
-        if (k == key) {
-            info = role;
-            return true;
-        }
-    }
-    m_PlayerInfo.dicRoleClick.emplace_back(key, role);
+    SetRecord(m_PlayerInfo.dicRoleClick, std::to_string(role.nLevel), role);
     return true;
 }
 
 WeaponClickInfo PlayerData::GetWeaponClikInfo(const WeaponInfo& weapon) const {
-    std::string key = std::to_string(weapon.nId);
-    for (const auto& [k, info] : m_PlayerInfo.dicWeaponClick)
-        if (k == key) return info;
+    if (const WeaponClickInfo* info = FindRecord(m_PlayerInfo.dicWeaponClick, std::to_string(weapon.nId))) return *info;
     return WeaponClickInfo{weapon.nId, 0};
 }
 
 bool PlayerData::SetWeaponClikInfo(const WeaponClickInfo& weapon) {
-    std::string key = std::to_string(weapon.nLevel);
-    for (auto& [k, info] : m_PlayerInfo.dicWeaponClick) {
-        if (k == key) {
-            info = weapon;
-            return true;
-        }
-    }
-    m_PlayerInfo.dicWeaponClick.emplace_back(key, weapon);
+    SetRecord(m_PlayerInfo.dicWeaponClick, std::to_string(weapon.nLevel), weapon);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The player's whole progress: the save record. Field order is the order of the record's JSON
-// members (SaveRecordWriter), so fields are added at the end only. Every subsystem reads and
+// The player's whole progress: the save record. Field order follows the record's JSON
+// members (SaveRecordMembers), so fields are added at the end only. Every subsystem reads and
 // changes the one PlayerInfo that PlayerData owns.
 #include <string>
 #include <utility>
@@ -28,6 +28,26 @@ struct WeaponClickInfo {
 // written again comes out member for member as it went in.
 template <class T>
 using OrderedRecords = std::vector<std::pair<std::string, T>>;
+
+// The entry under `key`, or null.
+template <class T>
+const T* FindRecord(const OrderedRecords<T>& records, const std::string& key) {
+    for (const auto& [k, value] : records)
+        if (k == key) return &value;
+    return nullptr;
+}
+
+// Replaces the entry under `key` in place, or adds it at the end.
+template <class T>
+void SetRecord(OrderedRecords<T>& records, const std::string& key, const T& value) {
+    for (auto& [k, old] : records) {
+        if (k == key) {
+            old = value;
+            return;
+        }
+    }
+    records.emplace_back(key, value);
+}
 
 struct PlayerInfo {
     std::string Gold = "0";                          // decimal text of the gold amount

@@ -110,108 +110,101 @@ void CTBLInfo::AddKeyed(CTBLLoader& loader, KeyedTable<Key, Record>& table, cons
     }
 }
 
-void CTBLInfo::LoadWeaponInfo(CTBLLoader& l) {
+template <class Key, class Record>
+void CTBLInfo::LoadKeyed(CTBLLoader& l, KeyedTable<Key, Record>& table, const TableColumns<Record>& columns,
+                         Key Record::*key, const char* keyColumn, const char* loadedLine) {
     for (int i = 0; i < l.GetLineCount(); ++i) {
         l.GotoLineByIndex(i);
-        WeaponInfo w;
-        w.nId = l.GetIntByName("ID");
-        w.strName = l.GetStringByName("Name");
-        w.strModel = l.GetStringByName("Model");
-        w.nIcon = l.GetIntByName("Icon");
-        w.nPriceType = l.GetIntByName("PriceType");
-        w.nPrice = l.GetIntByName("Price");
-        w.fAddAtk = l.GetFloatByName("AddAtk");
-        w.nAtkLevel = l.GetIntByName("AtkLevel");
-        AddKeyed(l, dicWeaponInfo, w.nId, std::move(w), "ID");
+        Record record = ReadTableRow(l, columns);
+        Key k = record.*key;
+        AddKeyed(l, table, k, std::move(record), keyColumn);
     }
-    engine::Log::Info("WeaponInfo 加载成功！！！");
+    if (loadedLine) engine::Log::Info(loadedLine);
+}
+
+void CTBLInfo::LoadWeaponInfo(CTBLLoader& l) {
+    using W = WeaponInfo;
+    static const TableColumns<W> columns = {
+        {"ID", &W::nId},         {"Name", &W::strName},         {"Model", &W::strModel},
+        {"Icon", &W::nIcon},     {"PriceType", &W::nPriceType}, {"Price", &W::nPrice},
+        {"AddAtk", &W::fAddAtk}, {"AtkLevel", &W::nAtkLevel},
+    };
+    LoadKeyed(l, dicWeaponInfo, columns, &W::nId, "ID", "WeaponInfo 加载成功！！！");
 }
 
 void CTBLInfo::LoadLevelValueInfo(CTBLLoader& l) {
-    for (int i = 0; i < l.GetLineCount(); ++i) {
-        l.GotoLineByIndex(i);
-        LevelValueInfo u;
-        u.nId = l.GetIntByName("Id");
-        u.nDigit = l.GetIntByName("Digit");
-        u.strName = l.GetStringByName("Name");
-        AddKeyed(l, dicLevelValueInfo, u.nId, std::move(u), "Id");
-    }
-    engine::Log::Info("LevelValueInfo 加载成功！！！");
+    using U = LevelValueInfo;
+    static const TableColumns<U> columns = {{"Id", &U::nId}, {"Digit", &U::nDigit}, {"Name", &U::strName}};
+    LoadKeyed(l, dicLevelValueInfo, columns, &U::nId, "Id", "LevelValueInfo 加载成功！！！");
 }
 
 void CTBLInfo::LoadRoleInfo(CTBLLoader& l) {
-    for (int i = 0; i < l.GetLineCount(); ++i) {
-        l.GotoLineByIndex(i);
-        RoleInfo r;
-        r.nLevel = l.GetIntByName("Level");
-        r.strName = l.GetStringByName("Name");
-        r.strModel = l.GetStringByName("Model");
-        r.nColor = l.GetIntByName("Color");
-        r.nIcon = l.GetIntByName("Icon");
-        r.fModelScale = l.GetFloatByName("ModelScale");
-        r.fBattleScale = l.GetFloatByName("BattleScale");
-        r.fUIScale = l.GetFloatByName("UIScale");
-        r.fUIAngle = l.GetFloatByName("UIAngle");
-        r.fUIPopScale = l.GetFloatByName("UIPopScale");
-        r.fBaseGold = l.GetFloatByName("BaseGold");
-        r.nBaseGoldLevel = l.GetIntByName("BaseGoldLevel");
-        r.fAddGold = l.GetFloatByName("AddGold");
-        r.nAddGoldLevel = l.GetIntByName("AddGoldLevel");
-        r.fComposeGold = l.GetFloatByName("ComposeGold");
-        r.nComposeGoldLevel = l.GetIntByName("ComposeGoldLevel");
-        r.fIdleGold = l.GetFloatByName("IdleGold");
-        r.nIdleGoldLevel = l.GetIntByName("IdleGoldLevel");
-        r.fAdGold = l.GetFloatByName("AdGold");
-        r.nAdGoldLevel = l.GetIntByName("AdGoldLevel");
-        r.nAddPersonLevel = l.GetIntByName("AddPersonLevel");
-        r.nAirshipLevel = l.GetIntByName("AirshipLevel");
-        r.nBuyPersonLevel = l.GetIntByName("BuyPersonLevel");
-        r.fHp = l.GetFloatByName("Hp");
-        r.nHpLevel = l.GetIntByName("HpLevel");
-        r.fAtk = l.GetFloatByName("Atk");
-        r.nAtkLevel = l.GetIntByName("AtkLevel");
-        r.fAtkSpeed = l.GetFloatByName("AtkSpeed");
-        r.nSpeed = l.GetFloatByName("Speed");
-        AddKeyed(l, dicRoleInfo, r.nLevel, std::move(r), "Level");
-    }
-    engine::Log::Info("RoleInfo 加载成功！！！");
+    using R = RoleInfo;
+    static const TableColumns<R> columns = {
+        {"Level", &R::nLevel},
+        {"Name", &R::strName},
+        {"Model", &R::strModel},
+        {"Color", &R::nColor},
+        {"Icon", &R::nIcon},
+        {"ModelScale", &R::fModelScale},
+        {"BattleScale", &R::fBattleScale},
+        {"UIScale", &R::fUIScale},
+        {"UIAngle", &R::fUIAngle},
+        {"UIPopScale", &R::fUIPopScale},
+        {"BaseGold", &R::fBaseGold},
+        {"BaseGoldLevel", &R::nBaseGoldLevel},
+        {"AddGold", &R::fAddGold},
+        {"AddGoldLevel", &R::nAddGoldLevel},
+        {"ComposeGold", &R::fComposeGold},
+        {"ComposeGoldLevel", &R::nComposeGoldLevel},
+        {"IdleGold", &R::fIdleGold},
+        {"IdleGoldLevel", &R::nIdleGoldLevel},
+        {"AdGold", &R::fAdGold},
+        {"AdGoldLevel", &R::nAdGoldLevel},
+        {"AddPersonLevel", &R::nAddPersonLevel},
+        {"AirshipLevel", &R::nAirshipLevel},
+        {"BuyPersonLevel", &R::nBuyPersonLevel},
+        {"Hp", &R::fHp},
+        {"HpLevel", &R::nHpLevel},
+        {"Atk", &R::fAtk},
+        {"AtkLevel", &R::nAtkLevel},
+        {"AtkSpeed", &R::fAtkSpeed},
+        {"Speed", &R::nSpeed},
+    };
+    LoadKeyed(l, dicRoleInfo, columns, &R::nLevel, "Level", "RoleInfo 加载成功！！！");
 }
 
 void CTBLInfo::LoadSceneLevelInfo(CTBLLoader& l) {
-    for (int i = 0; i < l.GetLineCount(); ++i) {
-        l.GotoLineByIndex(i);
-        SceneLevelInfo s;
-        s.nId = l.GetIntByName("Id");
-        s.nAreaId = l.GetIntByName("AreaId");
-        s.nMonsterLevel = l.GetIntByName("MonsterLevel");
-        s.strAreaName = l.GetStringByName("AreaName");
-        s.nAreaIcon = l.GetIntByName("AreaIcon");
-        s.strSceneName = l.GetStringByName("SceneName");
-        s.strSceneRes = l.GetStringByName("SceneRes");
-        s.nWaveNum = l.GetIntByName("WaveNum");
-        s.nMonsterNum = l.GetIntByName("MonsterNum");
-        s.strMonsterGroup = l.GetStringByName("MonsterGroup");
-        s.nPersonNum = l.GetIntByName("PersonNum");
-        s.nNextScene = l.GetIntByName("NextScene");
-        s.nStoneNum = l.GetIntByName("StoneNum");
-        s.nAdAccStone = l.GetIntByName("AdAccStone");
-        s.nAdStone = l.GetIntByName("AdStone");
-        AddKeyed(l, dicSceneLevelInfo, s.nId, std::move(s), "Id");
-    }
-    engine::Log::Info("SceneLevelInfo 加载成功！！！");
+    using S = SceneLevelInfo;
+    static const TableColumns<S> columns = {
+        {"Id", &S::nId},
+        {"AreaId", &S::nAreaId},
+        {"MonsterLevel", &S::nMonsterLevel},
+        {"AreaName", &S::strAreaName},
+        {"AreaIcon", &S::nAreaIcon},
+        {"SceneName", &S::strSceneName},
+        {"SceneRes", &S::strSceneRes},
+        {"WaveNum", &S::nWaveNum},
+        {"MonsterNum", &S::nMonsterNum},
+        {"MonsterGroup", &S::strMonsterGroup},
+        {"PersonNum", &S::nPersonNum},
+        {"NextScene", &S::nNextScene},
+        {"StoneNum", &S::nStoneNum},
+        {"AdAccStone", &S::nAdAccStone},
+        {"AdStone", &S::nAdStone},
+    };
+    LoadKeyed(l, dicSceneLevelInfo, columns, &S::nId, "Id", "SceneLevelInfo 加载成功！！！");
 }
 
 void CTBLInfo::LoadSystemConfigInfo(CTBLLoader& l) {
+    using C = SystemConfigInfo;
+    static const TableColumns<C> columns = {
+        {"State", &C::em_State}, {"Module", &C::strModule}, {"Name", &C::strName},   {"Content", &C::strContent},
+        {"Tip", &C::strTip},     {"Type", &C::strType},     {"Value", &C::strValue},
+    };
     for (int i = 0; i < l.GetLineCount(); ++i) {
         l.GotoLineByIndex(i);
-        SystemConfigInfo c;
-        c.em_State = l.GetStringByName("State");
-        c.strModule = l.GetStringByName("Module");
-        c.strName = l.GetStringByName("Name");
-        c.strContent = l.GetStringByName("Content");
-        c.strTip = l.GetStringByName("Tip");
-        c.strType = l.GetStringByName("Type");
-        c.strValue = l.GetStringByName("Value");
+        SystemConfigInfo c = ReadTableRow(l, columns);
         c.nLine = l.CurrentFileLine();
         listSystemConfig.push_back(std::move(c));
     }
@@ -219,58 +212,40 @@ void CTBLInfo::LoadSystemConfigInfo(CTBLLoader& l) {
 }
 
 void CTBLInfo::LoadAudioInfo(CTBLLoader& l) {
-    for (int i = 0; i < l.GetLineCount(); ++i) {
-        l.GotoLineByIndex(i);
-        AudioInfo a;
-        a.nId = l.GetIntByName("Id");
-        a.bLoop = l.GetIntByName("Loop") == 1;
-        a.fVolume = l.GetFloatByName("Volume");
-        a.fBlend = l.GetFloatByName("Blend");
-        a.fMinRange = l.GetFloatByName("MinRange");
-        a.fMaxRange = l.GetFloatByName("MaxRange");
-        a.strRes = l.GetStringByName("Res");
-        AddKeyed(l, dicAudioInfo, a.nId, std::move(a), "Id");
-    }
-    engine::Log::Info("AudioInfo 加载成功！！！");
+    using A = AudioInfo;
+    static const TableColumns<A> columns = {
+        {"Id", &A::nId},       {"Loop", &A::bLoop},         {"Volume", &A::fVolume},
+        {"Blend", &A::fBlend}, {"MinRange", &A::fMinRange}, {"MaxRange", &A::fMaxRange},
+        {"Res", &A::strRes},
+    };
+    LoadKeyed(l, dicAudioInfo, columns, &A::nId, "Id", "AudioInfo 加载成功！！！");
 }
 
 void CTBLInfo::LoadUIPrefabInfo(CTBLLoader& l) {
-    for (int i = 0; i < l.GetLineCount(); ++i) {
-        l.GotoLineByIndex(i);
-        UIPrefabInfo u;
-        u.strName = l.GetStringByName("Name");
-        u.strPath = l.GetStringByName("Path");
-        std::string key = u.strName;
-        AddKeyed(l, dicUIPrefabInfo, key, std::move(u), "Name");
-    }
-    engine::Log::Info("UIPrefabInfo 加载成功！！！");
+    using U = UIPrefabInfo;
+    static const TableColumns<U> columns = {{"Name", &U::strName}, {"Path", &U::strPath}};
+    LoadKeyed(l, dicUIPrefabInfo, columns, &U::strName, "Name", "UIPrefabInfo 加载成功！！！");
 }
 
 void CTBLInfo::LoadUIIconInfo(CTBLLoader& l) {
-    for (int i = 0; i < l.GetLineCount(); ++i) {
-        l.GotoLineByIndex(i);
-        UIIconInfo u;
-        u.nId = l.GetIntByName("Name");
-        u.strPath = l.GetStringByName("Path");
-        AddKeyed(l, dicUIIconInfo, u.nId, std::move(u), "Name");
-    }
-    engine::Log::Info("UIIconInfo 加载成功！！！");
+    using U = UIIconInfo;
+    static const TableColumns<U> columns = {{"Name", &U::nId}, {"Path", &U::strPath}};
+    LoadKeyed(l, dicUIIconInfo, columns, &U::nId, "Name", "UIIconInfo 加载成功！！！");
 }
 
 void CTBLInfo::LoadAreaInfo(CTBLLoader& l) {
-    for (int i = 0; i < l.GetLineCount(); ++i) {
-        l.GotoLineByIndex(i);
-        AreaInfo a;
-        a.nId = l.GetIntByName("Id");
-        a.strAreaNum = l.GetStringByName("AreaNum");
-        a.strAreaName = l.GetStringByName("AreaName");
-        a.nLandId = l.GetIntByName("LandId");
-        a.strLandItem = l.GetStringByName("LandItem");
-        a.nSceneNum = l.GetIntByName("SceneNum");
-        a.strSceneRes = l.GetStringByName("SceneRes");
-        a.strSceneMusic = l.GetStringByName("SceneMusic");
-        AddKeyed(l, dicAreaInfo, a.nId, std::move(a), "Id");
-    }
+    using A = AreaInfo;
+    static const TableColumns<A> columns = {
+        {"Id", &A::nId},
+        {"AreaNum", &A::strAreaNum},
+        {"AreaName", &A::strAreaName},
+        {"LandId", &A::nLandId},
+        {"LandItem", &A::strLandItem},
+        {"SceneNum", &A::nSceneNum},
+        {"SceneRes", &A::strSceneRes},
+        {"SceneMusic", &A::strSceneMusic},
+    };
+    LoadKeyed(l, dicAreaInfo, columns, &A::nId, "Id", nullptr);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include "game/tables/CTBLLoader.h"
 #include "game/tables/KeyedTable.h"
+#include "game/tables/TableColumns.h"
 #include "game/tables/TableProblem.h"
 #include "game/tables/TableRecords.h"
 
@@ -100,6 +101,10 @@ private:
     template <class Key, class Record>
     void AddKeyed(CTBLLoader& loader, KeyedTable<Key, Record>& table, const Key& key, Record record,
                   const char* keyColumn);
+    // Reads every row of a keyed table by its columns; logs `loadedLine` when not null.
+    template <class Key, class Record>
+    void LoadKeyed(CTBLLoader& loader, KeyedTable<Key, Record>& table, const TableColumns<Record>& columns,
+                   Key Record::*key, const char* keyColumn, const char* loadedLine);
 
     bool m_bInited = false;
     KeyedTable<int, WeaponInfo> dicWeaponInfo;  // also the weapon list, in table order

@@ -2,31 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/core/Utf8.h"
+
 namespace game::TextDecode {
-namespace {
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
-}  // namespace
-
 std::string Utf16LeToUtf8(const std::string& bytes) {
-    constexpr uint32_t kReplacement = 0xFFFD;
     std::string out;
     out.reserve(bytes.size());
     size_t units = bytes.size() / 2;
@@ -41,15 +20,14 @@ std::string Utf16LeToUtf8(const std::string& bytes) {
         if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
             uint32_t low = unit(i + 1);
             if (low >= 0xDC00 && low <= 0xDFFF) {
-                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                engine::AppendUtf8(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00), out);
                 ++i;
                 continue;
             }
         }
-        if (u >= 0xD800 && u <= 0xDFFF) u = kReplacement;
-        AppendUtf8(out, u);
+        engine::AppendUtf8(u, out);  // a lone surrogate reads as U+FFFD
     }
-    if (bytes.size() % 2 != 0) AppendUtf8(out, kReplacement);
+    if (bytes.size() % 2 != 0) engine::AppendUtf8(engine::kReplacementChar, out);
     return out;
 }
 

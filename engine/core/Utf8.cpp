@@ -1,4 +1,4 @@
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -59,6 +59,20 @@ void AppendUtf8(uint32_t cp, std::string& out) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+std::string ToValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const size_t start = i;
+        const uint32_t cp = DecodeUtf8(text, i);
+        if (cp == kReplacementChar)
+            AppendUtf8(cp, out);
+        else
+            out.append(text.substr(start, i - start));
+    }
+    return out;
 }
 
 }  // namespace engine
