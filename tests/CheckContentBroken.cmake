@@ -40,3 +40,17 @@ execute_process(COMMAND ${BIN} --check-content --assets ${WORK}/assets
 if(NOT rc EQUAL 1 OR NOT out MATCHES "Main_Role[^\n]*\"type\" is not a text" OR NOT out MATCHES "\"name\" is not a text")
   message(FATAL_ERROR "--check-content missed a template of wrong types (exit ${rc}):\n${out}${err}")
 endif()
+
+# A misspelt property is read by nothing and would silently keep its default: the check names the
+# file, the node path and the key.
+file(REMOVE_RECURSE ${WORK}/assets)
+file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)
+file(READ ${WORK}/assets/UI/Main_Role.json form)
+string(REGEX REPLACE "\"fontSize\"" "\"fontSzie\"" form "${form}")
+file(WRITE ${WORK}/assets/UI/Main_Role.json "${form}")
+execute_process(COMMAND ${BIN} --check-content --assets ${WORK}/assets
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1
+   OR NOT out MATCHES "Main_Role.json: Main_Role/[^\n]*Text_Header: component \"Text\": unknown property \"fontSzie\"")
+  message(FATAL_ERROR "--check-content missed a misspelt property (exit ${rc}):\n${out}${err}")
+endif()

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -11,6 +12,7 @@ struct LogState {
     int nextId = 1;
     bool echo = true;
     LogLevel echoLevel = LogLevel::Info;
+    std::vector<Log::Hook> captures;  // the innermost receives
 };
 
 LogState& State() {
@@ -36,6 +38,11 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     std::string line(text);
+    if (!s.captures.empty()) {
+        Log::Hook receiver = s.captures.back();
+        if (receiver) receiver(level, line);
+        return;
+    }
     if (s.echo && level >= s.echoLevel) {
         // One write a line, so a line never mixes with the runner's records on a shared pipe.
         std::string whole = std::string("[") + LogLevelName(level) + "] " + line + "\n";
@@ -59,5 +66,9 @@ int Log::AddHook(Hook hook) {
 void Log::RemoveHook(int id) { State().hooks.erase(id); }
 void Log::SetEcho(bool echo) { State().echo = echo; }
 void Log::SetEchoLevel(LogLevel level) { State().echoLevel = level; }
+void Log::OpenCapture(Hook receiver) { State().captures.push_back(std::move(receiver)); }
+void Log::CloseCapture() {
+    if (!State().captures.empty()) State().captures.pop_back();
+}
 
 }  // namespace engine

@@ -29,6 +29,11 @@ public:
     static void SetEcho(bool echo);
     // Lines below this level are not echoed (hooks still get them).
     static void SetEchoLevel(LogLevel level);
+
+    // While a capture is open, every line goes to its receiver alone: neither echoed nor given to
+    // the hooks. For complaints that are answers, not news (the template check's probes).
+    static void OpenCapture(Hook receiver);
+    static void CloseCapture();
 };
 
 }  // namespace engine

@@ -35,7 +35,8 @@ public:
     void StopRoutine(uint64_t id);
     void StopAllRoutines();
 
-    // Template properties; a component reads the members it knows and ignores the rest.
+    // Template properties. A reader complains (throws a JSON error or logs a warning) about a
+    // member of the wrong type: the content check relies on that to find members nobody reads.
     virtual void ReadProperties(const nlohmann::json& properties);
     // False for pure data components (mesh parts, colliders): the scene then skips their frame calls.
     virtual bool WantsFrameCalls() const { return true; }

@@ -65,20 +65,69 @@ std::optional<std::string> TextMember(const json& j, const char* key, const std:
 }
 
 // Reads a component's properties, turning a type error or a logged complaint into problems.
-void ReadComponent(Component& c, const json& cj, const std::string& type, const BuildContext& ctx,
+// Reads a component's properties; true when they read without a complaint.
+bool ReadComponent(Component& c, const json& cj, const std::string& type, const BuildContext& ctx,
                    const std::string& where) {
     std::vector<std::string> complaints;
     int hook = ctx.problems ? Log::AddHook([&complaints](LogLevel level, const std::string& line) {
         if (level >= LogLevel::Warning) complaints.push_back(line);
     })
                             : 0;
+    bool clean = true;
     try {
         c.ReadProperties(cj);
     } catch (const std::exception& e) {
         ctx.Problem(where, "component \"" + type + "\": " + e.what());
+        clean = false;
     }
     if (hook) Log::RemoveHook(hook);
     for (const std::string& line : complaints) ctx.Problem(where, "component \"" + type + "\": " + line);
+    return clean && complaints.empty();
+}
+
+// Whether the component's reader looks at `key`. Readers complain about a value of the wrong type
+// (a type error or a logged warning), so a value of no JSON type at all makes any reader of the
+// key complain, while a key nobody reads changes nothing. This asks the readers themselves rather
+// than a second list of property names that would drift from them.
+bool ReaderUses(const std::string& type, const json& cj, const std::string& key) {
+    json probe = cj;
+    probe[key] = json(json::value_t::discarded);
+    Node scratch("probe");
+    Component* c = ComponentRegistry::Create(type, scratch);
+    if (!c) return true;
+    bool complained = false;
+    Log::OpenCapture([&complained](LogLevel level, const std::string&) {
+        if (level >= LogLevel::Warning) complained = true;
+    });
+    try {
+        c->ReadProperties(probe);
+    } catch (const std::exception&) {
+        complained = true;
+    }
+    Log::CloseCapture();
+    return complained;
+}
+
+// Properties nothing reads, a misspelt name most often. Only asked once the properties read
+// cleanly: a reader that already complains about a real value cannot tell the probe apart.
+void CheckUnreadProperties(const json& cj, const std::string& type, const BuildContext& ctx, const std::string& where) {
+    for (const auto& [key, value] : cj.items()) {
+        if (key == "type") continue;
+        if (!ReaderUses(type, cj, key))
+            ctx.Problem(where, "component \"" + type + "\": unknown property \"" + key + "\"");
+    }
+}
+
+// The members ApplyNodeFields, BuildNode and BuildNested read; anything else on a node is a slip.
+const char* const kNodeKeys[] = {"name",  "active",     "layer",    "position", "rotation",
+                                 "scale", "components", "children", "template"};
+
+void CheckNodeKeys(const json& j, const BuildContext& ctx, const std::string& where) {
+    for (const auto& [key, value] : j.items()) {
+        bool known = false;
+        for (const char* k : kNodeKeys) known = known || key == k;
+        if (!known) ctx.Problem(where, "unknown key \"" + key + "\"");
+    }
 }
 
 bool ReadVec3(const json& j, glm::vec3& out) {
@@ -182,6 +231,8 @@ std::unique_ptr<Node> BuildNode(const json& j, BuildContext& ctx, const std::str
         node = std::make_unique<Node>(name);
     }
     ApplyNodeFields(j, *node, ctx, where);
+    // Only the check asks: start-up runs it and stops on a problem, so the game never builds one.
+    if (ctx.problems) CheckNodeKeys(j, ctx, where);
 
     if (auto it = j.find("components"); it != j.end()) {
         if (!it->is_array()) {
@@ -209,7 +260,8 @@ std::unique_ptr<Node> BuildNode(const json& j, BuildContext& ctx, const std::str
                 // (nothing wakes), so a value the game would stumble on is found here first.
                 std::unique_ptr<Node> scratch = ctx.problems ? std::make_unique<Node>("check") : nullptr;
                 Component* c = ComponentRegistry::Create(*type, scratch ? *scratch : *node);
-                if (c) ReadComponent(*c, cj, *type, ctx, where);
+                if (c && ReadComponent(*c, cj, *type, ctx, where) && ctx.problems)
+                    CheckUnreadProperties(cj, *type, ctx, where);
             }
         }
     }

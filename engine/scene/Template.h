@@ -39,7 +39,8 @@ public:
     // "<root name>(Clone)".
     Node* Instantiate(Scene& scene, Node* parent, const TemplateResolver& resolver) const;
 
-    // Every problem Build would log, without building: for the content check.
+    // Every problem Build would log, without building, and also the node keys and component
+    // properties that nothing reads: for the content check.
     std::vector<std::string> Check(const TemplateResolver& resolver) const;
 
 private:

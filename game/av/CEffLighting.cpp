@@ -31,12 +31,23 @@ glm::quat FromForward(const glm::vec3& to) {
 
 void CEffLighting::ReadProperties(const nlohmann::json& p) {
     if (auto it = p.find("layerMask"); it != p.end()) {
-        if (it->is_number_unsigned() || it->is_number_integer()) layerMask = it->get<uint32_t>();
-        if (it->is_array())
-            for (const auto& name : *it)
-                if (name.is_string()) layerMask |= engine::LayerMask::GetMask(name.get<std::string>());
+        if (it->is_number_unsigned() || it->is_number_integer()) {
+            layerMask = it->get<uint32_t>();
+        } else if (it->is_array()) {
+            for (const auto& name : *it) {
+                if (!name.is_string())
+                    throw nlohmann::json::type_error::create(302, "\"layerMask\" names a layer that is no text",
+                                                             nullptr);
+                layerMask |= engine::LayerMask::GetMask(name.get<std::string>());
+            }
+        } else {
+            throw nlohmann::json::type_error::create(302, "\"layerMask\" must be a number or a list of layer names",
+                                                     nullptr);
+        }
     }
-    if (auto it = p.find("BeamFrames"); it != p.end() && it->is_array()) {
+    if (auto it = p.find("BeamFrames"); it != p.end()) {
+        if (!it->is_array())
+            throw nlohmann::json::type_error::create(302, "\"BeamFrames\" must be a list of colours", nullptr);
         BeamFrames.clear();
         for (const auto& c : *it) {
             glm::vec4 colour;

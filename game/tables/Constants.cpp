@@ -1,5 +1,9 @@
 #include "game/tables/Constants.h"
 
+#include <cstdio>
+#include <optional>
+#include <type_traits>
+#include <limits>
 #include <variant>
 
 #include "engine/core/Log.h"
@@ -12,32 +16,40 @@ namespace {
 struct Setting {
     const char* name;
     std::variant<int*, float*, std::string*> target;
+    // The range a table value must lie in (both ends included); texts and values whose range is
+    // no plain fact leave it open.
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
 };
 
-// Every setting the system table may carry, with the field it fills.
+constexpr double kDay = 24 * 60 * 60;  // the longest wait any setting in seconds may ask for
+
+// Every setting the system table may carry, with the field it fills and its range.
 const std::vector<Setting>& Settings() {
     using C = Constants;
     static const std::vector<Setting> settings = {
-        {"Idle_InitialGold", &C::Idle_InitialGold},
-        {"Idle_AddPersonCd", &C::Idle_AddPersonCd},
-        {"Idle_AddCaptureCd", &C::Idle_AddCaptureCd},
-        {"Idle_InsideGoldCd", &C::Idle_InsideGoldCd},
-        {"Idle_BattleStartCd", &C::Idle_BattleStartCd},
-        {"Idle_BattleEnd", &C::Idle_BattleEnd},
-        {"Idle_AreaRadius", &C::Idle_AreaRadius},
+        {"Idle_InitialGold", &C::Idle_InitialGold, 0, 1e9},
+        {"Idle_AddPersonCd", &C::Idle_AddPersonCd, 0.1, kDay},
+        {"Idle_AddCaptureCd", &C::Idle_AddCaptureCd, 0.1, kDay},
+        {"Idle_InsideGoldCd", &C::Idle_InsideGoldCd, 1, kDay},  // its whole part divides the earnings
+        {"Idle_BattleStartCd", &C::Idle_BattleStartCd, 0.1, kDay},
+        {"Idle_BattleEnd", &C::Idle_BattleEnd, 0.05, 60},
+        {"Idle_AreaRadius", &C::Idle_AreaRadius, 0.5, 100},
         {"Role_BattleTypeSize", &C::Role_BattleTypeSize},
         {"Role_BattleTypeAttr", &C::Role_BattleTypeAttr},
-        {"Ad_IdleSpeedUpCondition", &C::Ad_IdleSpeedUpCondition},
-        {"Ad_IdleSpeedUpMultiple", &C::Ad_IdleSpeedUpMultiple},
-        {"Ad_IdleSpeedUpTime", &C::Ad_IdleSpeedUpTime},
-        {"Ad_IdleSpeedUpFreeCD", &C::Ad_IdleSpeedUpFreeCD},
-        {"Ad_AirshipCondition", &C::Ad_AirshipCondition},
-        {"Ad_AirshipDropNum", &C::Ad_AirshipDropNum},
-        {"Ad_AirshipStayTime", &C::Ad_AirshipStayTime},
-        {"Ad_GoldCondition", &C::Ad_GoldCondition},
-        {"Ad_InitialSpeedMultiple", &C::Ad_InitialSpeedMultiple},
-        {"Ad_SpeedUpMultiple", &C::Ad_SpeedUpMultiple},
-        {"Ad_BattleSpeedUpTime", &C::Ad_BattleSpeedUpTime},
+        {"Ad_IdleSpeedUpCondition", &C::Ad_IdleSpeedUpCondition, 1, 1000},
+        {"Ad_IdleSpeedUpMultiple", &C::Ad_IdleSpeedUpMultiple, 1, 100},
+        {"Ad_IdleSpeedUpTime", &C::Ad_IdleSpeedUpTime, 1, kDay},
+        {"Ad_IdleSpeedUpFreeCD", &C::Ad_IdleSpeedUpFreeCD, 0, kDay},
+        {"Ad_AirshipCondition", &C::Ad_AirshipCondition, 1, 1000},
+        // No more roles than the field has slots.
+        {"Ad_AirshipDropNum", &C::Ad_AirshipDropNum, 1, Constants::NumberSyntheticPerson},
+        {"Ad_AirshipStayTime", &C::Ad_AirshipStayTime, 1, kDay},
+        {"Ad_GoldCondition", &C::Ad_GoldCondition, 1, 1000},
+        // The battle's time scales: 0 would freeze every battle, below 0 run it backwards.
+        {"Ad_InitialSpeedMultiple", &C::Ad_InitialSpeedMultiple, 0.1, 10},
+        {"Ad_SpeedUpMultiple", &C::Ad_SpeedUpMultiple, 0.1, 10},
+        {"Ad_BattleSpeedUpTime", &C::Ad_BattleSpeedUpTime, 1, kDay},
         {"Tips_Role", &C::Tips_Role},
         {"Tips_Weapon", &C::Tips_Weapon},
         {"Tips_NeedMoreGold", &C::Tips_NeedMoreGold},
@@ -79,6 +91,36 @@ bool Assign(const Setting& s, const std::string& text) {
     return std::visit(Visitor{text}, s.target);
 }
 
+std::string NumberText(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    return text;
+}
+
+// A number outside the setting's range is pulled to the nearer end and reported.
+std::optional<TableProblem> KeepInRange(const Setting& s, const std::string& file, int line, int column) {
+    double value = 0;
+    if (auto* const* i = std::get_if<int*>(&s.target))
+        value = **i;
+    else if (auto* const* f = std::get_if<float*>(&s.target))
+        value = **f;
+    else
+        return std::nullopt;
+    if (value >= s.min && value <= s.max) return std::nullopt;
+    const double kept = value < s.min ? s.min : s.max;
+    std::visit(
+        [kept](auto* p) {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_arithmetic_v<T>) *p = static_cast<T>(kept);
+        },
+        s.target);
+    return TableProblem{file, line, column,
+                        std::string("setting ") + s.name + ": " + NumberText(value) + " is outside " +
+                            NumberText(s.min) + " to " + NumberText(s.max) + "; " + NumberText(kept) + " is used"};
+}
+
+// Overrides are test set-ups of the runner, which push settings past what a table should hold
+// (earnings off with a period of 100000 seconds), so they are not range-checked.
 std::vector<std::pair<std::string, std::string>>& Overrides() {
     static std::vector<std::pair<std::string, std::string>> overrides;
     return overrides;
@@ -109,7 +151,15 @@ bool Constants::InitSystemConfig(std::vector<TableProblem>* problems) {
     for (const SystemConfigInfo& row : tables.SystemConfigs()) {
         for (const Setting& s : Settings()) {
             if (row.em_State != s.name) continue;
-            if (Assign(s, row.strValue)) continue;
+            if (Assign(s, row.strValue)) {
+                if (std::optional<TableProblem> p =
+                        KeepInRange(s, source ? source->file : Config_SystemInfo, row.nLine, valueColumn)) {
+                    ok = false;
+                    engine::Log::Error(p->ToString());
+                    if (problems) problems->push_back(std::move(*p));
+                }
+                continue;
+            }
             ok = false;
             TableProblem p{source ? source->file : Config_SystemInfo, row.nLine, valueColumn,
                            "setting " + row.em_State + ": \"" + row.strValue + "\" is not a " +

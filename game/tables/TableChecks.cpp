@@ -217,8 +217,6 @@ void TableChecks::CheckSettings() {
         auto it = firstLine.find(name);
         return it == firstLine.end() ? 0 : it->second;
     };
-    if (firstLine.count("Idle_InsideGoldCd") && Constants::Idle_InsideGoldCd < 1)
-        Add(path, line("Idle_InsideGoldCd"), "Value", "Idle_InsideGoldCd must be at least 1 (it divides the earnings)");
     for (const char* name : {"Role_BattleTypeSize", "Role_BattleTypeAttr"}) {
         std::vector<int> types;
         const std::string& value = std::string(name) == "Role_BattleTypeSize" ? Constants::Role_BattleTypeSize
@@ -226,12 +224,7 @@ void TableChecks::CheckSettings() {
         std::string error = TypeFactorError(value, types);
         if (!error.empty()) Add(path, line(name), "Value", std::string(name) + ": " + error);
     }
-    // The battle's time scale: 0 would freeze every battle, below 0 run it backwards.
-    const std::pair<const char*, float> scales[] = {{"Ad_InitialSpeedMultiple", Constants::Ad_InitialSpeedMultiple},
-                                                    {"Ad_SpeedUpMultiple", Constants::Ad_SpeedUpMultiple}};
-    for (const auto& [name, value] : scales)
-        if (firstLine.count(name) && !(value > 0.0f))
-            Add(path, line(name), "Value", std::string(name) + " must be above 0 (it is the battle's time scale)");
+    // Numbers out of their range are found where they are read, by the settings' own table.
 }
 
 void TableChecks::CheckAudio(const std::vector<int>& requiredIds) {

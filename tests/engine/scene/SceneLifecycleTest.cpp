@@ -190,4 +190,17 @@ TEST_F(SceneLifecycle, TemplatesBuildWholeTreesBeforeAwake) {
     EXPECT_NE(error.find("C.json"), std::string::npos);
 }
 
+TEST_F(SceneLifecycle, TemplateCheckNamesKeysNothingReads) {
+    engine::ComponentRegistry::Register<Recorder>("Recorder");
+    std::string error;
+    auto t = engine::Template::Parse(R"({"name":"T","components":[{"type":"Recorder","tag":"root"}],
+        "children":[{"name":"Kid","postion":[0,1,0],"components":[{"type":"Recorder","tga":"kid"}]}]})",
+                                     "T.json", &error);
+    ASSERT_TRUE(t) << error;
+    auto problems = t->Check([](const std::string&) { return nullptr; });
+    EXPECT_EQ(problems, (std::vector<std::string>{"T.json: T/Kid: unknown key \"postion\"",
+                                                  "T.json: T/Kid: component \"Recorder\": unknown property \"tga\""}));
+    EXPECT_TRUE(Calls().empty());  // the check's probes wake nothing
+}
+
 }  // namespace

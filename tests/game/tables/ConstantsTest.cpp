@@ -72,6 +72,47 @@ TEST_F(ConstantsTest, AValueThatDoesNotParseKeepsTheDefaultAndNamesTheRow) {
     EXPECT_NE(problems[0].message.find("Ad_GoldCondition"), std::string::npos);
 }
 
+TEST_F(ConstantsTest, ANumberOutsideItsRangeIsNamedAndPulledToTheNearerEnd) {
+    struct Case {
+        const char* name;
+        const char* value;
+        const char* message;  // empty: in range
+    };
+    const Case cases[] = {
+        {"Idle_InsideGoldCd", "0.5", "Idle_InsideGoldCd: 0.5 is outside 1 to 86400; 1 is used"},
+        {"Ad_SpeedUpMultiple", "0", "Ad_SpeedUpMultiple: 0 is outside 0.1 to 10; 0.1 is used"},
+        {"Ad_InitialSpeedMultiple", "-1", "Ad_InitialSpeedMultiple: -1 is outside 0.1 to 10; 0.1 is used"},
+        {"Ad_AirshipDropNum", "31", "Ad_AirshipDropNum: 31 is outside 1 to 30; 30 is used"},  // more than the slots
+        {"Idle_InitialGold", "-5", "Idle_InitialGold: -5 is outside 0 to 1000000000; 0 is used"},
+        {"Ad_AirshipDropNum", "30", ""},  // both ends belong to the range
+        {"Idle_InsideGoldCd", "1", ""},
+        {"Ad_IdleSpeedUpFreeCD", "0", ""},
+        {"Role_BattleTypeSize", "-1", ""},  // texts have no range
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " = " + c.value);
+        SingletonRegistry::ResetAll();
+        Constants::ResetSettings();
+        std::vector<TableProblem> problems;
+        EXPECT_EQ(Apply({{"Idle_AddPersonCd", "5"}, {c.name, c.value}}, &problems), *c.message == 0);
+        if (*c.message == 0) {
+            EXPECT_TRUE(problems.empty());
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].file, Constants::Config_SystemInfo);
+        EXPECT_EQ(problems[0].line, 5);
+        EXPECT_EQ(problems[0].column, 7);
+        EXPECT_NE(problems[0].message.find(c.message), std::string::npos) << problems[0].message;
+    }
+    EXPECT_FLOAT_EQ(Constants::Idle_AddPersonCd, 5.0f);
+    Apply({{"Ad_AirshipDropNum", "99"}}, nullptr);
+    EXPECT_EQ(Constants::Ad_AirshipDropNum, 30);
+    // Test set-ups of the runner may go past the table's range.
+    EXPECT_TRUE(Constants::OverrideSetting("Idle_InsideGoldCd", "100000"));
+    EXPECT_FLOAT_EQ(Constants::Idle_InsideGoldCd, 100000.0f);
+}
+
 TEST_F(ConstantsTest, FixedValues) {
     EXPECT_EQ(Constants::ComposeMaxLv, 68);
     EXPECT_EQ(Constants::NumberSyntheticPerson, 30);
