@@ -29,15 +29,10 @@ void AddSaveScriptCommands(ScriptRunner& runner, GameHost&) {
         if (a.size() != 2) return 2;
         auto least = game::CellParse::ParseInt(a[1]);
         if (!least) return 2;
-        nlohmann::json state = StateReport::Build();
-        const nlohmann::json* list = FindJsonMember(state, a[0]);
-        if (!list || !list->is_array()) {
-            why = "the state has no list " + a[0];
-            return 1;
-        }
-        long count = std::count_if(list->begin(), list->end(), [](const nlohmann::json& v) { return v != 0; });
-        if (count >= *least) return 0;
-        why = a[0] + " holds " + std::to_string(count) + " entries that are not 0, expected at least " + a[1];
+        std::optional<long> count = CountStateEntries(a[0], why);
+        if (!count) return 1;
+        if (*count >= *least) return 0;
+        why = a[0] + " holds " + std::to_string(*count) + " entries that are not 0, expected at least " + a[1];
         return 1;
     });
 }

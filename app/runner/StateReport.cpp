@@ -1,5 +1,6 @@
 #include "app/runner/StateReport.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -57,6 +58,16 @@ const nlohmann::json* FindJsonMember(const nlohmann::json& root, const std::stri
 
 std::string JsonMemberText(const nlohmann::json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+std::optional<long> CountStateEntries(const std::string& key, std::string& why) {
+    nlohmann::json state = StateReport::Build();
+    const nlohmann::json* list = FindJsonMember(state, key);
+    if (!list || !list->is_array()) {
+        why = "the state has no list " + key;
+        return std::nullopt;
+    }
+    return std::count_if(list->begin(), list->end(), [](const nlohmann::json& v) { return v != 0; });
 }
 
 std::optional<std::string> StoredSaveRecord() { return engine::Prefs::Get().GetString("PlayerDataInfo"); }

@@ -25,6 +25,10 @@ const nlohmann::json* FindJsonMember(const nlohmann::json& root, const std::stri
 // A member as the text a script compares against: strings bare, everything else dumped.
 std::string JsonMemberText(const nlohmann::json& value);
 
+// How many entries of the state's list KEY are not 0 (filled slots, waiting captives), or nothing
+// with `why` set when the state has no such list.
+std::optional<long> CountStateEntries(const std::string& key, std::string& why);
+
 // The stored save record as text, or nothing when there is none.
 std::optional<std::string> StoredSaveRecord();
 
