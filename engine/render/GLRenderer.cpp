@@ -5,7 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenBounds.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Signature.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -16,22 +19,6 @@ std::string GLString(GLenum name) {
     const GLubyte* s = glGetString(name);
     return s ? reinterpret_cast<const char*>(s) : "?";
 }
-
-// FNV-1a over the bytes of everything that makes a camera's picture: equal signatures, equal
-// pixels, so a preview whose model did not move is not drawn again.
-class Signature {
-public:
-    template <class T>
-    void Add(const T& value) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-        for (size_t i = 0; i < sizeof(T); ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
-    }
-    // Never 0, which marks a target nothing was drawn into.
-    uint64_t Value() const { return hash_ ? hash_ : 1; }
-
-private:
-    uint64_t hash_ = 14695981039346656037ull;
-};
 
 uint64_t PictureOf(const std::vector<SceneItem>& items, const std::vector<ShadowBlob>& blobs, const SceneLight& light,
                    const Camera& camera, int width, int height) {
@@ -81,6 +68,7 @@ GLRenderer::~GLRenderer() {
     if (surface_) surface_->MakeCurrent();
     GLTargets::Free(offscreen_);
     GLTargets::Free(background_);
+    GLTargets::Free(kept_);
 }
 
 void GLRenderer::Resize(int width, int height) {
@@ -92,12 +80,18 @@ void GLRenderer::Resize(int width, int height) {
         surface_->MakeCurrent();
         GLTargets::Free(offscreen_);
         GLTargets::Make(offscreen_, width, height);
+        keptLost_ = true;
     }
 }
 
 void GLRenderer::BindScreen() {
-    glBindFramebuffer(GL_FRAMEBUFFER, surface_->Offscreen() ? offscreen_.framebuffer : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer());
     glViewport(0, 0, width_, height_);
+}
+
+GLuint GLRenderer::ScreenFramebuffer() const {
+    if (surface_->Offscreen()) return offscreen_.framebuffer;
+    return keptFailed_ ? 0 : kept_.framebuffer;
 }
 
 void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
@@ -109,77 +103,177 @@ void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
     const double time = Time::RealTime();
     snapshot_.Collect(scene, time);
 
-    bool screenCleared = false;
+    // Previews first: the screen shows their pictures.
     texturesDrawn_.clear();
+    screenCameras_.clear();
     for (Camera* camera : Camera::InDrawOrder(scene)) {
-        if (camera->targetTexture) {
-            if (!DrawIntoTexture(*camera, time)) ++stats_.camerasSkipped;
-            continue;
-        }
+        if (!camera->targetTexture)
+            screenCameras_.push_back(camera);
+        else if (!DrawIntoTexture(*camera, time))
+            ++stats_.camerasSkipped;
+    }
+    ui_.Prepare(ui, width_, height_);
+    if (!surface_->Offscreen()) KeepFrame();
+
+    const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
+    // The first camera that clears starts from the kept background of the static parts.
+    fromBackground_ = !screenCameras_.empty() && !screenCameras_.front()->clearDepthOnly &&
+                      PrepareBackground(*screenCameras_.front(), aspect);
+    const std::vector<PixelRect> rects = Changed(aspect);
+    for (const PixelRect& rect : rects) {
+        const bool whole = rect == PixelRect{0, 0, width_, height_};
         BindScreen();
-        const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
-        const bool fromBackground = !camera->clearDepthOnly && !screenCleared && StartFromBackground(*camera, aspect);
-        if (!fromBackground) {
+        if (whole) {
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(rect.x0, height_ - rect.y1, rect.x1 - rect.x0, rect.y1 - rect.y0);
+        }
+        DrawScreen(aspect, whole ? nullptr : &rect);
+        ui_.DrawPrepared(targets_, stats_);
+        ++stats_.screenPasses;
+        stats_.screenPixels += rect.Area();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (!rects.empty()) stats_.cameras += static_cast<int>(screenCameras_.size());
+}
+
+std::vector<PixelRect> GLRenderer::Changed(float aspect) {
+    // What changes every pixel: the target, the cameras, the light, the background, the UI's
+    // scale and its sprite pages.
+    Signature whole;
+    whole.Add(width_);
+    whole.Add(height_);
+    whole.Add(fromBackground_);
+    whole.Add(fromBackground_ ? background_.picture : 0);
+    whole.Add(snapshot_.Lighting());
+    for (const Camera* camera : screenCameras_) {
+        whole.Add(camera->ViewMatrix());
+        whole.Add(camera->fieldOfView);
+        whole.Add(camera->nearClip);
+        whole.Add(camera->farClip);
+        whole.Add(camera->clearColor);
+        whole.Add(camera->clearDepthOnly);
+        whole.Add(camera->cullingMask);
+    }
+    whole.Add(SpriteLibrary::PageCount());
+    for (size_t i = 0; i < SpriteLibrary::PageCount(); ++i) whole.Add(SpriteLibrary::Page(i).version);
+    const bool everything = whole.Value() != lastWhole_ || keptLost_;
+    lastWhole_ = whole.Value();
+    keptLost_ = false;
+
+    tiles_.Begin(width_, height_);
+    for (size_t c = 0; c < screenCameras_.size(); ++c) {
+        const Camera& camera = *screenCameras_[c];
+        const glm::mat4 view = camera.ViewMatrix();
+        const SphereBounds bounds(view, GLSceneDrawer::Projection(camera, aspect), camera.nearClip, width_, height_);
+        const auto seen = [&camera](int layer) { return (Layers::Mask(layer) & camera.cullingMask) != 0; };
+        const auto items = [&](const std::vector<SceneItem>& list) {
+            for (const SceneItem& item : list) {
+                if (!seen(item.layer)) continue;
+                Signature s;
+                s.Add(c);
+                s.Add(item.mesh);
+                s.Add(item.layer);
+                s.Add(item.transparent);
+                s.Add(item.center);
+                s.Add(item.radius);
+                s.Add(item.size);
+                s.Add(item.gpu);
+                tiles_.Add(bounds.Of(item.center, item.radius), s.Value());
+            }
+        };
+        const auto blobs = [&](const std::vector<ShadowBlob>& list) {
+            for (const ShadowBlob& blob : list) {
+                if (!seen(blob.layer)) continue;
+                Signature s;
+                s.Add(c);
+                s.Add(blob);
+                tiles_.Add(bounds.Of(glm::vec3(blob.centerStrength), blob.BoundRadius()), s.Value());
+            }
+        };
+        if (c != 0 || !fromBackground_) {
+            items(snapshot_.StaticItems());
+            blobs(snapshot_.StaticBlobs());
+        }
+        items(snapshot_.Items());
+        blobs(snapshot_.Blobs());
+    }
+    ui_.AddTo(tiles_, targets_);
+    return tiles_.Finish(everything);
+}
+
+void GLRenderer::DrawScreen(float aspect, const PixelRect* rect) {
+    bool screenCleared = false;
+    for (size_t c = 0; c < screenCameras_.size(); ++c) {
+        const Camera& camera = *screenCameras_[c];
+        const bool background = c == 0 && fromBackground_;
+        if (background) {
+            CopyBackground(rect ? *rect : PixelRect{0, 0, width_, height_});
+        } else {
             GLbitfield clear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
-            if (!camera->clearDepthOnly || !screenCleared) {
-                const glm::vec4 c = camera->clearDepthOnly ? glm::vec4(0, 0, 0, 1) : camera->clearColor;
-                glClearColor(c.r, c.g, c.b, c.a);
+            if (!camera.clearDepthOnly || !screenCleared) {
+                const glm::vec4 color = camera.clearDepthOnly ? glm::vec4(0, 0, 0, 1) : camera.clearColor;
+                glClearColor(color.r, color.g, color.b, color.a);
                 clear |= GL_COLOR_BUFFER_BIT;
             }
             glDepthMask(GL_TRUE);
             glClear(clear);
         }
         screenCleared = true;
-        scene_.Draw(snapshot_, *camera, aspect, height_, stats_,
-                    fromBackground ? GLSceneDrawer::Parts::Moving : GLSceneDrawer::Parts::All);
-        ++stats_.cameras;
+        scene_.Draw(snapshot_, camera, aspect, height_, stats_,
+                    background ? GLSceneDrawer::Parts::Moving : GLSceneDrawer::Parts::All, rect);
     }
-    BindScreen();
     if (!screenCleared) {
         glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
-    ui_.Draw(ui, width_, height_, targets_, stats_);
 }
 
-bool GLRenderer::StartFromBackground(const Camera& camera, float aspect) {
-    if (backgroundFailed_ || snapshot_.StaticItems().empty()) return false;
+bool GLRenderer::PrepareBackground(const Camera& camera, float aspect) {
+    if (snapshot_.StaticItems().empty()) return false;
     const uint64_t picture =
         PictureOf(snapshot_.StaticItems(), snapshot_.StaticBlobs(), snapshot_.Lighting(), camera, width_, height_);
     const bool steady = picture == lastStaticPicture_;
     lastStaticPicture_ = picture;
-    if (picture != background_.picture) {
-        // A camera on the move would redraw the background every frame: draw it all directly
-        // until the view holds still for a frame.
-        if (!steady) return false;
-        if (background_.framebuffer && (background_.width != width_ || background_.height != height_))
-            GLTargets::Free(background_);
-        if (!background_.framebuffer) GLTargets::Make(background_, width_, height_);
-        glBindFramebuffer(GL_FRAMEBUFFER, background_.framebuffer);
-        glViewport(0, 0, width_, height_);
-        glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
-        glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        scene_.Draw(snapshot_, camera, aspect, height_, stats_, GLSceneDrawer::Parts::Static);
-        background_.picture = picture;
-    }
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, background_.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface_->Offscreen() ? offscreen_.framebuffer : 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
-    const bool copied = glGetError() == GL_NO_ERROR;
-    BindScreen();
-    if (!copied) {
-        // The window's depth buffer is not of the background's kind: draw everything, always.
-        backgroundFailed_ = true;
+    if (picture == background_.picture) return true;
+    // A camera on the move would redraw the background every frame: draw it all directly
+    // until the view holds still for a frame.
+    if (!steady) return false;
+    if (background_.framebuffer && (background_.width != width_ || background_.height != height_))
         GLTargets::Free(background_);
-        Log::Info("renderer: the screen cannot take a copied background; static parts are drawn every frame");
-        return false;
-    }
-    glClear(GL_STENCIL_BUFFER_BIT);
+    if (!background_.framebuffer) GLTargets::Make(background_, width_, height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, background_.framebuffer);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    scene_.Draw(snapshot_, camera, aspect, height_, stats_, GLSceneDrawer::Parts::Static);
+    background_.picture = picture;
     return true;
+}
+
+void GLRenderer::CopyBackground(const PixelRect& rect) {
+    // Both are framebuffers of our own of one kind, so colour and depth copy as they are.
+    const GLint x0 = rect.x0, y0 = height_ - rect.y1, x1 = rect.x1, y1 = height_ - rect.y0;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, background_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, ScreenFramebuffer());
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    BindScreen();
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void GLRenderer::KeepFrame() {
+    if (keptFailed_) {
+        keptLost_ = true;
+        return;
+    }
+    if (kept_.framebuffer && kept_.width == width_ && kept_.height == height_) return;
+    GLTargets::Free(kept_);
+    GLTargets::Make(kept_, width_, height_);
+    keptLost_ = true;
 }
 
 bool GLRenderer::DrawIntoTexture(const Camera& camera, double time) {
@@ -196,7 +290,8 @@ bool GLRenderer::DrawIntoTexture(const Camera& camera, double time) {
     const uint64_t picture =
         shared ? 0 : PictureOf(items->Items(), items->Blobs(), items->Lighting(), camera, t.width, t.height);
     if (!shared && picture == t.picture) return false;
-    t.picture = picture;
+    // A shared texture changes with every draw: the screen must show it again each time.
+    t.picture = shared ? ++sharedPictures_ : picture;
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glViewport(0, 0, t.width, t.height);
     GLbitfield clear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
@@ -211,7 +306,26 @@ bool GLRenderer::DrawIntoTexture(const Camera& camera, double time) {
     return true;
 }
 
-void GLRenderer::Present() { surface_->Present(); }
+void GLRenderer::Present() {
+    surface_->MakeCurrent();
+    if (!surface_->Offscreen() && !keptFailed_ && kept_.framebuffer) {
+        // The window shows a copy of the kept frame, whose unchanged parts were not drawn again.
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (glGetError() != GL_NO_ERROR) {
+            // The window's buffer is not of a kind a copy reaches: draw every frame into it whole.
+            keptFailed_ = true;
+            GLTargets::Free(kept_);
+            Log::Info("renderer: the window cannot take a copied frame; every frame is drawn whole");
+        }
+    }
+    surface_->Present();
+}
 
 void GLRenderer::Finish() {
     surface_->MakeCurrent();

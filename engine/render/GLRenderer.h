@@ -3,12 +3,16 @@
 // screen or their render textures, each drawing the lit mesh parts of its layers inside its view,
 // then the UI on top. A render-texture camera draws only while the UI shows its texture and only
 // when its picture changed (its render group, or the whole scene, moved). The screen camera starts
-// each frame from a kept picture of the static parts while the view holds still. Software rasterisers run it too
-// (Mesa's llvmpipe, for screenshots without a GPU).
+// from a kept picture of the static parts while the view holds still. The screen itself is kept
+// between frames: only the tiles whose contents changed (DirtyTiles) are drawn again, under a
+// scissor, and the window shows a copy of it. Software rasterisers run it too (Mesa's llvmpipe,
+// for screenshots without a GPU), and there every pixel not shaded is time saved.
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
+#include "engine/render/DirtyTiles.h"
 #include "engine/render/GLSceneDrawer.h"
 #include "engine/render/GLSurface.h"
 #include "engine/render/GLTargets.h"
@@ -38,10 +42,17 @@ public:
 private:
     explicit GLRenderer(std::unique_ptr<GLSurface> surface);
     void BindScreen();
-    // The screen camera's start: the picture of the static parts (drawn again only when they or
-    // the view changed) copied to the screen with its depth; false when the camera must clear
-    // and draw everything itself.
-    bool StartFromBackground(const Camera& camera, float aspect);
+    GLuint ScreenFramebuffer() const;  // the kept screen: ours offscreen, or the one the window copies
+    void KeepFrame();                  // makes the window's kept screen at the window's size
+    // The picture of the static parts as the first screen camera sees them, drawn again only
+    // when they or the view changed; false when the camera must clear and draw everything itself.
+    bool PrepareBackground(const Camera& camera, float aspect);
+    // Copies the background's colour and depth over a rectangle of the screen.
+    void CopyBackground(const PixelRect& rect);
+    // The rectangles of the screen whose pixels change this frame.
+    std::vector<PixelRect> Changed(float aspect);
+    // The screen cameras, into `rect` alone when given (the caller set the scissor).
+    void DrawScreen(float aspect, const PixelRect* rect);
     // A render-texture camera: draws only when its picture is shown and has changed; true when it drew.
     bool DrawIntoTexture(const Camera& camera, double time);
 
@@ -49,9 +60,16 @@ private:
     int width_ = 0, height_ = 0;
     std::string description_;
     GLTarget offscreen_;              // the screen when the surface cannot be read back
+    GLTarget kept_;                   // the window's screen, kept between frames
     GLTarget background_;             // the static parts as the screen camera sees them, with their depth
     uint64_t lastStaticPicture_ = 0;  // the static parts' signature of the last frame
-    bool backgroundFailed_ = false;   // the screen cannot take the background's depth: not used
+    bool fromBackground_ = false;     // this frame's first screen camera starts from the background
+    uint64_t lastWhole_ = 0;          // signature of what changes every pixel, last frame
+    bool keptLost_ = true;            // the kept screen holds nothing to build on
+    bool keptFailed_ = false;         // the window cannot take a copy: it is drawn into directly
+    uint64_t sharedPictures_ = 0;     // pictures of textures two cameras draw into
+    DirtyTiles tiles_;
+    std::vector<Camera*> screenCameras_;
     GLTargets targets_;
     GLSceneDrawer scene_;
     GLUIDrawer ui_;

@@ -10,6 +10,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenBounds.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
 
@@ -196,12 +197,21 @@ void GLSceneDrawer::DrawBlobs(const std::vector<ShadowBlob>& blobs, const glm::m
     stats.triangles += static_cast<int>(blobs.size()) * 2;
 }
 
+glm::mat4 GLSceneDrawer::Projection(const Camera& camera, float aspect) {
+    return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
+}
+
 void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float aspect, int pixelHeight,
-                         RenderStats& stats, Parts parts) {
+                         RenderStats& stats, Parts parts, const PixelRect* within) {
     const glm::mat4 view = camera.ViewMatrix();
-    const glm::mat4 projection =
-        glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
+    const glm::mat4 projection = Projection(camera, aspect);
     const glm::mat4 viewProj = projection * view;
+    const SphereBounds bounds(view, projection, camera.nearClip,
+                              static_cast<int>(std::lround(aspect * static_cast<float>(pixelHeight))), pixelHeight);
+    // Parts outside the pixels being drawn again are left where they are, in the kept picture.
+    const auto inside = [&](const glm::vec3& center, float radius) {
+        return !within || bounds.Of(center, radius).Meets(*within);
+    };
     const glm::vec3 eye = camera.GetNode()->Position();
     const Frustum frustum(viewProj);
     // Pixels per unit of size at one unit in front of the camera.
@@ -223,11 +233,13 @@ void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float
                 ++stats.culled;
                 continue;
             }
+            if (!inside(item.center, item.radius)) continue;
             (item.transparent ? transparent_ : opaque_).push_back(pick(item));
         }
         for (const ShadowBlob& blob : blobs)
             if (seen(blob.layer) &&
-                frustum.MayContain(glm::vec3(blob.centerStrength), std::max(blob.radius.x, blob.radius.y)))
+                frustum.MayContain(glm::vec3(blob.centerStrength), std::max(blob.radius.x, blob.radius.y)) &&
+                inside(glm::vec3(blob.centerStrength), blob.BoundRadius()))
                 blobs_.push_back(blob);
     };
     if (parts != Parts::Moving) gather(scene.StaticItems(), scene.StaticBlobs());

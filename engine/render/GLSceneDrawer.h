@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DirtyTiles.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/SceneSnapshot.h"
@@ -28,9 +29,12 @@ public:
     bool Init(const std::string& preamble, std::string* error);
     // Which of a snapshot's parts a pass draws: all, those under StaticRender nodes, or the rest.
     enum class Parts { All, Static, Moving };
-    // `aspect` is the target's width over height, `pixelHeight` its height in pixels.
+    // `aspect` is the target's width over height, `pixelHeight` its height in pixels. With
+    // `within`, only parts that can touch those pixels are drawn (the caller scissors to them).
     void Draw(const SceneSnapshot& scene, const Camera& camera, float aspect, int pixelHeight, RenderStats& stats,
-              Parts parts = Parts::All);
+              Parts parts = Parts::All, const PixelRect* within = nullptr);
+    // The projection Draw uses for a camera on a target of that shape.
+    static glm::mat4 Projection(const Camera& camera, float aspect);
 
 private:
     struct MeshBuffers {

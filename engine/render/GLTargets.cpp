@@ -48,6 +48,11 @@ GLuint GLTargets::ColorTexture(uint32_t id) const {
     return it == targets_.end() ? 0 : it->second.color;
 }
 
+uint64_t GLTargets::Picture(uint32_t id) const {
+    auto it = targets_.find(id);
+    return it == targets_.end() ? 0 : it->second.picture;
+}
+
 void GLTargets::Release(uint32_t id) {
     if (auto it = targets_.find(id); it != targets_.end()) {
         Free(it->second);

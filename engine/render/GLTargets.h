@@ -30,6 +30,8 @@ public:
     GLTarget& Get(const RenderTexture& texture);
     // The colour texture of a handle already drawn into, or 0.
     GLuint ColorTexture(uint32_t id) const;
+    // The signature of the picture a handle holds (0: nothing drawn yet).
+    uint64_t Picture(uint32_t id) const;
     void Release(uint32_t id);
 
     static bool Make(GLTarget& target, int width, int height);

@@ -1,11 +1,13 @@
 #include "engine/render/GLUIDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
 #include <glm/common.hpp>
 
 #include "engine/render/GLTargets.h"
+#include "engine/render/Signature.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/UIDrawList.h"
@@ -77,6 +79,50 @@ void Premultiply(const std::vector<uint8_t>& rgba, size_t begin, size_t end, std
         for (size_t k = 0; k < 3; ++k) out[i - begin + k] = static_cast<uint8_t>((rgba[i + k] * a + 127) / 255);
         out[i - begin + 3] = static_cast<uint8_t>(a);
     }
+}
+
+void AddRect(Signature& s, const UIRect& r) {
+    s.Add(r.x);
+    s.Add(r.y);
+    s.Add(r.w);
+    s.Add(r.h);
+}
+
+// Everything of a command that decides its pixels, field by field (the structs have padding).
+uint64_t CommandSignature(const UIDrawCmd& cmd) {
+    Signature s;
+    s.Add(cmd.kind);
+    if (cmd.kind == UIDrawCmd::Kind::Quad) {
+        const UIQuadCmd& q = cmd.quad;
+        AddRect(s, q.rect);
+        s.Add(q.color);
+        s.Add(q.sprite);
+        s.Add(q.texture.id);
+        s.Add(q.texture.width);
+        s.Add(q.texture.height);
+        s.Add(q.type);
+        s.Add(q.border);
+        s.Add(q.fillMethod);
+        s.Add(q.fillAmount);
+        s.Add(q.fillFromEnd);
+        AddRect(s, q.clip);
+        s.Add(q.rotation);
+    } else {
+        const UITextCmd& t = cmd.text;
+        AddRect(s, t.rect);
+        s.AddText(t.text);
+        s.Add(t.fontSize);
+        s.Add(t.color);
+        s.Add(t.align);
+        s.Add(t.richText);
+        s.Add(t.bold);
+        s.Add(t.wrap);
+        s.Add(t.outline);
+        s.Add(t.outlineColor);
+        s.Add(t.outlineWidth);
+        AddRect(s, t.clip);
+    }
+    return s.Value();
 }
 
 }  // namespace
@@ -197,22 +243,91 @@ GLuint GLUIDrawer::SpriteTexture(size_t index) {
 }
 
 void GLUIDrawer::Draw(const UIDrawList& list, int width, int height, const GLTargets& targets, RenderStats& stats) {
-    if (list.Commands().empty() || width <= 0 || height <= 0) return;
-    const glm::vec2 canvas = glm::max(list.canvasSize, glm::vec2(1.0f));
-    const glm::vec2 scale(static_cast<float>(width) / canvas.x, static_cast<float>(height) / canvas.y);
-    geometry_.Build(list, scale);
+    Prepare(list, width, height);
+    DrawPrepared(targets, stats);
+}
+
+void GLUIDrawer::Prepare(const UIDrawList& list, int width, int height) {
+    if (list.Commands().empty() || width <= 0 || height <= 0) {
+        pieces_.clear();
+        listSignature_ = 0;
+        geometry_.Build(UIDrawList{}, glm::vec2(1.0f));
+        return;
+    }
+    canvas_ = glm::max(list.canvasSize, glm::vec2(1.0f));
+    const glm::vec2 scale(static_cast<float>(width) / canvas_.x, static_cast<float>(height) / canvas_.y);
+    Signature whole;
+    whole.Add(scale);
+    whole.Add(canvas_);
+    for (const UIDrawCmd& cmd : list.Commands()) whole.Add(CommandSignature(cmd));
+    if (whole.Value() != listSignature_) {
+        geometry_.Build(list, scale);
+        MeasurePieces(list, scale);
+        listSignature_ = whole.Value();
+        if (!geometry_.Batches().empty()) {
+            glBindVertexArray(vao_);
+            glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry_.Vertices().size() * sizeof(UIVertex)),
+                         geometry_.Vertices().data(), GL_STREAM_DRAW);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(geometry_.Indices().size() * sizeof(uint32_t)),
+                         geometry_.Indices().data(), GL_STREAM_DRAW);
+            glBindVertexArray(0);
+        }
+    }
+    if (!geometry_.Batches().empty()) SyncPages();
+}
+
+void GLUIDrawer::MeasurePieces(const UIDrawList& list, glm::vec2 scale) {
+    pieces_.clear();
+    const auto& commands = list.Commands();
+    const auto& ends = geometry_.CommandEnds();
+    const auto& vertices = geometry_.Vertices();
+    uint32_t begin = 0;
+    for (size_t i = 0; i < commands.size() && i < ends.size(); ++i) {
+        const uint32_t end = ends[i];
+        if (end > begin) {
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (uint32_t v = begin; v < end; ++v) {
+                x0 = std::min(x0, vertices[v].x);
+                y0 = std::min(y0, vertices[v].y);
+                x1 = std::max(x1, vertices[v].x);
+                y1 = std::max(y1, vertices[v].y);
+            }
+            // Fragments outside the command's clip rectangle are dropped.
+            const float* clip = vertices[begin].clip;
+            x0 = std::max(x0, clip[0]);
+            y0 = std::max(y0, clip[1]);
+            x1 = std::min(x1, clip[2]);
+            y1 = std::min(y1, clip[3]);
+            if (x1 > x0 && y1 > y0) {
+                Piece p;
+                p.bounds = {static_cast<int>(std::floor(std::clamp(x0 * scale.x, -1e6f, 1e6f))) - 1,
+                            static_cast<int>(std::floor(std::clamp(y0 * scale.y, -1e6f, 1e6f))) - 1,
+                            static_cast<int>(std::ceil(std::clamp(x1 * scale.x, -1e6f, 1e6f))) + 1,
+                            static_cast<int>(std::ceil(std::clamp(y1 * scale.y, -1e6f, 1e6f))) + 1};
+                p.signature = CommandSignature(commands[i]);
+                if (commands[i].kind == UIDrawCmd::Kind::Quad) p.texture = commands[i].quad.texture.id;
+                pieces_.push_back(p);
+            }
+        }
+        begin = end;
+    }
+}
+
+void GLUIDrawer::AddTo(DirtyTiles& tiles, const GLTargets& targets) const {
+    for (const Piece& p : pieces_) {
+        uint64_t signature = p.signature;
+        if (p.texture) signature ^= targets.Picture(p.texture) * 0x9E3779B97F4A7C15ull;
+        tiles.Add(p.bounds, signature);
+    }
+}
+
+void GLUIDrawer::DrawPrepared(const GLTargets& targets, RenderStats& stats) {
     const auto& batches = geometry_.Batches();
     if (batches.empty()) return;
-    SyncPages();
-
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry_.Vertices().size() * sizeof(UIVertex)),
-                 geometry_.Vertices().data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry_.Indices().size() * sizeof(uint32_t)),
-                 geometry_.Indices().data(), GL_STREAM_DRAW);
-
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -220,11 +335,13 @@ void GLUIDrawer::Draw(const UIDrawList& list, int width, int height, const GLTar
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (GLProgram* p : {&pagesProgram_, &textureProgram_}) {
         p->Use();
-        glUniform2f(p->Uniform("uCanvas"), canvas.x, canvas.y);
+        glUniform2f(p->Uniform("uCanvas"), canvas_.x, canvas_.y);
     }
     glUniform1i(textureProgram_.Uniform("uImage"), 1);
     pagesProgram_.Use();
     glUniform1i(pagesProgram_.Uniform("uPages"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
     const GLint straight = textureProgram_.Uniform("uStraight");
     const GLProgram* current = &pagesProgram_;
     for (const UIBatch& b : batches) {

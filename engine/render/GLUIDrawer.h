@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DirtyTiles.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/UIGeometry.h"
@@ -25,10 +26,27 @@ public:
     GLUIDrawer& operator=(const GLUIDrawer&) = delete;
 
     bool Init(const std::string& preamble, std::string* error);
-    // Draws into the bound framebuffer of width x height pixels.
+    // Draws into the bound framebuffer of width x height pixels: Prepare, then DrawPrepared.
     void Draw(const UIDrawList& list, int width, int height, const GLTargets& targets, RenderStats& stats);
 
+    // Makes and uploads the frame's triangles for a target of width x height pixels; a list
+    // equal to the last one keeps the triangles already on the GPU.
+    void Prepare(const UIDrawList& list, int width, int height);
+    // Tells the screen's tiles what each command covers and looks like (a raw image by the
+    // picture its render texture holds now).
+    void AddTo(DirtyTiles& tiles, const GLTargets& targets) const;
+    // Draws the prepared triangles into the bound framebuffer; a scissor limits them to a part.
+    void DrawPrepared(const GLTargets& targets, RenderStats& stats);
+
 private:
+    // What one command of the list covers on the target and a signature of how it looks.
+    struct Piece {
+        PixelRect bounds;
+        uint64_t signature = 0;
+        uint32_t texture = 0;  // the render texture it shows, or 0
+    };
+    void MeasurePieces(const UIDrawList& list, glm::vec2 scale);
+
     // Makes every layer the geometry uses current on the GPU.
     void SyncPages();
     void UploadLayer(size_t layer, int rowBegin, int rowEnd);
@@ -46,6 +64,9 @@ private:
     GLuint clear_ = 0;                 // 1x1 transparent: a render texture no camera has drawn yet
     GLuint nearest_ = 0, linear_ = 0;  // samplers for the page array
     std::vector<uint8_t> scratch_;
+    glm::vec2 canvas_{1.0f};
+    uint64_t listSignature_ = 0;  // of the list whose triangles are on the GPU; 0: none
+    std::vector<Piece> pieces_;
 };
 
 }  // namespace engine

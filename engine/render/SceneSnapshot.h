@@ -5,6 +5,7 @@
 // then pick the items of their layers inside their view. The walk leaves out render groups (a
 // preview's own subtree), which CollectSubtree gathers for their camera alone. Pure data, so
 // tests check it without GL.
+#include <cmath>
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -42,6 +43,9 @@ struct ShadowBlob {
     int layer = 0;
     glm::vec4 centerStrength{0.0f};  // x, y (ground height), z, strength 0..1
     glm::vec2 radius{0.0f};          // half-sizes along x and z
+
+    // A sphere about the centre that holds the blob's whole quad.
+    float BoundRadius() const { return std::sqrt(radius.x * radius.x + radius.y * radius.y) + 0.02f; }
 };
 
 struct SceneLight {

@@ -54,6 +54,9 @@ public:
     const std::vector<UIVertex>& Vertices() const { return vertices_; }
     const std::vector<uint32_t>& Indices() const { return indices_; }
     const std::vector<UIBatch>& Batches() const { return batches_; }
+    // Per command of the list, the end of its vertices: command i made vertices
+    // [CommandEnds()[i - 1], CommandEnds()[i]) (from 0 for the first).
+    const std::vector<uint32_t>& CommandEnds() const { return commandEnds_; }
     // Layers in the order they were first needed; they keep their index for the whole run.
     const std::vector<UIPageLayer>& Layers() const { return layers_; }
 
@@ -76,6 +79,7 @@ private:
     std::vector<UIVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<UIBatch> batches_;
+    std::vector<uint32_t> commandEnds_;
     std::vector<UIPageLayer> layers_;
     std::vector<int> spriteLayers_, glyphLayers_;  // page -> layer, -1 while unassigned
     // The command being emitted.

@@ -183,8 +183,9 @@ TEST_F(GLRendererTest, RenderGroupCamerasDrawOnlyWhenShownAndChanged) {
     EXPECT_NEAR(c.r, 1.0f, 0.02f) << "its own model, not the neighbour in front of the camera's view";
     EXPECT_NEAR(c.b, 0.0f, 0.02f);
     Draw();
-    EXPECT_EQ(renderer_->LastFrameStats().cameras, 1) << "nothing changed: the picture stays";
+    EXPECT_EQ(renderer_->LastFrameStats().cameras, 0) << "nothing changed: the preview and the screen stay";
     EXPECT_EQ(renderer_->LastFrameStats().camerasSkipped, 1);
+    EXPECT_EQ(renderer_->LastFrameStats().screenPasses, 0);
     model->SetLocalEulerAngles({0, 30, 0});
     Draw();
     EXPECT_EQ(renderer_->LastFrameStats().cameras, 2) << "the model turned: drawn again";

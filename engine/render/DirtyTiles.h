@@ -1,0 +1,46 @@
+#pragma once
+// Which parts of the screen a frame must draw again. The screen is cut into square tiles; each
+// frame, everything drawn is told with its pixel bounds and the signature of what it looks like,
+// and every tile it touches mixes that signature in, in drawing order. A tile whose mix equals
+// the last frame's shows the same pixels (nothing in it moved, appeared, went or changed), so
+// only the changed tiles are drawn again, gathered into a few rectangles for the scissor.
+// Pure arithmetic, so tests need no GL.
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Pixels [x0, x1) x [y0, y1), y down from the top of the target.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    bool Meets(const PixelRect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    long Area() const { return Empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+class DirtyTiles {
+public:
+    static constexpr int kTile = 32;     // pixels
+    static constexpr int kMaxRects = 4;  // each one a pass over the frame's draws
+    // A frame whose changed area is above this share of the screen is drawn whole.
+    static constexpr double kWholeShare = 0.6;
+
+    // Starts the signatures of a frame of width x height pixels; another size than the last
+    // frame's changes every tile.
+    void Begin(int width, int height);
+    // Something drawn over `bounds` (clamped to the screen; nothing when outside it).
+    void Add(const PixelRect& bounds, uint64_t signature);
+    // The rectangles to draw again (none when nothing changed; the whole screen as one when
+    // `everything` or most of it changed); the frame's signatures become the ones to compare with.
+    std::vector<PixelRect> Finish(bool everything);
+    // The next frame is drawn whole (the kept picture was lost or never made).
+    void Forget() { previous_.clear(); }
+
+private:
+    int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
+    std::vector<uint64_t> current_, previous_;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// A 64-bit FNV-1a signature of the bytes that make a picture: equal signatures, equal pixels. The
+// renderer keys kept pictures on it (a preview, the static background, each tile of the screen),
+// so whatever changes what a pixel shows must go into the signature of that pixel.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+
+class Signature {
+public:
+    template <class T>
+    void Add(const T& value) {
+        AddBytes(&value, sizeof(T));
+    }
+    void AddBytes(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+    }
+    void AddText(std::string_view text) {
+        Add(text.size());
+        AddBytes(text.data(), text.size());
+    }
+    // Never 0, which marks a target nothing was drawn into.
+    uint64_t Value() const { return hash_ ? hash_ : 1; }
+
+private:
+    uint64_t hash_ = 14695981039346656037ull;
+};
+
+}  // namespace engine
