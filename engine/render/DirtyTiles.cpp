@@ -1,6 +1,8 @@
 #include "engine/render/DirtyTiles.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -58,6 +60,35 @@ void DirtyTiles::Add(const PixelRect& bounds, uint64_t signature) {
     for (int row = r0; row <= r1; ++row) {
         uint64_t* tile = &current_[static_cast<size_t>(row) * static_cast<size_t>(columns_)];
         for (int c = c0; c <= c1; ++c) tile[c] = Mix(tile[c], signature);
+    }
+}
+
+void DirtyTiles::AddFlat(float x0, float y0, float x1, float y1, uint64_t look) {
+    if (!(x1 > x0 && y1 > y0)) return;
+    const auto pixel = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
+    const PixelRect r{std::max(static_cast<int>(std::floor(pixel(x0))) - 1, 0),
+                      std::max(static_cast<int>(std::floor(pixel(y0))) - 1, 0),
+                      std::min(static_cast<int>(std::ceil(pixel(x1))) + 1, width_),
+                      std::min(static_cast<int>(std::ceil(pixel(y1))) + 1, height_)};
+    if (r.Empty()) return;
+    // The exact edges, for the tiles they cross.
+    uint64_t edged = look;
+    for (float v : {x0, y0, x1, y1}) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        edged = Mix(edged, bits);
+    }
+    const int c0 = r.x0 / kTile, c1 = (r.x1 - 1) / kTile;
+    const int r0 = r.y0 / kTile, r1 = (r.y1 - 1) / kTile;
+    for (int row = r0; row <= r1; ++row) {
+        const float ty0 = static_cast<float>(row * kTile), ty1 = static_cast<float>(std::min((row + 1) * kTile, height_));
+        uint64_t* tile = &current_[static_cast<size_t>(row) * static_cast<size_t>(columns_)];
+        for (int c = c0; c <= c1; ++c) {
+            const float tx0 = static_cast<float>(c * kTile), tx1 = static_cast<float>(std::min((c + 1) * kTile, width_));
+            // Every pixel centre of the tile inside: each pixel gets the colour once.
+            const bool whole = x0 <= tx0 && x1 >= tx1 && y0 <= ty0 && y1 >= ty1;
+            tile[c] = Mix(tile[c], whole ? look : edged);
+        }
     }
 }
 

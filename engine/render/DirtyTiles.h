@@ -30,8 +30,13 @@ public:
     // Starts the signatures of a frame of width x height pixels; another size than the last
     // frame's changes every tile.
     void Begin(int width, int height);
-    // Something drawn over `bounds` (clamped to the screen; nothing when outside it).
+    // Something drawn over `bounds` (clamped to the screen; nothing when outside it); its
+    // signature covers all that decides its pixels, its place included.
     void Add(const PixelRect& bounds, uint64_t signature);
+    // A rectangle of one flat colour from (x0, y0) to (x1, y1), pixels: a tile it covers whole
+    // shows `look` wherever the edges are, so only the tiles its edges cross see them (a dim
+    // band that grows changes its edge, not every tile under it).
+    void AddFlat(float x0, float y0, float x1, float y1, uint64_t look);
     // The rectangles to draw again (none when nothing changed; the whole screen as one when
     // `everything` or most of it changed); the frame's signatures become the ones to compare with.
     std::vector<PixelRect> Finish(bool everything);

@@ -130,7 +130,7 @@ void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
             glScissor(rect.x0, height_ - rect.y1, rect.x1 - rect.x0, rect.y1 - rect.y0);
         }
         DrawScreen(aspect, whole ? nullptr : &rect);
-        ui_.DrawPrepared(targets_, stats_);
+        ui_.DrawPrepared(targets_, stats_, rect);
         ++stats_.screenPasses;
         stats_.screenPixels += rect.Area();
     }

@@ -32,6 +32,7 @@ public:
     void Render(Scene& scene, const UIDrawList& ui) override;
     void Present() override;
     void Finish() override;
+    void RedrawAll() override { keptLost_ = true; }
     void Resize(int width, int height) override;
     int Width() const override { return width_; }
     int Height() const override { return height_; }

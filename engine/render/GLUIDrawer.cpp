@@ -125,12 +125,20 @@ uint64_t CommandSignature(const UIDrawCmd& cmd) {
     return s.Value();
 }
 
+// How a plain quad looks wherever it lies: its colour alone (the caller keeps its place).
+uint64_t FlatLook(const UIQuadCmd& q) {
+    Signature s;
+    s.Add(UIDrawCmd::Kind::Quad);
+    s.Add(q.color);
+    return s.Value();
+}
+
 }  // namespace
 
 GLUIDrawer::~GLUIDrawer() {
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vertices_);
-    glDeleteBuffers(1, &indices_);
+    glDeleteBuffers(1, &passIndices_);
     glDeleteTextures(1, &pages_);
     glDeleteTextures(1, &clear_);
     glDeleteSamplers(1, &nearest_);
@@ -143,10 +151,10 @@ bool GLUIDrawer::Init(const std::string& preamble, std::string* error) {
     if (!textureProgram_.Build(preamble, kUIVS, kTextureFS, "ui texture", error)) return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertices_);
-    glGenBuffers(1, &indices_);
+    glGenBuffers(1, &passIndices_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, passIndices_);
     const auto attrib = [](GLuint index, GLint size, GLenum type, GLboolean normalized, size_t offset) {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, size, type, normalized, sizeof(UIVertex), reinterpret_cast<void*>(offset));
@@ -244,7 +252,7 @@ GLuint GLUIDrawer::SpriteTexture(size_t index) {
 
 void GLUIDrawer::Draw(const UIDrawList& list, int width, int height, const GLTargets& targets, RenderStats& stats) {
     Prepare(list, width, height);
-    DrawPrepared(targets, stats);
+    DrawPrepared(targets, stats, PixelRect{0, 0, width, height});
 }
 
 void GLUIDrawer::Prepare(const UIDrawList& list, int width, int height) {
@@ -269,10 +277,6 @@ void GLUIDrawer::Prepare(const UIDrawList& list, int width, int height) {
             glBindBuffer(GL_ARRAY_BUFFER, vertices_);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry_.Vertices().size() * sizeof(UIVertex)),
                          geometry_.Vertices().data(), GL_STREAM_DRAW);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                         static_cast<GLsizeiptr>(geometry_.Indices().size() * sizeof(uint32_t)),
-                         geometry_.Indices().data(), GL_STREAM_DRAW);
             glBindVertexArray(0);
         }
     }
@@ -283,11 +287,19 @@ void GLUIDrawer::MeasurePieces(const UIDrawList& list, glm::vec2 scale) {
     pieces_.clear();
     const auto& commands = list.Commands();
     const auto& ends = geometry_.CommandEnds();
+    const auto& indexEnds = geometry_.CommandIndexEnds();
     const auto& vertices = geometry_.Vertices();
-    uint32_t begin = 0;
+    uint32_t begin = 0, indexBegin = 0;
     for (size_t i = 0; i < commands.size() && i < ends.size(); ++i) {
         const uint32_t end = ends[i];
-        if (end > begin) {
+        const uint32_t indexEnd = indexEnds[i];
+        // Premultiplied colours: a command whose every vertex is 0 leaves every pixel as it was.
+        bool shows = false;
+        for (uint32_t v = begin; v < end && !shows; ++v) {
+            const uint8_t* c = vertices[v].color;
+            shows = (c[0] | c[1] | c[2] | c[3]) != 0;
+        }
+        if (shows && indexEnd > indexBegin) {
             float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
             for (uint32_t v = begin; v < end; ++v) {
                 x0 = std::min(x0, vertices[v].x);
@@ -308,26 +320,66 @@ void GLUIDrawer::MeasurePieces(const UIDrawList& list, glm::vec2 scale) {
                             static_cast<int>(std::ceil(std::clamp(x1 * scale.x, -1e6f, 1e6f))) + 1,
                             static_cast<int>(std::ceil(std::clamp(y1 * scale.y, -1e6f, 1e6f))) + 1};
                 p.signature = CommandSignature(commands[i]);
-                if (commands[i].kind == UIDrawCmd::Kind::Quad) p.texture = commands[i].quad.texture.id;
+                p.firstIndex = indexBegin;
+                p.endIndex = indexEnd;
+                if (commands[i].kind == UIDrawCmd::Kind::Quad) {
+                    const UIQuadCmd& q = commands[i].quad;
+                    p.texture = q.texture.id;
+                    if (q.sprite == 0 && !q.texture && q.type == ImageType::Simple && q.rotation == 0.0f) {
+                        p.isFlat = true;
+                        p.signature = FlatLook(q);
+                        const float flat[4] = {x0 * scale.x, y0 * scale.y, x1 * scale.x, y1 * scale.y};
+                        std::copy(flat, flat + 4, p.flat);
+                    }
+                }
                 pieces_.push_back(p);
             }
         }
         begin = end;
+        indexBegin = indexEnd;
     }
 }
 
 void GLUIDrawer::AddTo(DirtyTiles& tiles, const GLTargets& targets) const {
     for (const Piece& p : pieces_) {
+        if (p.isFlat) {
+            tiles.AddFlat(p.flat[0], p.flat[1], p.flat[2], p.flat[3], p.signature);
+            continue;
+        }
         uint64_t signature = p.signature;
         if (p.texture) signature ^= targets.Picture(p.texture) * 0x9E3779B97F4A7C15ull;
         tiles.Add(p.bounds, signature);
     }
 }
 
-void GLUIDrawer::DrawPrepared(const GLTargets& targets, RenderStats& stats) {
-    const auto& batches = geometry_.Batches();
-    if (batches.empty()) return;
+void GLUIDrawer::DrawPrepared(const GLTargets& targets, RenderStats& stats, const PixelRect& within) {
+    // The triangles of the commands that can touch `within`, batch by batch: commands off the
+    // screen, outside their scroll view or fully transparent cost nothing.
+    pass_.clear();
+    passBatches_.clear();
+    const auto& indices = geometry_.Indices();
+    size_t next = 0;
+    for (const UIBatch& b : geometry_.Batches()) {
+        const uint32_t batchEnd = b.firstIndex + b.indexCount;
+        const size_t start = pass_.size();
+        while (next < pieces_.size() && pieces_[next].endIndex <= b.firstIndex) ++next;
+        for (size_t k = next; k < pieces_.size() && pieces_[k].firstIndex < batchEnd; ++k) {
+            const Piece& p = pieces_[k];
+            if (!p.bounds.Meets(within)) continue;
+            const uint32_t from = std::max(p.firstIndex, b.firstIndex), to = std::min(p.endIndex, batchEnd);
+            pass_.insert(pass_.end(), indices.begin() + from, indices.begin() + to);
+        }
+        if (pass_.size() == start) continue;
+        UIBatch drawn = b;
+        drawn.firstIndex = static_cast<uint32_t>(start);
+        drawn.indexCount = static_cast<uint32_t>(pass_.size() - start);
+        passBatches_.push_back(drawn);
+    }
+    if (passBatches_.empty()) return;
     glBindVertexArray(vao_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, passIndices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass_.size() * sizeof(uint32_t)), pass_.data(),
+                 GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -344,7 +396,7 @@ void GLUIDrawer::DrawPrepared(const GLTargets& targets, RenderStats& stats) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
     const GLint straight = textureProgram_.Uniform("uStraight");
     const GLProgram* current = &pagesProgram_;
-    for (const UIBatch& b : batches) {
+    for (const UIBatch& b : passBatches_) {
         if (b.source == UIBatch::Source::Pages) {
             if (current != &pagesProgram_) pagesProgram_.Use();
             current = &pagesProgram_;

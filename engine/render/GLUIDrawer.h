@@ -35,8 +35,9 @@ public:
     // Tells the screen's tiles what each command covers and looks like (a raw image by the
     // picture its render texture holds now).
     void AddTo(DirtyTiles& tiles, const GLTargets& targets) const;
-    // Draws the prepared triangles into the bound framebuffer; a scissor limits them to a part.
-    void DrawPrepared(const GLTargets& targets, RenderStats& stats);
+    // Draws the prepared triangles into the bound framebuffer, only those of commands that can
+    // touch `within` (the caller's scissor holds the rest back).
+    void DrawPrepared(const GLTargets& targets, RenderStats& stats, const PixelRect& within);
 
 private:
     // What one command of the list covers on the target and a signature of how it looks.
@@ -44,6 +45,11 @@ private:
         PixelRect bounds;
         uint64_t signature = 0;
         uint32_t texture = 0;  // the render texture it shows, or 0
+        // A plain unturned rectangle of one colour: `signature` leaves its place out, which
+        // `flat` (x0, y0, x1, y1 in pixels, clipped) holds.
+        bool isFlat = false;
+        float flat[4] = {0, 0, 0, 0};
+        uint32_t firstIndex = 0, endIndex = 0;  // its triangles
     };
     void MeasurePieces(const UIDrawList& list, glm::vec2 scale);
 
@@ -55,7 +61,7 @@ private:
     GlyphAtlas glyphs_;
     UIGeometry geometry_;
     GLProgram pagesProgram_, textureProgram_;
-    GLuint vao_ = 0, vertices_ = 0, indices_ = 0;
+    GLuint vao_ = 0, vertices_ = 0;
     GLuint pages_ = 0;                       // the 2D array texture
     size_t capacity_ = 0;                    // its layer count
     std::vector<uint32_t> uploadedVersion_;  // per layer: sprite page version on the GPU (0: none)
@@ -66,7 +72,10 @@ private:
     std::vector<uint8_t> scratch_;
     glm::vec2 canvas_{1.0f};
     uint64_t listSignature_ = 0;  // of the list whose triangles are on the GPU; 0: none
-    std::vector<Piece> pieces_;
+    std::vector<Piece> pieces_;  // of commands that show anything, in drawing order
+    GLuint passIndices_ = 0;     // the triangles of one DrawPrepared
+    std::vector<uint32_t> pass_;
+    std::vector<UIBatch> passBatches_;
 };
 
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
     virtual void Present() {}
     // Waits until the frame is fully drawn (benchmarks time whole frames with it).
     virtual void Finish() {}
+    // The next frame draws every pixel again, though only parts of the last one changed.
+    virtual void RedrawAll() {}
     // The framebuffer size in pixels; the renderer also sets Screen's size to it.
     virtual void Resize(int width, int height) = 0;
     virtual int Width() const = 0;

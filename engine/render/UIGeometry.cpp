@@ -80,12 +80,14 @@ void UIGeometry::Build(const UIDrawList& list, glm::vec2 scale) {
     indices_.clear();
     batches_.clear();
     commandEnds_.clear();
+    commandIndexEnds_.clear();
     for (const UIDrawCmd& cmd : list.Commands()) {
         if (cmd.kind == UIDrawCmd::Kind::Quad)
             AddQuadCmd(cmd.quad);
         else
             AddTextCmd(cmd.text);
         commandEnds_.push_back(static_cast<uint32_t>(vertices_.size()));
+        commandIndexEnds_.push_back(static_cast<uint32_t>(indices_.size()));
     }
     for (size_t i = 0; i < batches_.size(); ++i) {
         const uint32_t end =

@@ -54,9 +54,10 @@ public:
     const std::vector<UIVertex>& Vertices() const { return vertices_; }
     const std::vector<uint32_t>& Indices() const { return indices_; }
     const std::vector<UIBatch>& Batches() const { return batches_; }
-    // Per command of the list, the end of its vertices: command i made vertices
-    // [CommandEnds()[i - 1], CommandEnds()[i]) (from 0 for the first).
+    // Per command of the list, the end of its vertices and of its indices: command i made
+    // vertices [CommandEnds()[i - 1], CommandEnds()[i]) (from 0 for the first), and so on.
     const std::vector<uint32_t>& CommandEnds() const { return commandEnds_; }
+    const std::vector<uint32_t>& CommandIndexEnds() const { return commandIndexEnds_; }
     // Layers in the order they were first needed; they keep their index for the whole run.
     const std::vector<UIPageLayer>& Layers() const { return layers_; }
 
@@ -79,7 +80,7 @@ private:
     std::vector<UIVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<UIBatch> batches_;
-    std::vector<uint32_t> commandEnds_;
+    std::vector<uint32_t> commandEnds_, commandIndexEnds_;
     std::vector<UIPageLayer> layers_;
     std::vector<int> spriteLayers_, glyphLayers_;  // page -> layer, -1 while unassigned
     // The command being emitted.

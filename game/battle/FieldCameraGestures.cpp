@@ -19,6 +19,15 @@ float ToReference(float pixels) {
     return h > 0 ? pixels * static_cast<float>(engine::Screen::kReferenceHeight) / static_cast<float>(h) : pixels;
 }
 
+// A step of an ease that settles: near enough, it lands on the target and stays there. A mix of
+// two equal points far from the origin (the field rests at x = 10000) is off by the last bit, so
+// without this the view would tremble forever and every still frame would count as a new one.
+glm::vec3 EaseTowards(const glm::vec3& from, const glm::vec3& to, float t) {
+    constexpr float kSettled = 1e-3f;  // world units: a fiftieth of a pixel at the field's distance
+    const glm::vec3 next = glm::mix(from, to, t);
+    return glm::distance(next, to) < kSettled ? to : next;
+}
+
 }  // namespace
 
 void FieldCameraGestures::Reset(engine::Node* area, const glm::vec3& cameraRest, const glm::vec3& restTarget) {
@@ -100,7 +109,9 @@ void FieldCameraGestures::ScrollByMobileInput(float dt) {
 void FieldCameraGestures::EaseCamera(float dt) {
     const glm::vec3 target = vOrigin + GetNode()->Forward() * fDistance;
     const float t = std::clamp(dt * fZoomDamper, 0.0f, 1.0f);
-    GetNode()->SetPosition(glm::mix(GetNode()->Position(), target, t));
+    const glm::vec3 now = GetNode()->Position();
+    const glm::vec3 next = EaseTowards(now, target, t);
+    if (next != now) GetNode()->SetPosition(next);
 }
 
 void FieldCameraGestures::DragByMobileInput(float dt) {
@@ -126,8 +137,8 @@ void FieldCameraGestures::DragByMobileInput(float dt) {
 void FieldCameraGestures::EaseField(float dt) {
     const glm::vec3 target = vRest + glm::vec3(vDrag.x, 0.0f, vDrag.y);
     const float t = std::clamp(fDragDamper * dt, 0.0f, 1.0f);
-    vTarget = glm::mix(vTarget, target, t);
-    if (engine::Node* area = tranScene.Get()) area->SetLocalPosition(vTarget);
+    vTarget = EaseTowards(vTarget, target, t);
+    if (engine::Node* area = tranScene.Get(); area && area->LocalPosition() != vTarget) area->SetLocalPosition(vTarget);
 }
 
 }  // namespace game

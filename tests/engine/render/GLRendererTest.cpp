@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <filesystem>
 
 #include "app/shell/Shell.h"
@@ -212,6 +215,72 @@ TEST_F(GLRendererTest, StaticPartsAreDrawnOnceWhileTheViewHoldsStill) {
     camera->GetNode()->SetPosition({0.3f, 0, -6});
     Draw();
     EXPECT_EQ(renderer_->LastFrameStats().triangles, allTriangles) << "the view moved: all drawn again";
+}
+
+// Only the changed parts of the screen are drawn again, and the kept screen they are drawn
+// into then holds exactly the pixels a frame drawn whole would: each step changes one thing
+// (a part moves, a blob's owner moves, a text changes, a dim band grows, a part turns
+// transparent, a UI quad goes) and the picture is compared with the same frame drawn whole.
+TEST_F(GLRendererTest, AFrameDrawnInPartsEqualsItDrawnWhole) {
+    Node* ground = scene.CreateNode("ground");
+    ground->AddComponent<StaticRender>();
+    Node* floor = ground->AddChild("floor");
+    floor->SetLocalPosition({0, -1.2f, 2});
+    floor->SetLocalScale({8, 0.2f, 8});
+    floor->AddComponent<MeshPart>()->color = {0.2f, 0.6f, 0.2f, 1};
+    MeshPart* runner = Part(Primitive::Sphere, {-1, 0, 0}, {1, 0, 0, 1}, 0.6f);
+    runner->castsShadow = true;
+    MeshPart* still = Part(Primitive::Capsule, {1, 0, 1}, {0, 0, 1, 1}, 0.8f);
+    ui.canvasSize = {750, 1334};
+    const auto layout = [&](const std::string& text, float bandHeight, bool withBadge) {
+        ui.Clear();
+        UIQuadCmd band;
+        band.rect = {0, 0, 750, bandHeight};
+        band.color = {0, 0, 0, 0.6f};
+        ui.AddQuad(band);
+        UITextCmd label;
+        label.rect = {40, 1100, 670, 120};
+        label.text = text;
+        label.fontSize = 48;
+        label.outline = true;
+        ui.AddText(label);
+        if (withBadge) {
+            UIQuadCmd badge;
+            badge.rect = {560, 80, 120, 120};
+            badge.color = {1, 0.8f, 0, 1};
+            badge.rotation = 20;
+            ui.AddQuad(badge);
+        }
+    };
+    layout("金币 100", 300, true);
+    Draw();
+    Draw();  // the background is made
+
+    const long whole = static_cast<long>(kW) * kH;
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"a part moves", [&] { runner->GetNode()->SetPosition({-0.7f, 0.1f, 0}); }},
+        {"a text changes", [&] { layout("金币 101", 300, true); }},
+        {"a dim band grows", [&] { layout("金币 101", 340, true); }},
+        {"a part turns half transparent", [&] { still->color = {0, 0, 1, 0.5f}; }},
+        {"a quad goes", [&] { layout("金币 101", 340, false); }},
+        {"a part leaves the view", [&] { runner->GetNode()->SetPosition({-30, 0, 0}); }},
+    };
+    for (const auto& [what, change] : steps) {
+        change();
+        const Image parts = Draw();
+        const RenderStats s = renderer_->LastFrameStats();
+        EXPECT_GT(s.screenPasses, 0) << what;
+        EXPECT_LT(s.screenPixels, whole) << what << ": only a part is drawn again";
+        renderer_->RedrawAll();
+        const Image all = Draw();
+        EXPECT_EQ(renderer_->LastFrameStats().screenPixels, whole) << what;
+        EXPECT_TRUE(parts.rgba == all.rgba) << what << ": the kept screen differs from the frame drawn whole";
+    }
+    Draw();
+    EXPECT_EQ(renderer_->LastFrameStats().screenPasses, 0) << "nothing changed: nothing is drawn";
+    camera->GetNode()->SetPosition({0.2f, 0, -6});
+    Draw();
+    EXPECT_EQ(renderer_->LastFrameStats().screenPixels, whole) << "the view moved: every pixel is drawn";
 }
 
 TEST_F(GLRendererTest, PartsOutOfViewAreCulled) {
