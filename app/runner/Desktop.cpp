@@ -14,7 +14,7 @@ namespace app {
 namespace {
 
 // Calm: the idle field alone is on screen (no dialog on the back stack, no finger down), so the
-// shell may draw fewer frames; the circle turns just as smoothly to the eye at 30.
+// shell may draw fewer frames; the circle turns slowly enough to look smooth at the calm rate.
 PaceHint DesktopPace(GameHost&) {
     PaceHint hint;
     hint.battery = game::PlayerSettings::Current().bBatteryMode;

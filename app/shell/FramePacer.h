@@ -15,9 +15,10 @@ struct PaceHint {
 class FramePacer {
 public:
     static constexpr int kActiveFps = 60;
-    static constexpr int kCalmFps = 30;
+    // The idle field turns a pixel or two a frame at these rates: slow enough not to need more.
+    static constexpr int kCalmFps = 20;
     static constexpr int kBatteryFps = 30;
-    static constexpr int kBatteryCalmFps = 20;
+    static constexpr int kBatteryCalmFps = 15;
     // Input keeps the full rate this long after the last event: a flick's scroll runs on.
     static constexpr double kInputSettleSeconds = 2.0;
 

@@ -37,8 +37,8 @@ TEST(FramePacerTest, SleepLeavesTheRestOfTheFrameAndTrustsVsyncAtFullRate) {
     pacer.SetVsync(true, 60);
     EXPECT_EQ(pacer.SleepSeconds(10.0, 10.004, {}), 0.0) << "the swap waits for the display";
     const double calm = pacer.SleepSeconds(10.0, 10.004, {true, false});
-    EXPECT_GT(calm, 1.0 / 60) << "30 frames a second on a 60 Hz display still sleeps";
-    EXPECT_LT(calm, 1.0 / 30 - 0.004);
+    EXPECT_GT(calm, 1.0 / 60) << "the calm rate on a 60 Hz display still sleeps";
+    EXPECT_LT(calm, 1.0 / FramePacer::kCalmFps - 0.004);
 }
 
 }  // namespace
