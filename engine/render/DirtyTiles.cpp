@@ -18,10 +18,10 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-// Rectangles of tiles, merged until at most `limit` are left: each step joins the pair whose
-// union covers the least area beyond their own.
-void MergeDown(std::vector<PixelRect>& rects, size_t limit) {
-    while (rects.size() > limit) {
+// Rectangles of tiles, merged until at most `limit` are left and no two are cheaper drawn as
+// one: each step joins the pair whose union covers the least area beyond their own.
+void MergeDown(std::vector<PixelRect>& rects, size_t limit, long passPixels) {
+    while (rects.size() > 1) {
         size_t bestA = 0, bestB = 1;
         long bestWaste = std::numeric_limits<long>::max();
         for (size_t a = 0; a < rects.size(); ++a)
@@ -33,6 +33,7 @@ void MergeDown(std::vector<PixelRect>& rects, size_t limit) {
                     bestB = b;
                 }
             }
+        if (rects.size() <= limit && bestWaste > passPixels) break;
         rects[bestA] = Union(rects[bestA], rects[bestB]);
         rects.erase(rects.begin() + static_cast<long>(bestB));
     }
@@ -128,7 +129,7 @@ std::vector<PixelRect> DirtyTiles::Finish(bool everything) {
             }
             open = std::move(next);
         }
-        MergeDown(rects, kMaxRects);
+        MergeDown(rects, kMaxRects, kPassPixels);
         long area = 0;
         for (const PixelRect& r : rects) area += r.Area();
         if (static_cast<double>(area) > kWholeShare * static_cast<double>(whole.Area())) rects = {whole};

@@ -24,6 +24,9 @@ class DirtyTiles {
 public:
     static constexpr int kTile = 32;     // pixels
     static constexpr int kMaxRects = 4;  // each one a pass over the frame's draws
+    // What a pass costs beyond its pixels, in pixels: two rectangles are drawn as one when their
+    // union covers no more than this beyond their own (the draws' vertex work is paid per pass).
+    static constexpr long kPassPixels = 16L * kTile * kTile;
     // A frame whose changed area is above this share of the screen is drawn whole.
     static constexpr double kWholeShare = 0.6;
 

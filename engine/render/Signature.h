@@ -1,9 +1,11 @@
 #pragma once
-// A 64-bit FNV-1a signature of the bytes that make a picture: equal signatures, equal pixels. The
+// A 64-bit signature (FNV-1a, eight bytes a step) of the bytes that make a picture: equal
+// signatures, equal pixels. The
 // renderer keys kept pictures on it (a preview, the static background, each tile of the screen),
 // so whatever changes what a pixel shows must go into the signature of that pixel.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace engine {
@@ -16,7 +18,14 @@ public:
     }
     void AddBytes(const void* data, size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+        size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            hash_ = (hash_ ^ word) * 1099511628211ull;
+            hash_ ^= hash_ >> 29;
+        }
+        for (; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
     }
     void AddText(std::string_view text) {
         Add(text.size());
