@@ -13,13 +13,13 @@
 #include "game/battle/SceneMgr.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
-#include "game/field/FieldUi.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/player/PlayerData.h"
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
 #include "game/ui/UIDefine.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -79,7 +79,6 @@ FightState::FightState(FSMSystem* fsm) : FSMState(fsm) {
 }
 
 FightState::~FightState() {
-    RemoveListeners();
     if (Singleton<CTimeAlarmMgr>::Exists()) StopAlarms();
     AlarmMgr().RemoveAlarm(alarmInitPlayer);
     for (auto& t : entryTweens) t.Kill();
@@ -89,25 +88,13 @@ FightState::~FightState() {
 // --- listeners ----------------------------------------------------------------------------------
 
 void FightState::RegisterListeners() {
-    if (bListening) return;
-    bListening = true;
-    MessageCenter::RegisterListener(MessageType::Level_ExitFight, {this, &FightState::ReturnMain});
-    MessageCenter::RegisterListener(MessageType::Level_Mode_Forfward, {this, &FightState::StartForward});
-    MessageCenter::RegisterListener(MessageType::Level_Mode_Backoff, {this, &FightState::StartBackoff});
-    MessageCenter::RegisterListener(MessageType::Level_Role_Death, {this, &FightState::CharactorDeath});
-    MessageCenter::RegisterListener(MessageType::Level_Game_Start, {this, &FightState::GameStart});
-    MessageCenter::RegisterListener(MessageType::Level_Acclerate_Start, {this, &FightState::InitAcc});
-}
-
-void FightState::RemoveListeners() {
-    if (!bListening) return;
-    bListening = false;
-    MessageCenter::RemoveListener(MessageType::Level_ExitFight, {this, &FightState::ReturnMain});
-    MessageCenter::RemoveListener(MessageType::Level_Mode_Forfward, {this, &FightState::StartForward});
-    MessageCenter::RemoveListener(MessageType::Level_Mode_Backoff, {this, &FightState::StartBackoff});
-    MessageCenter::RemoveListener(MessageType::Level_Role_Death, {this, &FightState::CharactorDeath});
-    MessageCenter::RemoveListener(MessageType::Level_Game_Start, {this, &FightState::GameStart});
-    MessageCenter::RemoveListener(MessageType::Level_Acclerate_Start, {this, &FightState::InitAcc});
+    if (!listeners.Empty()) return;
+    listeners.Add(MessageType::Level_ExitFight, this, &FightState::ReturnMain);
+    listeners.Add(MessageType::Level_Mode_Forfward, this, &FightState::StartForward);
+    listeners.Add(MessageType::Level_Mode_Backoff, this, &FightState::StartBackoff);
+    listeners.Add(MessageType::Level_Role_Death, this, &FightState::CharactorDeath);
+    listeners.Add(MessageType::Level_Game_Start, this, &FightState::GameStart);
+    listeners.Add(MessageType::Level_Acclerate_Start, this, &FightState::InitAcc);
 }
 
 // --- entering and leaving -----------------------------------------------------------------------
@@ -154,13 +141,13 @@ void FightState::Act() {
 }
 
 void FightState::DoBeforeExit() {
-    RemoveListeners();
+    listeners.Clear();
     StopAlarms();
     AlarmMgr().RemoveAlarm(alarmInitPlayer);
     alarmInitPlayer.reset();
     for (auto& t : entryTweens) t.Kill();
     entryTweens.clear();
-    FieldUi::Instance().CloseForm(UIName::UILevel_Main);
+    if (UIManager* ui = UIManager::Instance()) ui->CloseOrReturnUI(UIName::UILevel_Main);
     m_PlayerInfo = nullptr;
     m_AreaInfo = nullptr;
     m_levelInfo = nullptr;
@@ -241,7 +228,7 @@ void FightState::OnHeroEntered() {
     if (roster)
         for (Charactor* c : listRole) roster->SetRun(c, false);
     listRole.clear();
-    FieldUi::Instance().ShowForm(UIName::UILevel_Main);
+    if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UILevel_Main);
     CheckCurWave();
 }
 
@@ -366,9 +353,11 @@ void FightState::GameEnd() {
     if (CameraMgr* camera = CameraMgr::Instance()) camera->FightFollowEnd();
     if (roster) roster->EndLevelGame();
     SavePlayer();
-    FieldUi::Instance().CloseForm(UIName::UIMain_RewardTip);
-    FieldUi::Instance().CloseForm(UIName::UILevel_Acclerate);
-    FieldUi::Instance().ShowForm(UIName::UILevel_Settlement);
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->CloseOrReturnUI(UIName::UIMain_RewardTip);
+        ui->CloseOrReturnUI(UIName::UILevel_Acclerate);
+        ui->ShowUI(UIName::UILevel_Settlement);
+    }
     MessageCenter::SendMessage(MessageType::Level_Settlement, KeyValueUpdate(MessageType::Level_Settlement, this));
     ReportLevel(m_levelInfo, em_GameResult == EM_GameResult::Victory ? 1 : 2);
 }

@@ -12,7 +12,6 @@
 #include "game/core/MessageType.h"
 #include "game/field/AirshipActive.h"
 #include "game/field/FieldEffect.h"
-#include "game/field/FieldUi.h"
 #include "game/field/PlayerManager.h"
 #include "game/field/RoleCompose.h"
 #include "game/player/PlayerData.h"
@@ -20,6 +19,7 @@
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -33,7 +33,6 @@ MainState::MainState(FSMSystem* fsm) : FSMState(fsm) {
 
 MainState::~MainState() {
     PlayerData::SetOwedCaptivesHook(nullptr);
-    RemoveListeners();
     if (Singleton<CTimeAlarmMgr>::Exists()) {
         AlarmMgr().RemoveAlarm(m_AlarmAccelerateTime);
         AlarmMgr().RemoveAlarm(m_AlarmAirshipStay);
@@ -49,25 +48,13 @@ void MainState::InitSystemConfig() {
 // --- listeners ----------------------------------------------------------------------------------
 
 void MainState::RegisterListeners() {
-    if (m_bListening) return;
-    m_bListening = true;
-    MessageCenter::RegisterListener(MessageType::Main_Battle, {this, &MainState::StartBattle});
-    MessageCenter::RegisterListener(MessageType::Main_Role_Buy, {this, &MainState::BuyRole});
-    MessageCenter::RegisterListener(MessageType::Main_Role_UnLock, {this, &MainState::NewRoleUnlock});
-    MessageCenter::RegisterListener(MessageType::Main_TimeCompose_Change, {this, &MainState::CheckAccelerateState});
-    MessageCenter::RegisterListener(MessageType::Main_Airship_Start, {this, &MainState::StartAirshipActive});
-    MessageCenter::RegisterListener(MessageType::Main_Map_Sweep, {this, &MainState::InitCapture});
-}
-
-void MainState::RemoveListeners() {
-    if (!m_bListening) return;
-    m_bListening = false;
-    MessageCenter::RemoveListener(MessageType::Main_Battle, {this, &MainState::StartBattle});
-    MessageCenter::RemoveListener(MessageType::Main_Role_Buy, {this, &MainState::BuyRole});
-    MessageCenter::RemoveListener(MessageType::Main_Role_UnLock, {this, &MainState::NewRoleUnlock});
-    MessageCenter::RemoveListener(MessageType::Main_TimeCompose_Change, {this, &MainState::CheckAccelerateState});
-    MessageCenter::RemoveListener(MessageType::Main_Airship_Start, {this, &MainState::StartAirshipActive});
-    MessageCenter::RemoveListener(MessageType::Main_Map_Sweep, {this, &MainState::InitCapture});
+    if (!listeners.Empty()) return;
+    listeners.Add(MessageType::Main_Battle, this, &MainState::StartBattle);
+    listeners.Add(MessageType::Main_Role_Buy, this, &MainState::BuyRole);
+    listeners.Add(MessageType::Main_Role_UnLock, this, &MainState::NewRoleUnlock);
+    listeners.Add(MessageType::Main_TimeCompose_Change, this, &MainState::CheckAccelerateState);
+    listeners.Add(MessageType::Main_Airship_Start, this, &MainState::StartAirshipActive);
+    listeners.Add(MessageType::Main_Map_Sweep, this, &MainState::InitCapture);
 }
 
 // --- entering and leaving -----------------------------------------------------------------------
@@ -88,8 +75,10 @@ void MainState::DoBeforeEnter() {
     if (nAirshipPersonNum > 0)
         MessageCenter::SendMessage(MessageType::Main_Airship_Updata,
                                    KeyValueUpdate(MessageType::Main_Airship_Updata, nAirshipPersonNum));
-    FieldUi::Instance().ShowForm("Main_View");
-    FieldUi::Instance().ShowForm("Main_Value");
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->ShowUI("Main_View");
+        ui->ShowUI("Main_Value");
+    }
     CAudioMgr::Instance()->PlayMusicByID(1001);
 }
 
@@ -127,10 +116,12 @@ void MainState::InitRole() {
 }
 
 void MainState::DoBeforeExit() {
-    RemoveListeners();
+    listeners.Clear();
     CheckAccelerateState(nullptr);
-    FieldUi::Instance().CloseForm("Main_View");
-    FieldUi::Instance().CloseForm("Main_Value");
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->CloseOrReturnUI("Main_View");
+        ui->CloseOrReturnUI("Main_Value");
+    }
     listRoleCompose.clear();
     dicRoleCompose.clear();
     listCompose.clear();

@@ -9,16 +9,15 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "game/core/CHelperRes.h"
-#include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "engine/tween/Ease.h"
 #include "game/field/FieldEffect.h"
-#include "game/field/FieldUi.h"
 #include "game/field/PlayerManager.h"
 #include "game/player/CHelperValue.h"
 #include "game/player/PlayerData.h"
 #include "game/player/Value.h"
 #include "game/tables/Constants.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 namespace tw = engine::tween;
@@ -50,10 +49,8 @@ void RoleCompose::Init(const RoleInfo& roleInfo, int index, int timeScale) {
     nIndex = index;
     nTimeScale = timeScale;
     nLevel = roleInfo.nLevel;
-    if (!m_bListening) {
-        MessageCenter::RegisterListener(MessageType::Main_TimeCompose_Change, {this, &RoleCompose::ChangeTimeScale});
-        m_bListening = true;
-    }
+    if (speedListener.Empty())
+        speedListener.Add(MessageType::Main_TimeCompose_Change, this, &RoleCompose::ChangeTimeScale);
     animator = GetNode()->GetComponent<engine::Animator>();
     m_idleGold = Value(roleInfo.fIdleGold, roleInfo.nIdleGoldLevel).v();
     m_composeGold = Value(roleInfo.fComposeGold, roleInfo.nComposeGoldLevel).v();
@@ -61,11 +58,7 @@ void RoleCompose::Init(const RoleInfo& roleInfo, int index, int timeScale) {
     m_strComposeGold = "+" + CHelper::ValueToString(m_composeGold);
 }
 
-void RoleCompose::OnDestroy() {
-    if (m_bListening)
-        MessageCenter::RemoveListener(MessageType::Main_TimeCompose_Change, {this, &RoleCompose::ChangeTimeScale});
-    m_bListening = false;
-}
+void RoleCompose::OnDestroy() { speedListener.Clear(); }
 
 void RoleCompose::ChangeTimeScale(const KeyValueUpdate*) {
     nTimeScale = PlayerData::Instance().Data().timeAccCompose.IsMin() ? 1 : Constants::Ad_IdleSpeedUpMultiple;
@@ -100,7 +93,8 @@ void RoleCompose::Compose() {
 
 void RoleCompose::Produce() {
     AddGold(m_composeGold);
-    FieldUi::Instance().FloatText(m_strComposeGold, GetNode()->Position() + glm::vec3(0.0f, 3.0f, 0.0f), 1);
+    if (UIManager* ui = UIManager::Instance())
+        ui->ShowHudFloatText(m_strComposeGold, GetNode()->Position() + glm::vec3(0.0f, 3.0f, 0.0f), 1);
     em_State = EM_ComposeRoleState::Produce;
     m_fromScale = GetNode()->LocalScale();
     GetNode()->SetLocalScale(glm::vec3(0.0f));
@@ -247,7 +241,8 @@ void RoleCompose::EndMove() {
 void RoleCompose::AddInsideGold() {
     if (em_State != EM_ComposeRoleState::Wait) return;
     AddGold(m_idleGold);
-    FieldUi::Instance().FloatText(m_strIdleGold, GetNode()->Position() + glm::vec3(0.0f, 1.8f, 0.0f), 0);
+    if (UIManager* ui = UIManager::Instance())
+        ui->ShowHudFloatText(m_strIdleGold, GetNode()->Position() + glm::vec3(0.0f, 1.8f, 0.0f), 0);
 }
 
 void RoleCompose::CreateEffectTrail(int state) {

@@ -16,7 +16,6 @@
 #include "game/ui/UIAutomation.h"
 #include "game/ui/UIFormRegistry.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UIWorldProjection.h"
 #include "tests/engine/ui/UITestWorld.h"
 
 namespace game::testing {
@@ -45,12 +44,11 @@ public:
         UIBase::Display();
         Record("Display");
         // Listeners live from Display to Hiding, as a screen's do.
-        MessageCenter::RegisterListener("Test_Ping", {this, &TestForm::OnPing});
+        ListenWhileShown("Test_Ping", &TestForm::OnPing);
     }
     void Hiding() override {
         UIBase::Hiding();
         Record("Hiding");
-        MessageCenter::RemoveListener("Test_Ping", {this, &TestForm::OnPing});
     }
     void ReDisplay() override {
         UIBase::ReDisplay();
@@ -65,6 +63,7 @@ public:
     std::vector<engine::Node*> clickedObjects;
     int maskClicks = 0;
     int pings = 0;
+    int lifePings = 0;  // "Test_LifePing", heard from creation to destruction
     using UIBase::dicUIObj;
 
 protected:
@@ -72,6 +71,7 @@ protected:
         UIBase::OnInit();
         CurUIType() = type_;
         Record("OnInit");
+        ListenForLife("Test_LifePing", &TestForm::OnLifePing);
     }
     void OnBtnClick(const std::string& name, engine::Node* obj) override {
         clicks.push_back(name);
@@ -82,6 +82,7 @@ protected:
 private:
     void Record(const char* what) { Calls().push_back(GetUIName() + ":" + what); }
     void OnPing(const KeyValueUpdate*) { ++pings; }
+    void OnLifePing(const KeyValueUpdate*) { ++lifePings; }
 
     UIType type_;
 };
@@ -106,7 +107,6 @@ protected:
     void TearDown() override {
         engine::Log::RemoveHook(logHook);
         UIManager::SetPrefabLookup(nullptr);
-        UIWorldProjection::Reset();
         SingletonRegistry::ResetAll();
         MessageCenter::ClearAllListener();
     }
