@@ -82,10 +82,12 @@ void DirtyTiles::AddFlat(float x0, float y0, float x1, float y1, uint64_t look) 
     const int c0 = r.x0 / kTile, c1 = (r.x1 - 1) / kTile;
     const int r0 = r.y0 / kTile, r1 = (r.y1 - 1) / kTile;
     for (int row = r0; row <= r1; ++row) {
-        const float ty0 = static_cast<float>(row * kTile), ty1 = static_cast<float>(std::min((row + 1) * kTile, height_));
+        const float ty0 = static_cast<float>(row * kTile),
+                    ty1 = static_cast<float>(std::min((row + 1) * kTile, height_));
         uint64_t* tile = &current_[static_cast<size_t>(row) * static_cast<size_t>(columns_)];
         for (int c = c0; c <= c1; ++c) {
-            const float tx0 = static_cast<float>(c * kTile), tx1 = static_cast<float>(std::min((c + 1) * kTile, width_));
+            const float tx0 = static_cast<float>(c * kTile),
+                        tx1 = static_cast<float>(std::min((c + 1) * kTile, width_));
             // Every pixel centre of the tile inside: each pixel gets the colour once.
             const bool whole = x0 <= tx0 && x1 >= tx1 && y0 <= ty0 && y1 >= ty1;
             tile[c] = Mix(tile[c], whole ? look : edged);
@@ -116,9 +118,8 @@ std::vector<PixelRect> DirtyTiles::Finish(bool everything) {
                 while (c < columns_ && changed(c)) ++c;
                 const PixelRect run{start * kTile, row * kTile, std::min(c * kTile, width_),
                                     std::min((row + 1) * kTile, height_)};
-                const auto above = std::find_if(open.begin(), open.end(), [&](size_t k) {
-                    return rects[k].x0 == run.x0 && rects[k].x1 == run.x1;
-                });
+                const auto above = std::find_if(
+                    open.begin(), open.end(), [&](size_t k) { return rects[k].x0 == run.x0 && rects[k].x1 == run.x1; });
                 if (above != open.end()) {
                     rects[*above].y1 = run.y1;
                     next.push_back(*above);

@@ -72,8 +72,8 @@ private:
     std::vector<uint8_t> scratch_;
     glm::vec2 canvas_{1.0f};
     uint64_t listSignature_ = 0;  // of the list whose triangles are on the GPU; 0: none
-    std::vector<Piece> pieces_;  // of commands that show anything, in drawing order
-    GLuint passIndices_ = 0;     // the triangles of one DrawPrepared
+    std::vector<Piece> pieces_;   // of commands that show anything, in drawing order
+    GLuint passIndices_ = 0;      // the triangles of one DrawPrepared
     std::vector<uint32_t> pass_;
     std::vector<UIBatch> passBatches_;
 };

@@ -10,8 +10,7 @@ namespace {
 constexpr int kMargin = 2;
 }  // namespace
 
-SphereBounds::SphereBounds(const glm::mat4& view, const glm::mat4& projection, float nearClip, int width,
-                           int height)
+SphereBounds::SphereBounds(const glm::mat4& view, const glm::mat4& projection, float nearClip, int width, int height)
     : view_(view), projection_(projection), near_(nearClip), width_(width), height_(height) {}
 
 PixelRect SphereBounds::Of(const glm::vec3& center, float radius) const {

@@ -258,12 +258,21 @@ TEST_F(GLRendererTest, AFrameDrawnInPartsEqualsItDrawnWhole) {
 
     const long whole = static_cast<long>(kW) * kH;
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
-        {"a part moves", [&] { runner->GetNode()->SetPosition({-0.7f, 0.1f, 0}); }},
+        {"a part moves",
+         [&] {
+             runner->GetNode()->SetPosition({-0.7f, 0.1f, 0});
+         }},
         {"a text changes", [&] { layout("金币 101", 300, true); }},
         {"a dim band grows", [&] { layout("金币 101", 340, true); }},
-        {"a part turns half transparent", [&] { still->color = {0, 0, 1, 0.5f}; }},
+        {"a part turns half transparent",
+         [&] {
+             still->color = {0, 0, 1, 0.5f};
+         }},
         {"a quad goes", [&] { layout("金币 101", 340, false); }},
-        {"a part leaves the view", [&] { runner->GetNode()->SetPosition({-30, 0, 0}); }},
+        {"a part leaves the view",
+         [&] {
+             runner->GetNode()->SetPosition({-30, 0, 0});
+         }},
     };
     for (const auto& [what, change] : steps) {
         change();
