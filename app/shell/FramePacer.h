@@ -18,7 +18,7 @@ public:
     // The idle field turns a pixel or two a frame at these rates: slow enough not to need more.
     static constexpr int kCalmFps = 20;
     static constexpr int kBatteryFps = 30;
-    static constexpr int kBatteryCalmFps = 15;
+    static constexpr int kBatteryCalmFps = 10;
     // Input keeps the full rate this long after the last event: a flick's scroll runs on.
     static constexpr double kInputSettleSeconds = 2.0;
 

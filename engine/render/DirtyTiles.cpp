@@ -95,7 +95,7 @@ void DirtyTiles::AddFlat(float x0, float y0, float x1, float y1, uint64_t look) 
     }
 }
 
-std::vector<PixelRect> DirtyTiles::Finish(bool everything) {
+std::vector<PixelRect> DirtyTiles::Finish(bool everything, long passPixels) {
     const PixelRect whole{0, 0, width_, height_};
     const bool compared = !everything && previous_.size() == current_.size();
     std::vector<PixelRect> rects;
@@ -130,7 +130,7 @@ std::vector<PixelRect> DirtyTiles::Finish(bool everything) {
             }
             open = std::move(next);
         }
-        MergeDown(rects, kMaxRects, kPassPixels);
+        MergeDown(rects, kMaxRects, passPixels);
         long area = 0;
         for (const PixelRect& r : rects) area += r.Area();
         if (static_cast<double>(area) > kWholeShare * static_cast<double>(whole.Area())) rects = {whole};

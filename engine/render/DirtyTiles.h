@@ -42,7 +42,8 @@ public:
     void AddFlat(float x0, float y0, float x1, float y1, uint64_t look);
     // The rectangles to draw again (none when nothing changed; the whole screen as one when
     // `everything` or most of it changed); the frame's signatures become the ones to compare with.
-    std::vector<PixelRect> Finish(bool everything);
+    // `passPixels`: what a pass over the frame's draws costs, in pixels (see kPassPixels).
+    std::vector<PixelRect> Finish(bool everything, long passPixels = kPassPixels);
     // The next frame is drawn whole (the kept picture was lost or never made).
     void Forget() { previous_.clear(); }
 

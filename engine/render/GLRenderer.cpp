@@ -15,6 +15,9 @@
 namespace engine {
 namespace {
 
+// The vertex work of a part redrawn in one more pass, in pixels of fill it costs as much as.
+constexpr long kPassPixelsPerPart = 64;
+
 std::string GLString(GLenum name) {
     const GLubyte* s = glGetString(name);
     return s ? reinterpret_cast<const char*>(s) : "?";
@@ -91,7 +94,7 @@ void GLRenderer::BindScreen() {
 
 GLuint GLRenderer::ScreenFramebuffer() const {
     if (surface_->Offscreen()) return offscreen_.framebuffer;
-    return keptFailed_ ? 0 : kept_.framebuffer;
+    return keptFailed_ || direct_ ? 0 : kept_.framebuffer;
 }
 
 void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
@@ -119,7 +122,13 @@ void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
     // The first camera that clears starts from the kept background of the static parts.
     fromBackground_ = !screenCameras_.empty() && !screenCameras_.front()->clearDepthOnly &&
                       PrepareBackground(*screenCameras_.front(), aspect);
-    const std::vector<PixelRect> rects = Changed(aspect);
+    const PixelRect screen{0, 0, width_, height_};
+    std::vector<PixelRect> rects = Changed(aspect);
+    // A frame that changed everywhere goes straight into the window, saving the copy; the kept
+    // screen then missed it and is drawn whole again the next time only parts change.
+    direct_ = !surface_->Offscreen() && !keptFailed_ && rects.size() == 1 && rects.front() == screen;
+    if (!direct_ && keptLost_) rects = {screen};
+    keptLost_ = direct_;
     for (const PixelRect& rect : rects) {
         const bool whole = rect == PixelRect{0, 0, width_, height_};
         BindScreen();
@@ -158,11 +167,11 @@ std::vector<PixelRect> GLRenderer::Changed(float aspect) {
     }
     whole.Add(SpriteLibrary::PageCount());
     for (size_t i = 0; i < SpriteLibrary::PageCount(); ++i) whole.Add(SpriteLibrary::Page(i).version);
-    const bool everything = whole.Value() != lastWhole_ || keptLost_;
+    const bool everything = whole.Value() != lastWhole_;
     lastWhole_ = whole.Value();
-    keptLost_ = false;
 
     tiles_.Begin(width_, height_);
+    size_t parts = 0;
     for (size_t c = 0; c < screenCameras_.size(); ++c) {
         const Camera& camera = *screenCameras_[c];
         const glm::mat4 view = camera.ViewMatrix();
@@ -181,6 +190,7 @@ std::vector<PixelRect> GLRenderer::Changed(float aspect) {
                 s.Add(item.size);
                 s.Add(item.gpu);
                 tiles_.Add(bounds.Of(item.center, item.radius), s.Value());
+                ++parts;
             }
         };
         const auto blobs = [&](const std::vector<ShadowBlob>& list) {
@@ -200,17 +210,18 @@ std::vector<PixelRect> GLRenderer::Changed(float aspect) {
         blobs(snapshot_.Blobs());
     }
     ui_.AddTo(tiles_, targets_);
-    return tiles_.Finish(everything);
+    // Each pass does the vertex work of the parts it meets again: a crowded field is drawn in
+    // fewer, larger passes.
+    return tiles_.Finish(everything, DirtyTiles::kPassPixels + kPassPixelsPerPart * static_cast<long>(parts));
 }
 
 void GLRenderer::DrawScreen(float aspect, const PixelRect* rect) {
     bool screenCleared = false;
     for (size_t c = 0; c < screenCameras_.size(); ++c) {
         const Camera& camera = *screenCameras_[c];
-        const bool background = c == 0 && fromBackground_;
-        if (background) {
-            CopyBackground(rect ? *rect : PixelRect{0, 0, width_, height_});
-        } else {
+        const bool background =
+            c == 0 && fromBackground_ && CopyBackground(rect ? *rect : PixelRect{0, 0, width_, height_});
+        if (!background) {
             GLbitfield clear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
             if (!camera.clearDepthOnly || !screenCleared) {
                 const glm::vec4 color = camera.clearDepthOnly ? glm::vec4(0, 0, 0, 1) : camera.clearColor;
@@ -255,14 +266,26 @@ bool GLRenderer::PrepareBackground(const Camera& camera, float aspect) {
     return true;
 }
 
-void GLRenderer::CopyBackground(const PixelRect& rect) {
-    // Both are framebuffers of our own of one kind, so colour and depth copy as they are.
+bool GLRenderer::CopyBackground(const PixelRect& rect) {
+    // Into a framebuffer of our own colour and depth copy as they are; the window's depth buffer
+    // may be of another kind, which the copy then refuses.
+    const bool window = ScreenFramebuffer() == 0;
+    if (window && windowRefusesBackground_) return false;
+    if (window)
+        while (glGetError() != GL_NO_ERROR) {
+        }
     const GLint x0 = rect.x0, y0 = height_ - rect.y1, x1 = rect.x1, y1 = height_ - rect.y0;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, background_.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, ScreenFramebuffer());
     glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     BindScreen();
+    if (window && glGetError() != GL_NO_ERROR) {
+        windowRefusesBackground_ = true;
+        Log::Info("renderer: the window cannot take a copied background; frames drawn into it draw every part");
+        return false;
+    }
     glClear(GL_STENCIL_BUFFER_BIT);
+    return true;
 }
 
 void GLRenderer::KeepFrame() {
@@ -308,7 +331,7 @@ bool GLRenderer::DrawIntoTexture(const Camera& camera, double time) {
 
 void GLRenderer::Present() {
     surface_->MakeCurrent();
-    if (!surface_->Offscreen() && !keptFailed_ && kept_.framebuffer) {
+    if (!surface_->Offscreen() && !keptFailed_ && !direct_ && kept_.framebuffer) {
         // The window shows a copy of the kept frame, whose unchanged parts were not drawn again.
         while (glGetError() != GL_NO_ERROR) {
         }

@@ -48,8 +48,9 @@ private:
     // The picture of the static parts as the first screen camera sees them, drawn again only
     // when they or the view changed; false when the camera must clear and draw everything itself.
     bool PrepareBackground(const Camera& camera, float aspect);
-    // Copies the background's colour and depth over a rectangle of the screen.
-    void CopyBackground(const PixelRect& rect);
+    // Copies the background's colour and depth over a rectangle of the screen; false when the
+    // screen cannot take them (the caller clears and draws every part instead).
+    bool CopyBackground(const PixelRect& rect);
     // The rectangles of the screen whose pixels change this frame.
     std::vector<PixelRect> Changed(float aspect);
     // The screen cameras, into `rect` alone when given (the caller set the scissor).
@@ -60,15 +61,17 @@ private:
     std::unique_ptr<GLSurface> surface_;
     int width_ = 0, height_ = 0;
     std::string description_;
-    GLTarget offscreen_;              // the screen when the surface cannot be read back
-    GLTarget kept_;                   // the window's screen, kept between frames
-    GLTarget background_;             // the static parts as the screen camera sees them, with their depth
-    uint64_t lastStaticPicture_ = 0;  // the static parts' signature of the last frame
-    bool fromBackground_ = false;     // this frame's first screen camera starts from the background
-    uint64_t lastWhole_ = 0;          // signature of what changes every pixel, last frame
-    bool keptLost_ = true;            // the kept screen holds nothing to build on
-    bool keptFailed_ = false;         // the window cannot take a copy: it is drawn into directly
-    uint64_t sharedPictures_ = 0;     // pictures of textures two cameras draw into
+    GLTarget offscreen_;                    // the screen when the surface cannot be read back
+    GLTarget kept_;                         // the window's screen, kept between frames
+    GLTarget background_;                   // the static parts as the screen camera sees them, with their depth
+    uint64_t lastStaticPicture_ = 0;        // the static parts' signature of the last frame
+    bool fromBackground_ = false;           // this frame's first screen camera starts from the background
+    uint64_t lastWhole_ = 0;                // signature of what changes every pixel, last frame
+    bool keptLost_ = true;                  // the kept screen holds nothing to build on
+    bool keptFailed_ = false;               // the window cannot take a copy: it is drawn into directly
+    bool direct_ = false;                   // this frame is drawn whole straight into the window
+    bool windowRefusesBackground_ = false;  // the window's depth is not of the background's kind
+    uint64_t sharedPictures_ = 0;           // pictures of textures two cameras draw into
     DirtyTiles tiles_;
     std::vector<Camera*> screenCameras_;
     GLTargets targets_;
