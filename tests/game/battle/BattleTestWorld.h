@@ -60,7 +60,7 @@ protected:
         }
         ASSERT_TRUE(engine::NavWorld::Instance().Build(road));
         std::string audio = "audio\ntypes\nId\tLoop\tVolume\tBlend\tMinRange\tMaxRange\tRes\n";
-        for (int id = AudioId::HitFirst; id <= AudioId::Death; ++id)
+        for (int id : {2201, 2202, 2203, 2204, 2205})  // the four hit sounds and the death sound
             audio += std::to_string(id) + "\t0\t1\t0\t1\t500\tAudio/Sound_" + std::to_string(id) + "\n";
         t.LoadTBLByContent(audio, [&t](CTBLLoader& l) { t.LoadAudioInfo(l); });
         ui = UseRecordedForms(&forms);
