@@ -1,11 +1,16 @@
 #include "app/runner/RenderSetup.h"
 
+#include <memory>
 #include <set>
 #include <string>
 
+#include "app/SpritePainterKey.h"
+
+#include "engine/core/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/SpriteCache.h"
 #include "engine/ui/SpriteIds.h"
 #include "engine/ui/SpriteSource.h"
 #include "engine/ui/TextMetrics.h"
@@ -15,6 +20,25 @@
 #include "game/ui/UIWorldProjection.h"
 
 namespace app {
+namespace {
+std::unique_ptr<engine::ui::SpriteCache>& Cache() {
+    static std::unique_ptr<engine::ui::SpriteCache> cache;
+    return cache;
+}
+}  // namespace
+
+void UseSpriteCache() {
+    auto& cache = Cache();
+    const std::string file = engine::Paths::DataDir() + "/sprites.cache";
+    if (cache && cache->File() == file) return;
+    cache = std::make_unique<engine::ui::SpriteCache>(file, kSpritePainterKey);
+    engine::ui::SpriteSource::SetStore(cache.get());
+}
+
+void ReportSprites(nlohmann::ordered_json& state) {
+    state["sprites"] = {{"painted", engine::ui::SpriteSource::PaintedCount()},
+                        {"cached", engine::ui::SpriteSource::StoredCount()}};
+}
 
 bool PublishSprites() {
     // Only what the UI drew without a picture: SpriteSource paints it now, the first time.
@@ -30,6 +54,9 @@ bool PublishSprites() {
         published.insert(name);
         any = true;
     }
+    // Written as soon as something new was painted (the first runs only), so the next start has it
+    // even if this run does not end cleanly.
+    if (Cache() && Cache()->Dirty()) Cache()->Save();
     return any;
 }
 

@@ -20,6 +20,14 @@ size_t& Painted() {
     static size_t painted = 0;
     return painted;
 }
+size_t& Stored() {
+    static size_t stored = 0;
+    return stored;
+}
+SpriteStore*& Store() {
+    static SpriteStore* store = nullptr;
+    return store;
+}
 // The built-in shapes are drawn the first time anyone asks for a sprite.
 uint64_t& VersionSlot() {
     static uint64_t version = 0;
@@ -45,6 +53,15 @@ void SpriteSource::RegisterPainter(const std::string& name, std::function<Sprite
 
 size_t SpriteSource::PaintedCount() { return Painted(); }
 
+size_t SpriteSource::StoredCount() { return Stored(); }
+
+void SpriteSource::SetStore(SpriteStore* store) { Store() = store; }
+
+bool SpriteSource::Has(const std::string& name) {
+    EnsureBuiltins();
+    return Table().count(name) > 0;
+}
+
 uint64_t SpriteSource::Version() {
     EnsureBuiltins();
     return VersionSlot();
@@ -58,8 +75,14 @@ const SpriteImage* SpriteSource::Find(const std::string& name) {
     if (e.paint) {
         auto paint = std::move(e.paint);
         e.paint = nullptr;
-        e.image = paint();
-        ++Painted();
+        SpriteStore* store = Store();
+        if (store && store->Load(name, e.image)) {
+            ++Stored();
+        } else {
+            e.image = paint();
+            ++Painted();
+            if (store && !e.image.rgba.empty()) store->Keep(name, e.image);
+        }
     }
     return &e.image;
 }

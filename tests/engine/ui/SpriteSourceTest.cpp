@@ -21,7 +21,7 @@ TEST(SpriteSourceTest, PaintersRunOnFirstUseOnly) {
         return image;
     });
     EXPECT_TRUE(SpriteSource::Has("test/lazy")) << "known by name before it is painted";
-    EXPECT_EQ(painted, 1) << "Has asks for the pixels too";
+    EXPECT_EQ(painted, 0) << "asking whether it exists paints nothing";
     const SpriteImage* image = SpriteSource::Find("test/lazy");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width, 2);
