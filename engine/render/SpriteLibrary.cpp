@@ -78,9 +78,22 @@ void Blit(SpritePage& page, int bx, int by, int w, int h, const uint8_t* rgba) {
         }
     }
     ++page.version;
+    page.changes.emplace_back(by, by + h + 2 * kPadding);
 }
 
 }  // namespace
+
+std::pair<int, int> SpritePage::RowsChangedSince(uint32_t since) const {
+    if (since == 0 || since > version) return {0, height};
+    int begin = height, end = 0;
+    for (size_t v = since; v < version; ++v) {
+        // changes[v - 1] made version v + 1.
+        if (v - 1 >= changes.size()) return {0, height};
+        begin = std::min(begin, changes[v - 1].first);
+        end = std::max(end, changes[v - 1].second);
+    }
+    return begin < end ? std::pair<int, int>{begin, end} : std::pair<int, int>{0, 0};
+}
 
 SpriteId SpriteLibrary::Register(const std::string& name, int width, int height, const uint8_t* rgba, float border) {
     if (width <= 0 || height <= 0 || !rgba) {
