@@ -52,6 +52,8 @@ bool PublishSprites() {
             engine::SpriteLibrary::Register(name, image->width, image->height, image->rgba.data(), image->border);
         engine::ui::SpriteIds::Set(name, id);
         published.insert(name);
+        // The renderer's page holds them now; a second copy would only take memory.
+        engine::ui::SpriteSource::Release(name);
         any = true;
     }
     // Written as soon as something new was painted (the first runs only), so the next start has it

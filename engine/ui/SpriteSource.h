@@ -37,8 +37,14 @@ public:
     static void Register(const std::string& name, SpriteImage image);
     // Adds or replaces a sprite whose pixels `paint` makes on the first Find.
     static void RegisterPainter(const std::string& name, std::function<SpriteImage()> paint);
-    // Null when no sprite has that name; paints a sprite that was not painted yet.
+    // Null when no sprite has that name; paints a sprite that was not painted yet (or was released).
     static const SpriteImage* Find(const std::string& name);
+    // The sliced border of a sprite (0 for none or an unknown name), without making its pixels
+    // again once they were released.
+    static float Border(const std::string& name);
+    // A painter's pixels are no longer needed here (the renderer copied them into its pages): they
+    // are dropped, the size and border stay, and Find makes them again if anyone asks.
+    static void Release(const std::string& name);
     // Sprites painted so far (tests, and the start-up figures); those read from the store do not count.
     static size_t PaintedCount();
     // Sprites of painters whose pixels came from the store.
