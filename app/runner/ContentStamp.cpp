@@ -1,7 +1,6 @@
 #include "app/runner/ContentStamp.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +8,8 @@
 #include <iterator>
 #include <system_error>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -30,16 +31,14 @@ void Mix(uint64_t& h, const std::string& text) {
     h *= 0x100000001b3ull;
 }
 
-// Path, size and time of change of a file; false when it cannot be read.
-bool MixFile(uint64_t& h, const fs::path& file, const std::string& name) {
-    std::error_code ec;
-    const uintmax_t size = fs::file_size(file, ec);
-    if (ec) return false;
-    const auto time = fs::last_write_time(file, ec);
-    if (ec) return false;
+// Path, size and time of change of a file; false when it cannot be read. One stat a file: the
+// fingerprint is made on every start.
+bool MixFile(uint64_t& h, const std::string& file, const std::string& name) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return false;
     Mix(h, name);
-    Mix(h, std::to_string(size));
-    Mix(h, std::to_string(time.time_since_epoch().count()));
+    Mix(h, std::to_string(static_cast<long long>(st.st_size)));
+    Mix(h, std::to_string(static_cast<long long>(st.st_mtim.tv_sec)) + "." + std::to_string(st.st_mtim.tv_nsec));
     return true;
 }
 
@@ -52,19 +51,23 @@ std::string ContentFingerprint() {
     Mix(h, kStampFormat);
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (ec || !MixFile(h, self, self.string())) return "";
-    const fs::path root = fs::absolute(engine::Paths::AssetsDir(), ec);
+    if (ec || !MixFile(h, self.string(), self.string())) return "";
+    const std::string root = fs::absolute(engine::Paths::AssetsDir(), ec).lexically_normal().string();
     if (ec || !fs::is_directory(root, ec)) return "";
-    Mix(h, root.string());
-    std::vector<fs::path> files;
+    Mix(h, root);
+    // Names relative to the folder by cutting its path off: fs::relative would resolve every
+    // component of every path (a system call each) on every start.
+    std::vector<std::string> files;
     for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec))
-        if (it->is_regular_file(ec)) files.push_back(it->path());
+        if (it->is_regular_file(ec)) files.push_back(it->path().string());
     if (ec) return "";
     std::sort(files.begin(), files.end());
     Mix(h, std::to_string(files.size()));
-    for (const fs::path& file : files)
-        if (!MixFile(h, file, fs::relative(file, root, ec).generic_string())) return "";
+    for (const std::string& file : files) {
+        const std::string name = file.size() > root.size() ? file.substr(root.size()) : file;
+        if (!MixFile(h, file, name)) return "";
+    }
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
     return text;
