@@ -98,7 +98,9 @@ TEST_F(SpriteLibraryTest, ARendererLearnsWhichRowsChangedSinceItsVersion) {
     const Sprite* first = SpriteLibrary::Get(SpriteLibrary::Register("a", a));
     const SpritePage& page = SpriteLibrary::Page(static_cast<size_t>(first->page));
     const uint32_t afterFirst = page.version;
-    EXPECT_EQ(page.RowsChangedSince(0), std::make_pair(0, page.height)) << "never seen: the whole page";
+    EXPECT_EQ(page.RowsChangedSince(0), std::make_pair(0, page.StoredRows())) << "never seen: every stored row";
+    EXPECT_GE(page.StoredRows(), first->y + first->height);
+    EXPECT_LT(page.StoredRows(), page.height) << "rows below the lowest sprite are not stored";
     EXPECT_EQ(page.RowsChangedSince(afterFirst), std::make_pair(0, 0)) << "up to date: nothing";
     const auto firstRows = page.RowsChangedSince(1);
     EXPECT_LE(firstRows.first, first->y);
@@ -112,7 +114,8 @@ TEST_F(SpriteLibraryTest, ARendererLearnsWhichRowsChangedSinceItsVersion) {
     const auto both = page.RowsChangedSince(1);
     EXPECT_LE(both.first, std::min(first->y, second->y));
     EXPECT_GE(both.second, std::max(first->y + first->height, second->y + second->height));
-    EXPECT_EQ(page.RowsChangedSince(page.version + 5), std::make_pair(0, page.height)) << "a version from elsewhere";
+    EXPECT_EQ(page.RowsChangedSince(page.version + 5), std::make_pair(0, page.StoredRows()))
+        << "a version from elsewhere";
 }
 
 TEST_F(SpriteLibraryTest, AtlasesComeFromRegistrationOrFromTheirFolder) {
