@@ -1,14 +1,11 @@
 # --check-content on a copy of the shipped assets whose role table has a broken row: the run must
 # fail and name the file and the line.
-file(REMOVE_RECURSE ${WORK})
-file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)
+include(${CMAKE_CURRENT_LIST_DIR}/ContentCopy.cmake)
+
+fresh_assets_copy()
 # Cut line 9 (a data row) short: a row with fewer cells than the header.
-execute_process(COMMAND sed -i "9s/\t.*//" ${WORK}/assets/Config/System/Role.txt RESULT_VARIABLE sed_rc)
-if(NOT sed_rc EQUAL 0)
-  message(FATAL_ERROR "could not break the table")
-endif()
-execute_process(COMMAND ${BIN} --check-content --assets ${WORK}/assets
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+sed_in_copy(Config/System/Role.txt "9s/\t.*//" "break the table")
+check_copy()
 message("${out}")
 if(rc EQUAL 0)
   message(FATAL_ERROR "--check-content passed a broken table")
@@ -29,27 +26,18 @@ if(EXISTS ${WORK}/data/prefs.sqlite)
 endif()
 
 # A template whose members have the wrong types is a problem of the check, not a crash.
-file(REMOVE_RECURSE ${WORK}/assets)
-file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)
-file(READ ${WORK}/assets/UI/Main_Role.json form)
-string(REGEX REPLACE "\"type\": *\"UIMain_Role\"" "\"type\": 7" form "${form}")
-string(REGEX REPLACE "\"name\": *\"Btn_Close\"" "\"name\": [1]" form "${form}")
-file(WRITE ${WORK}/assets/UI/Main_Role.json "${form}")
-execute_process(COMMAND ${BIN} --check-content --assets ${WORK}/assets
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+fresh_assets_copy()
+replace_in_copy(UI/Main_Role.json "\"type\": *\"UIMain_Role\"" "\"type\": 7" "\"name\": *\"Btn_Close\"" "\"name\": [1]")
+check_copy()
 if(NOT rc EQUAL 1 OR NOT out MATCHES "Main_Role[^\n]*\"type\" is not a text" OR NOT out MATCHES "\"name\" is not a text")
   message(FATAL_ERROR "--check-content missed a template of wrong types (exit ${rc}):\n${out}${err}")
 endif()
 
 # A misspelt property is read by nothing and would silently keep its default: the check names the
 # file, the node path and the key.
-file(REMOVE_RECURSE ${WORK}/assets)
-file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)
-file(READ ${WORK}/assets/UI/Main_Role.json form)
-string(REGEX REPLACE "\"fontSize\"" "\"fontSzie\"" form "${form}")
-file(WRITE ${WORK}/assets/UI/Main_Role.json "${form}")
-execute_process(COMMAND ${BIN} --check-content --assets ${WORK}/assets
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+fresh_assets_copy()
+replace_in_copy(UI/Main_Role.json "\"fontSize\"" "\"fontSzie\"")
+check_copy()
 if(NOT rc EQUAL 1
    OR NOT out MATCHES "Main_Role.json: Main_Role/[^\n]*Text_Header: component \"Text\": unknown property \"fontSzie\"")
   message(FATAL_ERROR "--check-content missed a misspelt property (exit ${rc}):\n${out}${err}")

@@ -1,13 +1,10 @@
 # --check-content on a copy of the shipped assets whose first level puts an enemy beside the road
 # (x -30): the run must fail and name the level's row and the enemy.
-file(REMOVE_RECURSE ${WORK})
-file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)
-execute_process(COMMAND sed -i "4s/1,-3,24|/1,-30,24|/" ${WORK}/assets/Config/System/Scene.txt RESULT_VARIABLE sed_rc)
-if(NOT sed_rc EQUAL 0)
-  message(FATAL_ERROR "could not move the enemy")
-endif()
-execute_process(COMMAND ${BIN} --check-content --assets ${WORK}/assets
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+include(${CMAKE_CURRENT_LIST_DIR}/ContentCopy.cmake)
+
+fresh_assets_copy()
+sed_in_copy(Config/System/Scene.txt "4s/1,-3,24|/1,-30,24|/" "move the enemy")
+check_copy()
 message("${out}")
 if(rc EQUAL 0)
   message(FATAL_ERROR "--check-content passed an enemy off its route")

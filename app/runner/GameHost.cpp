@@ -111,8 +111,6 @@ bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
     }
 
     WireGame(*this);
-    // HUD texts over world objects need the projection with or without a renderer.
-    WireWorldProjection();
 
     engine::Node* root = engine::Resources::Instantiate("Scene/Main");
     game::GameMgr* mgr = root ? root->GetComponentInChildren<game::GameMgr>(true) : nullptr;

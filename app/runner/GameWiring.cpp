@@ -82,10 +82,8 @@
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/field/AirshipActive.h"
-#include "game/field/FieldUi.h"
 #include "game/field/HighlightingController.h"
 #include "game/field/MainState.h"
-#include "game/player/GameStateQuery.h"
 #include "game/player/OfflineEarnings.h"
 #include "game/player/PlayerSettings.h"
 #include "game/player/PlayerStats.h"
@@ -244,18 +242,8 @@ void WireGame(GameHost& host) {
     s.audioUpdate = [] {
         if (game::CAudioMgr* audio = game::CAudioMgr::Instance()) audio->OnUpdate();
     };
-    // Forms open through the UI manager, for the bootstrap and for the field alike.
-    auto showForm = [](const std::string& name) {
+    s.showForm = [](const std::string& name) {
         if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowUI(name);
-    };
-    s.showForm = showForm;
-    game::FieldUi& fieldUi = game::FieldUi::Instance();
-    fieldUi.showForm = showForm;
-    fieldUi.closeForm = [](const std::string& name) {
-        if (game::UIManager* ui = game::UIManager::Instance()) ui->CloseOrReturnUI(name);
-    };
-    fieldUi.floatText = [](const std::string& text, const glm::vec3& world, int type) {
-        if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowHudFloatText(text, world, type);
     };
     game::BattleUi& battleUi = game::BattleUi::Instance();
     battleUi.createHudBar = []() -> game::UIHudBar* {
@@ -263,17 +251,15 @@ void WireGame(GameHost& host) {
         engine::Node* bar = ui ? ui->ShowHudBar() : nullptr;
         return bar ? bar->GetComponent<game::UIHudBar>() : nullptr;
     };
-    battleUi.floatText = fieldUi.floatText;
+    battleUi.floatText = [](const std::string& text, const glm::vec3& world, int type) {
+        if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowHudFloatText(text, world, type);
+    };
     battleUi.playSound = [](int id) {
         if (game::CAudioMgr* audio = game::CAudioMgr::Instance()) audio->PlaySoundById(id);
     };
     battleUi.playAttackSound = [] {
         if (game::CAudioMgr* audio = game::CAudioMgr::Instance()) audio->PlaySoundAttack();
     };
-    game::SetGameStateQuery([] {
-        game::GameMgr* mgr = game::GameMgr::Find();
-        return mgr ? mgr->GetGameState() : game::EM_StateID::None;
-    });
     // A save that had to be recovered, or a store that cannot be read, is the player's business:
     // tell them once the field is up.
     static int recoveryNotice = 0;

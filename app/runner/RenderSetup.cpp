@@ -7,7 +7,6 @@
 #include "app/SpritePainterKey.h"
 
 #include "engine/core/Paths.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/SpriteCache.h"
@@ -17,7 +16,6 @@
 #include "engine/ui/UISystem.h"
 #include "engine/render/UIDrawList.h"
 #include "game/core/DiagnosticsConfig.h"
-#include "game/ui/UIWorldProjection.h"
 
 namespace app {
 namespace {
@@ -76,19 +74,6 @@ void UseRendererTextMetrics() {
         style.bold = r.bold;
         style.richText = r.richText;
         return engine::TextLayout::Measure(r.text, style, r.maxWidth);
-    });
-}
-
-void WireWorldProjection() {
-    game::UIWorldProjection::Set({
-        [](const glm::vec3& world) {
-            engine::Camera* camera = engine::Camera::Main();
-            return camera ? camera->WorldToScreenPoint(world) : glm::vec3(0.0f, 0.0f, -1.0f);
-        },
-        [](const glm::vec3& world) {
-            engine::Camera* camera = engine::Camera::Main();
-            return camera ? camera->WorldToViewportPoint(world) : glm::vec3(0.0f, 0.0f, -1.0f);
-        },
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the game needs from the renderer beyond drawing, set up once wherever pictures are made
 // (the desktop window, the runner's screenshots): the UI's generated sprites handed over, the UI's
-// text sizes measured with the real font, and world-to-screen projection through the main camera.
+// text sizes measured with the real font, and the sprite cache.
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -24,8 +24,6 @@ bool PublishSprites();
 void BuildUIFrame(engine::Scene& scene, engine::UIDrawList& list);
 // The UI measures text with the font the renderer draws with.
 void UseRendererTextMetrics();
-// UI markers over world objects project through engine::Camera::Main().
-void WireWorldProjection();
 // Developer overlays drawn over the UI: the frame-rate label of the switch file's "fps".
 void AddDiagnosticsOverlay(engine::UIDrawList& list);
 

@@ -127,7 +127,9 @@ void Charactor::InitHudBar(int scaleType) {
     UIHudBar* bar = BattleUi::Instance().CreateHudBar();
     if (!bar) return;
     bar->Init(m_GroupType == EM_GroupType::Hero ? 0 : 1, GetNode(), scaleType);
-    bar->SetVisible(false);
+    // Inactive rather than see-through: the bar's own frame update shows it again whenever its
+    // combatant is in view, and an untouched fighter has no bar yet.
+    bar->GetNode()->SetActive(false);
     hpBar = bar;
 }
 
@@ -190,6 +192,7 @@ void Charactor::TakeDamage(float atk, int atkLevel) {
     }
     fCurHp = CHelper::SimpleSubtract(fCurHp, nHpLevel, atk, atkLevel);
     if (UIHudBar* bar = hpBar.Get()) {
+        bar->GetNode()->SetActive(true);
         bar->SetVisible(true);
         bar->SetSliderValue(static_cast<float>(static_cast<int>(fCurHp)), static_cast<float>(static_cast<int>(fHp)));
     }

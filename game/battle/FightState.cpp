@@ -13,13 +13,13 @@
 #include "game/battle/SceneMgr.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
-#include "game/field/FieldUi.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/player/PlayerData.h"
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
 #include "game/ui/UIDefine.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -160,7 +160,7 @@ void FightState::DoBeforeExit() {
     alarmInitPlayer.reset();
     for (auto& t : entryTweens) t.Kill();
     entryTweens.clear();
-    FieldUi::Instance().CloseForm(UIName::UILevel_Main);
+    if (UIManager* ui = UIManager::Instance()) ui->CloseOrReturnUI(UIName::UILevel_Main);
     m_PlayerInfo = nullptr;
     m_AreaInfo = nullptr;
     m_levelInfo = nullptr;
@@ -241,7 +241,7 @@ void FightState::OnHeroEntered() {
     if (roster)
         for (Charactor* c : listRole) roster->SetRun(c, false);
     listRole.clear();
-    FieldUi::Instance().ShowForm(UIName::UILevel_Main);
+    if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UILevel_Main);
     CheckCurWave();
 }
 
@@ -366,9 +366,11 @@ void FightState::GameEnd() {
     if (CameraMgr* camera = CameraMgr::Instance()) camera->FightFollowEnd();
     if (roster) roster->EndLevelGame();
     SavePlayer();
-    FieldUi::Instance().CloseForm(UIName::UIMain_RewardTip);
-    FieldUi::Instance().CloseForm(UIName::UILevel_Acclerate);
-    FieldUi::Instance().ShowForm(UIName::UILevel_Settlement);
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->CloseOrReturnUI(UIName::UIMain_RewardTip);
+        ui->CloseOrReturnUI(UIName::UILevel_Acclerate);
+        ui->ShowUI(UIName::UILevel_Settlement);
+    }
     MessageCenter::SendMessage(MessageType::Level_Settlement, KeyValueUpdate(MessageType::Level_Settlement, this));
     ReportLevel(m_levelInfo, em_GameResult == EM_GameResult::Victory ? 1 : 2);
 }

@@ -4,7 +4,7 @@
 //   Singleton<T>  - a plain object (PlayerData, PlayerManager, SceneMgr, CTimeAlarmMgr, CResLoadMgr)
 //   Singleton2<T> - a component on a scene node: found in the current scene (inactive ones too),
 //                   else created on a new node named "(singleton) <type>"
-//   SingletonDontDestroy<T> - the same, on a node that survives scene loads (no manager of the
+//   SingletonDontDestroy<T> - Singleton2 on a node that survives scene loads (no manager of the
 //                   game needs it yet)
 #include <functional>
 #include <memory>
@@ -56,61 +56,10 @@ private:
     }
 };
 
-template <class T>
+// A manager component. `KeepAcrossLoads` marks the node it makes for itself as one that survives
+// scene loads; a manager found already placed in the scene keeps its node as it is.
+template <class T, bool KeepAcrossLoads = false>
 class Singleton2 : public engine::Component {
-public:
-    static T* Instance() {
-        std::lock_guard<std::recursive_mutex> guard(Lock());
-        auto& inst = InstanceSlot();
-        if (T* alive = inst.Get()) return alive;
-        engine::Scene* scene = engine::Scene::Current();
-        if (!scene) return nullptr;
-        if (T* found = scene->FindObjectOfType<T>(true)) {
-            inst = found;
-            HostSlot() = found->GetNode();
-            return found;
-        }
-        engine::Node* host = HostSlot().Get();
-        if (!host) host = scene->CreateNode("(singleton) " + TypeDisplayName(typeid(T).name()));
-        HostSlot() = host;
-        T* comp = host->template GetComponent<T>();
-        if (!comp) comp = host->template AddComponent<T>();
-        inst = comp;
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            SingletonRegistry::AddReset([] {
-                InstanceSlot().Reset();
-                HostSlot().Reset();
-            });
-        }
-        return comp;
-    }
-    static bool IsInstanceValid() { return InstanceSlot().Get() != nullptr; }
-
-protected:
-    void OnDestroy() override {
-        if (InstanceSlot().Get() == static_cast<T*>(this)) InstanceSlot().Reset();
-        if (HostSlot().Get() == GetNode()) HostSlot().Reset();
-    }
-
-private:
-    static engine::Weak<T>& InstanceSlot() {
-        static engine::Weak<T> instance;
-        return instance;
-    }
-    static engine::Weak<engine::Node>& HostSlot() {
-        static engine::Weak<engine::Node> host;
-        return host;
-    }
-    static std::recursive_mutex& Lock() {
-        static std::recursive_mutex lock;
-        return lock;
-    }
-};
-
-template <class T>
-class SingletonDontDestroy : public engine::Component {
 public:
     static T* Instance() {
         std::lock_guard<std::recursive_mutex> guard(Lock());
@@ -126,11 +75,10 @@ public:
         }
         engine::Node* host = HostSlot().Get();
         if (!host) host = scene->CreateNode("(singleton) " + TypeDisplayName(typeid(T).name()));
-        host->SetName("(singleton) " + TypeDisplayName(typeid(T).name()));
         HostSlot() = host;
         T* comp = host->template GetComponent<T>();
         if (!comp) comp = host->template AddComponent<T>();
-        host->SetDontDestroyOnLoad(true);
+        if constexpr (KeepAcrossLoads) host->SetDontDestroyOnLoad(true);
         inst = comp;
         return comp;
     }
@@ -165,5 +113,8 @@ private:
         return lock;
     }
 };
+
+template <class T>
+using SingletonDontDestroy = Singleton2<T, true>;
 
 }  // namespace game

@@ -11,9 +11,9 @@
 #include "engine/ui/JsonProps.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
-#include "game/field/FieldUi.h"
 #include "game/field/HighlightingController.h"
 #include "game/ui/EventTriggerListener.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -139,7 +139,7 @@ void AirshipActive::Hide() {
 
 void AirshipActive::OnPointClick(engine::Node*) {
     if (m_bIsActiving) return;
-    FieldUi::Instance().ShowForm(kOfferForm);
+    if (UIManager* ui = UIManager::Instance()) ui->ShowUI(kOfferForm);
 }
 
 }  // namespace game

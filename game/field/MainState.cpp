@@ -12,7 +12,6 @@
 #include "game/core/MessageType.h"
 #include "game/field/AirshipActive.h"
 #include "game/field/FieldEffect.h"
-#include "game/field/FieldUi.h"
 #include "game/field/PlayerManager.h"
 #include "game/field/RoleCompose.h"
 #include "game/player/PlayerData.h"
@@ -20,6 +19,7 @@
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -88,8 +88,10 @@ void MainState::DoBeforeEnter() {
     if (nAirshipPersonNum > 0)
         MessageCenter::SendMessage(MessageType::Main_Airship_Updata,
                                    KeyValueUpdate(MessageType::Main_Airship_Updata, nAirshipPersonNum));
-    FieldUi::Instance().ShowForm("Main_View");
-    FieldUi::Instance().ShowForm("Main_Value");
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->ShowUI("Main_View");
+        ui->ShowUI("Main_Value");
+    }
     CAudioMgr::Instance()->PlayMusicByID(1001);
 }
 
@@ -129,8 +131,10 @@ void MainState::InitRole() {
 void MainState::DoBeforeExit() {
     RemoveListeners();
     CheckAccelerateState(nullptr);
-    FieldUi::Instance().CloseForm("Main_View");
-    FieldUi::Instance().CloseForm("Main_Value");
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->CloseOrReturnUI("Main_View");
+        ui->CloseOrReturnUI("Main_Value");
+    }
     listRoleCompose.clear();
     dicRoleCompose.clear();
     listCompose.clear();

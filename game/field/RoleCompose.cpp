@@ -13,12 +13,12 @@
 #include "game/core/MessageType.h"
 #include "engine/tween/Ease.h"
 #include "game/field/FieldEffect.h"
-#include "game/field/FieldUi.h"
 #include "game/field/PlayerManager.h"
 #include "game/player/CHelperValue.h"
 #include "game/player/PlayerData.h"
 #include "game/player/Value.h"
 #include "game/tables/Constants.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 namespace tw = engine::tween;
@@ -100,7 +100,8 @@ void RoleCompose::Compose() {
 
 void RoleCompose::Produce() {
     AddGold(m_composeGold);
-    FieldUi::Instance().FloatText(m_strComposeGold, GetNode()->Position() + glm::vec3(0.0f, 3.0f, 0.0f), 1);
+    if (UIManager* ui = UIManager::Instance())
+        ui->ShowHudFloatText(m_strComposeGold, GetNode()->Position() + glm::vec3(0.0f, 3.0f, 0.0f), 1);
     em_State = EM_ComposeRoleState::Produce;
     m_fromScale = GetNode()->LocalScale();
     GetNode()->SetLocalScale(glm::vec3(0.0f));
@@ -247,7 +248,8 @@ void RoleCompose::EndMove() {
 void RoleCompose::AddInsideGold() {
     if (em_State != EM_ComposeRoleState::Wait) return;
     AddGold(m_idleGold);
-    FieldUi::Instance().FloatText(m_strIdleGold, GetNode()->Position() + glm::vec3(0.0f, 1.8f, 0.0f), 0);
+    if (UIManager* ui = UIManager::Instance())
+        ui->ShowHudFloatText(m_strIdleGold, GetNode()->Position() + glm::vec3(0.0f, 1.8f, 0.0f), 0);
 }
 
 void RoleCompose::CreateEffectTrail(int state) {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/core/GameMgr.h"
 #include "game/player/CHelperValue.h"
-#include "game/player/GameStateQuery.h"
 #include "game/player/PlayerData.h"
 #include "game/player/Value.h"
 #include "game/tables/CTBLInfo.h"
@@ -132,7 +132,10 @@ float LerpStep(float a, float b, float t) {
     return std::clamp((t - a) / (b - a), 0.0f, 1.0f);
 }
 
-EM_StateID GetGameState() { return QueryGameState(); }
+EM_StateID GetGameState() {
+    const GameMgr* mgr = GameMgr::Find();
+    return mgr ? mgr->GetGameState() : EM_StateID::None;
+}
 
 std::vector<int> GetListInit(int count) { return std::vector<int>(static_cast<size_t>(std::max(count, 0)), 0); }
 

@@ -47,7 +47,7 @@ glm::vec3 GetCirclePosition(int index);
 std::vector<glm::vec3> GetRandomPoint(int count);
 // Where t lies between a and b, clamped to 0..1.
 float LerpStep(float a, float b, float t);
-// The game state machine's current state.
+// The bootstrap's current state; EM_StateID::None before it has built its machine, or with no bootstrap.
 EM_StateID GetGameState();
 // `count` zeros.
 std::vector<int> GetListInit(int count);

@@ -65,12 +65,14 @@ public:
     const std::string& RecoveryReport() const { return m_strRecovery; }
     // Why the store cannot be read (the game then plays without saving); empty when it can.
     const std::string& StoreProblem() const { return m_strStoreProblem; }
-    // Called with the player's level when a new player is created (analytics hooks in here).
+    // Called with the player's level when a new player is created; WireData fills it (analytics).
     static void SetNewPlayerHook(std::function<void(int)> hook);
     // Role levels the game owes the player beyond the record (an airship drop under way): each
-    // save stores them after the captive queue, so a quit or a crash loses none. Null: none.
+    // save stores them after the captive queue, so a quit or a crash loses none. Null: none. The
+    // main state fills it while it runs.
     static void SetOwedCaptivesHook(std::function<std::vector<int>()> hook);
-    // Called once per run at the first save that failed (the player is told; later saves retry).
+    // Called once per run at the first save that failed (the player is told; later saves retry);
+    // WireGame fills it.
     static void SetSaveFailedHook(std::function<void()> hook);
     // The bounds the repair pass holds a loaded record to; the tables' bounds unless set.
     static void SetLimits(std::function<SaveRecordLimits()> limits);

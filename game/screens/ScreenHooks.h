@@ -7,7 +7,7 @@
 namespace game {
 
 struct ScreenHooks {
-    // GuideMgr: a tutorial step is running.
+    // GuideMgr: a tutorial step is running; app/runner/GuideWiring.cpp fills it.
     std::function<bool()> isGuiding;
 
     // The hooks (a plain singleton, reset with the world).

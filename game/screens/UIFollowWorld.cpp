@@ -3,10 +3,10 @@
 #include <glm/common.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/JsonProps.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/UIWorldProjection.h"
 
 namespace game {
 
@@ -50,8 +50,9 @@ void UIFollowWorld::Place() {
     auto* rect = GetNode()->GetComponent<engine::ui::RectTransform>();
     engine::Node* parent = GetNode()->Parent();
     auto* parentRect = parent ? parent->GetComponent<engine::ui::RectTransform>() : nullptr;
-    if (!rect || !parentRect || !UIWorldProjection::Available()) return;
-    glm::vec3 screen = UIWorldProjection::WorldToScreenPoint(world);
+    engine::Camera* camera = engine::Camera::Main();
+    if (!rect || !parentRect || !camera) return;
+    glm::vec3 screen = camera->WorldToScreenPoint(world);
     // The point in the parent's frame (origin at its pivot), then relative to this marker's anchor.
     glm::vec2 local = parentRect->ScreenToLocal(glm::vec2(screen.x, screen.y));
     const glm::vec2 parentSize = parentRect->RectSize();

@@ -1,6 +1,6 @@
 #pragma once
 // Keeps a UI marker over a point of the 3D world: after every frame's updates it projects its
-// target (a node, or a fixed point) with the main camera (UIWorldProjection) and moves its own rectangle there. The
+// target (a node, or a fixed point) with the main camera and moves its own rectangle there. The
 // main view's captive and airship counters ride on it. Needs a point-anchored RectTransform and a
 // parent with one (the form root). With "keepInside" the marker stays that far inside its
 // parent's edges, so a counter over a point near the screen border can still be read.

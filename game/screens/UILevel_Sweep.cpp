@@ -8,7 +8,7 @@
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/field/PlayerManager.h"
-#include "game/player/GameStateQuery.h"
+#include "game/player/CHelperEconomy.h"
 #include "game/player/PlayerData.h"
 #include "game/screens/FormControls.h"
 #include "game/screens/MapLevels.h"
@@ -121,7 +121,7 @@ void UILevel_Sweep::Refight() {
     SceneMgr::Instance().CheckUpdateScene();
     MessageCenter::SendMessage(MessageType::Main_Battle);
     // A battle the start check refused leaves the player where they were, not on a bare field.
-    if (QueryGameState() == EM_StateID::Main) return;
+    if (CHelper::GetGameState() == EM_StateID::Main) return;
     if (UIManager* ui = UIManager::Instance()) ui->CloseOrReturnUI(UIName::UIMain_Map);
     CloseUIForm();
 }

@@ -14,7 +14,7 @@
 #include "game/battle/SceneMgr.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
-#include "game/player/GameStateQuery.h"
+#include "game/player/CHelperEconomy.h"
 #include "game/player/PlayerData.h"
 #include "game/screens/FormControls.h"
 #include "game/screens/MapLevels.h"
@@ -191,7 +191,7 @@ void UIMain_Map::Challenge() {
     if (MapLevels::IsLocked(*level)) return;
     MessageCenter::SendMessage(MessageType::Main_Battle);
     // The start check may refuse a level it cannot build; the map then stays open.
-    if (QueryGameState() == EM_StateID::Main) return;
+    if (CHelper::GetGameState() == EM_StateID::Main) return;
     DataStatistical::Instance()->SendCustomEvent(EM_DataType::Battle);
     CloseUIForm();
 }

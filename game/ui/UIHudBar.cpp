@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JsonProps.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UIScreenPoint.h"
-#include "game/ui/UIWorldProjection.h"
 
 namespace game {
 namespace {
@@ -56,7 +56,9 @@ void UIHudBar::Init(int type, engine::Node* tran, int scaleType) {
 void UIHudBar::PlaceOver(float raise) {
     engine::Node* target = tranTarget.Get();
     if (!target) return;
-    glm::vec3 screen = UIWorldProjection::WorldToScreenPoint(target->Position() + glm::vec3(0.0f, raise, 0.0f));
+    const glm::vec3 world = target->Position() + glm::vec3(0.0f, raise, 0.0f);
+    engine::Camera* camera = engine::Camera::Main();
+    glm::vec3 screen = camera ? camera->WorldToScreenPoint(world) : glm::vec3(0.0f);
     glm::vec2 anchored = UIScreenPoint::RealScreenPoint(glm::vec2(screen.x, screen.y));
     glm::vec3 p = GetNode()->LocalPosition();
     GetNode()->SetLocalPosition({anchored.x, anchored.y, p.z});
@@ -74,7 +76,9 @@ void UIHudBar::LateUpdate() {
 }
 
 bool UIHudBar::IsInView(const glm::vec3& worldPos) {
-    glm::vec3 v = UIWorldProjection::WorldToViewportPoint(worldPos);
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return false;
+    glm::vec3 v = camera->WorldToViewportPoint(worldPos);
     return v.z > 0.0f && v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f;
 }
 

@@ -45,6 +45,7 @@ void UIHudFloatText::Style(float outlineWidth, glm::vec4 color, float fontSize) 
 }
 
 void UIHudFloatText::Init(const std::string& text, int type) {
+    type_ = type;
     if (mText) mText->SetText(text);
     switch (type) {
         case kUp: Up(); break;

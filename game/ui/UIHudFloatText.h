@@ -24,6 +24,8 @@ public:
 
     void Awake() override;
     void Init(const std::string& text, int type);
+    // The type Init was given (-1 before).
+    int Type() const { return type_; }
 
     void Up();
     void Compose();
@@ -33,6 +35,8 @@ public:
     engine::ui::Text* mText = nullptr;
 
 private:
+    int type_ = -1;
+
     void Style(float outlineWidth, glm::vec4 color, float fontSize);
     engine::ui::CanvasGroup* Group();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -13,7 +14,6 @@
 #include "game/ui/UIHudCommonTip.h"
 #include "game/ui/UIHudFloatText.h"
 #include "game/ui/UIScreenPoint.h"
-#include "game/ui/UIWorldProjection.h"
 
 namespace game {
 namespace {
@@ -361,7 +361,9 @@ engine::Node* UIManager::ShowHudCommonTip(const std::string& text, glm::vec2 pos
 engine::Node* UIManager::ShowHudFloatText(const std::string& text, glm::vec3 worldPos, int type) {
     engine::Node* node = Spawn(PrefabPath(UIName::UI_FloatText), TranSpecial_.Get());
     if (!node) return nullptr;
-    glm::vec3 screen = UIWorldProjection::WorldToScreenPoint(worldPos);
+    // With no camera the text shows at the screen's bottom-left corner rather than nowhere.
+    engine::Camera* camera = engine::Camera::Main();
+    glm::vec3 screen = camera ? camera->WorldToScreenPoint(worldPos) : glm::vec3(0.0f);
     glm::vec2 anchored = UIScreenPoint::RealScreenPoint(glm::vec2(screen.x, screen.y));
     node->SetLocalPosition({anchored.x, anchored.y, 0.0f});
     if (auto* c = node->GetComponent<UIHudFloatText>()) c->Init(text, type);

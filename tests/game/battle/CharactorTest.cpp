@@ -5,7 +5,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/battle/AIState.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/battle/AnimationEvent.h"
+#include "game/ui/UIHudBar.h"
 #include "tests/game/battle/BattleTestWorld.h"
 
 namespace game::test {
@@ -110,6 +113,29 @@ TEST_F(BattleTest, HitPointBarsForTheHeroAndEnemiesOnly) {
     Roster().CreatePartner(Role(10, 1, 1, 1), 1, {2, 0, 0});
     Roster().CreateEnemy(Role(10, 1, 1, 1), 1, {0, 0, 20});
     EXPECT_EQ(made, 2);
+}
+
+TEST_F(BattleTest, ABarStaysHiddenUntilItsCombatantIsFirstHit) {
+    std::vector<engine::Node*> bars;
+    BattleUi::Instance().createHudBar = [this, &bars]() -> UIHudBar* {
+        engine::Node* bar = world->scene().CreateNode("Bar");
+        bar->AddChild("Img_Value")->AddComponent<engine::ui::Image>();
+        bar->AddChild("Text_Value")->AddComponent<engine::ui::Text>();
+        bars.push_back(bar);
+        return bar->AddComponent<UIHudBar>();
+    };
+    Charactor* hero = Roster().CreateHero(Role(100, 1, 1, 1), 1);
+    Charactor* enemy = Roster().CreateEnemy(Role(100, 1, 1, 1), 1, {0, 0, 20});
+    ASSERT_EQ(bars.size(), 2u);
+    Run(0.5f);  // a bar's own frame update must not bring it back before the hit
+    EXPECT_FALSE(bars[0]->ActiveSelf());
+    EXPECT_FALSE(bars[1]->ActiveSelf());
+
+    enemy->TakeDamage(10, 1);
+    EXPECT_FALSE(bars[0]->ActiveSelf()) << "the hero was not hit";
+    EXPECT_TRUE(bars[1]->ActiveSelf());
+    hero->TakeDamage(10, 1);
+    EXPECT_TRUE(bars[0]->ActiveSelf());
 }
 
 TEST_F(BattleTest, TheHeroCarriesItsWeaponOnTheBindNode) {

@@ -1,6 +1,7 @@
 #pragma once
 // A battle without models or navigation, for the fight state's rules: the field's test world
-// (roles, settings, a new player), a small level table and the stand-in roster.
+// (roles, settings, a new player, the UI manager with recorded forms), a small level table and the
+// stand-in roster.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -33,8 +34,6 @@ protected:
             "30\t5\t5\n");
         roster = std::make_unique<FakeRoster>(world->scene());
         SetFightRoster(roster.get());
-        FieldUi::Instance().showForm = [this](const std::string& f) { shown.push_back(f); };
-        FieldUi::Instance().closeForm = [this](const std::string& f) { closed.push_back(f); };
         MessageCenter::RegisterListener(MessageType::Level_Update_Wave, DelMessageDelivery(this, 1, [this](auto* kv) {
                                             waveTexts.push_back(kv->GetKey());
                                         }));
@@ -89,7 +88,10 @@ protected:
 
     std::unique_ptr<FakeRoster> roster;
     FightState* fight = nullptr;
-    std::vector<std::string> shown, closed, waveTexts;
+    // The forms the fight showed and closed, as the recorded forms saw them.
+    std::vector<std::string>& shown = forms.shown;
+    std::vector<std::string>& closed = forms.closed;
+    std::vector<std::string> waveTexts;
     std::vector<int> captives;
     int settlements = 0;
 };

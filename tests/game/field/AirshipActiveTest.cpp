@@ -12,8 +12,8 @@
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/field/AirshipActive.h"
-#include "game/field/FieldUi.h"
 #include "game/field/HighlightingController.h"
+#include "tests/game/ui/RecordedForms.h"
 #include "tests/support/TestWorld.h"
 
 namespace game::test {
@@ -31,9 +31,12 @@ protected:
         ship = root->AddComponent<AirshipActive>();
         ship->offset = glm::vec3(2.0f, 0.5f, 1.0f);
         ship->frequency = 4.0f;
-        FieldUi::Instance().showForm = [this](const std::string& form) { shown.push_back(form); };
+        ui = UseRecordedForms(&forms);
     }
-    void TearDown() override { engine::tween::KillAll(); }
+    void TearDown() override {
+        UseShippedForms();
+        engine::tween::KillAll();
+    }
     void Seconds(float s) { world.Frames(static_cast<int>(s * 60.0f + 0.5f)); }
     glm::vec3 At() const { return ship->GetNode()->LocalPosition(); }
 
@@ -41,7 +44,9 @@ protected:
     AirshipActive* ship = nullptr;
     HighlightingController* light = nullptr;
     engine::MeshPart* hull = nullptr;
-    std::vector<std::string> shown;
+    UIManager* ui = nullptr;
+    RecordedForm::Record forms;
+    std::vector<std::string>& shown = forms.shown;
 };
 
 TEST_F(AirshipActiveTest, HiddenUntilItFliesInThenHoversFlashingOnItsEllipse) {
@@ -85,6 +90,7 @@ TEST_F(AirshipActiveTest, TapsOpenTheOfferUntilADropStarts) {
     ship->StartFloating();
     ship->OnPointClick(ship->GetNode());  // still flying in
     EXPECT_EQ(shown, std::vector<std::string>{"Main_AdAirship"});
+    ui->CloseOrReturnUI("Main_AdAirship");  // the player takes the offer: it closes, the drop starts
     MessageCenter::SendMessage(MessageType::Main_Airship_Start);
     EXPECT_EQ(ship->State(), AirshipActive::EM_State::Dropping);
     ship->OnPointClick(ship->GetNode());

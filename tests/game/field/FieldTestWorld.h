@@ -1,24 +1,29 @@
 #pragma once
 // A fresh idle field for one test: the world of TestWorld, a number unit table, 68 role levels
 // (level n earns n gold per payment and 10 n per merge; drops are level max(1, top - 2)), fixed
-// field settings, a new player, the scene's "Area" with the field's roots, and floating texts
-// counted instead of shown. Role models are not shipped to the tests, so roles are bare nodes.
+// field settings, a new player, the scene's "Area" with the field's roots, and the real UI manager
+// with recorded forms, whose floating texts the test counts. Role models are not shipped to the
+// tests, so roles are bare nodes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Time.h"
 #include "game/core/CTimeAlarmMgr.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 #include "game/battle/SceneMgr.h"
 #include "game/core/FSMState.h"
-#include "game/field/FieldUi.h"
 #include "game/field/MainState.h"
 #include "game/player/PlayerData.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
+#include "game/ui/UIHudFloatText.h"
+#include "tests/game/ui/RecordedForms.h"
 #include "tests/support/TestWorld.h"
 
 namespace game::test {
@@ -59,14 +64,12 @@ protected:
         PlayerData::Instance().InitPlayerData();
         world->scene().CreateNode("Area");
         SceneMgr::Instance().Init();
-        FieldUi::Instance().floatText = [this](const std::string& text, const glm::vec3&, int type) {
-            ++floatTexts[type == 1 ? 1 : 0];
-            lastText = text;
-        };
+        ui = UseRecordedForms(&forms);
         fsm = std::make_unique<FSMSystem>();
     }
     void TearDown() override {
         fsm.reset();
+        UseShippedForms();
         world.reset();
         Constants::ResetSettings();
         engine::WallClock::UseSystem();
@@ -91,6 +94,7 @@ protected:
             world->Frame();
             fsm->Update();
             AlarmMgr().OnUpdate(engine::Time::DeltaTime());
+            NoteFloatTexts();
         }
     }
     // Sets the saved field: levels by slot, 0 for empty, the rest empty.
@@ -99,9 +103,38 @@ protected:
         for (auto [slot, level] : slotLevels) Data().listExistRole[static_cast<size_t>(slot)] = level;
     }
 
+    // Floating texts shown so far: merge gold (type 1), or earnings and anything else (0).
+    int FloatTexts(int type) {
+        NoteFloatTexts();
+        return floatTexts[type == 1 ? 1 : 0];
+    }
+    const std::string& LastFloatText() {
+        NoteFloatTexts();
+        return lastText;
+    }
+    // Counts the texts under the HUD layer not seen before; they stay there until their animation ends.
+    void NoteFloatTexts() {
+        std::erase_if(seenTexts, [](const engine::Weak<UIHudFloatText>& t) { return !t; });
+        engine::Node* hud = ui ? ui->TranSpecial() : nullptr;
+        if (!hud) return;
+        for (size_t i = 0; i < hud->ChildCount(); ++i) {
+            auto* text = hud->Child(i)->GetComponent<UIHudFloatText>();
+            if (!text || std::any_of(seenTexts.begin(), seenTexts.end(), [&](auto& t) { return t.Get() == text; }))
+                continue;
+            seenTexts.emplace_back(text);
+            ++floatTexts[text->Type() == 1 ? 1 : 0];
+            if (text->mText) lastText = text->mText->text;
+        }
+    }
+
     std::unique_ptr<testing_support::TestWorld> world;
     std::unique_ptr<FSMSystem> fsm;
     MainState* main = nullptr;
+    UIManager* ui = nullptr;
+    RecordedForm::Record forms;
+
+private:
+    std::vector<engine::Weak<UIHudFloatText>> seenTexts;
     int floatTexts[2] = {0, 0};
     std::string lastText;
 };

@@ -139,8 +139,8 @@ TEST_F(MainStateTest, MergeOfSlotsFourAndNineWritesTheSlotListAndSavesANewLevel)
     EXPECT_EQ(state.RoleInSlot(9), nullptr);
     ASSERT_NE(state.RoleInSlot(4), nullptr);
     EXPECT_EQ(state.RoleInSlot(4)->nLevel, 4);
-    EXPECT_EQ(floatTexts[1], 1);
-    EXPECT_EQ(lastText.substr(0, 1), "+");
+    EXPECT_EQ(FloatTexts(1), 1);
+    EXPECT_EQ(LastFloatText().substr(0, 1), "+");
 
     EXPECT_EQ(unlocks, 1);
     EXPECT_EQ(Data().nRoleUnlockLevel, 4);
@@ -248,12 +248,12 @@ TEST_F(MainStateTest, OnlyWaitingRolesEarnAtAPayment) {
     Enter();
     world->Frame();
     // The first payment falls on the first frame, while the restored roles still drop.
-    EXPECT_EQ(floatTexts[0], 0);
+    EXPECT_EQ(FloatTexts(0), 0);
     EXPECT_EQ(PlayerData::Instance().Gold(), 0);
     // Payments at 1 s (all still dropping) and 2 s: both level-5 roles and the level-1 role of the
     // first automatic drop wait by then.
     Play(2.5f);
-    EXPECT_EQ(floatTexts[0], 3);
+    EXPECT_EQ(FloatTexts(0), 3);
     EXPECT_EQ(PlayerData::Instance().Gold(), 5 + 5 + 1);
 }
 

@@ -23,8 +23,8 @@ TEST_F(RoleComposeTest, ProducedRoleWalksOutAtTheSpeedItStartedWith) {
     // Speed 1: 0.5 + 1 + 0.5 s.
     RoleCompose* slow = roster.CreateProduceRole(Role(6), 20, 1);
     slow->Produce();
-    EXPECT_EQ(floatTexts[1], 2);
-    EXPECT_EQ(lastText, "+60");
+    EXPECT_EQ(FloatTexts(1), 2);
+    EXPECT_EQ(LastFloatText(), "+60");
     // The acceleration ends at once; the walk already under way keeps its pace.
     MessageCenter::SendMessage(MessageType::Main_TimeCompose_Change);
     EXPECT_EQ(fast->nTimeScale, 1);
@@ -52,16 +52,16 @@ TEST_F(RoleComposeTest, OnlyAWaitingRoleEarns) {
     const mpz_class before = PlayerData::Instance().Gold();
     for (RoleCompose* r : {dropping, produced, captive}) r->AddInsideGold();
     EXPECT_EQ(PlayerData::Instance().Gold(), before);
-    EXPECT_EQ(floatTexts[0], 0);
+    EXPECT_EQ(FloatTexts(0), 0);
     Play(2.1f);
     const mpz_class waited = PlayerData::Instance().Gold();
-    const int texts = floatTexts[0];
+    const int texts = FloatTexts(0);
     for (RoleCompose* r : {dropping, produced, captive}) {
         EXPECT_EQ(r->curState(), EM_ComposeRoleState::Wait);
         r->AddInsideGold();
     }
     EXPECT_EQ(PlayerData::Instance().Gold(), waited + 12);
-    EXPECT_EQ(floatTexts[0], texts + 3);
+    EXPECT_EQ(FloatTexts(0), texts + 3);
     // The captive flew along its arc into its slot in the turning field root.
     EXPECT_EQ(captive->GetNode()->Parent(), roster.tranComposeArea.Get());
     EXPECT_EQ(captive->GetNode()->LocalPosition(), captive->vTargetPos);

@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "game/player/GameStateQuery.h"
+#include "engine/scene/Scene.h"
 #include "game/player/PlayerData.h"
+#include "tests/game/core/BootstrapInState.h"
 #include "tests/game/player/PlayerTestWorld.h"
 
 namespace game {
@@ -132,12 +133,16 @@ TEST_F(CHelperEconomyTest, MapSegmentsAndGeometry) {
     EXPECT_EQ(CHelper::GetListInit(3), (std::vector<int>{0, 0, 0}));
 }
 
-TEST_F(CHelperEconomyTest, GameStateComesFromTheInstalledQuery) {
+TEST_F(CHelperEconomyTest, GameStateComesFromTheBootstrap) {
+    engine::Scene scene;
+    engine::Scene::SetCurrent(&scene);
     EXPECT_EQ(CHelper::GetGameState(), EM_StateID::None);
-    SetGameStateQuery([] { return EM_StateID::Fight; });
+    GameMgr* bootstrap = test::PlaceBootstrap(EM_StateID::Fight);
+    ASSERT_TRUE(bootstrap);
     EXPECT_EQ(CHelper::GetGameState(), EM_StateID::Fight);
-    SetGameStateQuery(nullptr);
+    scene.DestroyImmediate(bootstrap->GetNode());
     EXPECT_EQ(CHelper::GetGameState(), EM_StateID::None);
+    engine::Scene::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "game/battle/FightState.h"
 #include "game/core/FSMState.h"
-#include "game/field/FieldUi.h"
 #include "game/screens/UILevel_Main.h"
 #include "game/screens/UILevel_Pause.h"
 #include "game/screens/UILevel_Settlement.h"
@@ -25,8 +24,6 @@ protected:
         UIFormRegistry::Register<UILevel_Main>("UILevel_Main");
         UIFormRegistry::Register<UILevel_Pause>("UILevel_Pause");
         UIFormRegistry::Register<UILevel_Settlement>("UILevel_Settlement");
-        FieldUi::Instance().showForm = [this](const std::string& f) { manager->ShowUI(f); };
-        FieldUi::Instance().closeForm = [this](const std::string& f) { manager->CloseOrReturnUI(f); };
         MessageCenter::RegisterListener(MessageType::Level_Game_Start,
                                         DelMessageDelivery(this, 1, [this](auto*) { ++gameStarts; }));
         MessageCenter::RegisterListener(MessageType::Level_ExitFight,

@@ -15,10 +15,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/ui/UIHudCommonTip.h"
 #include "game/core/MessageType.h"
-#include "game/player/GameStateQuery.h"
 #include "game/screens/MapLevels.h"
 #include "game/screens/ScrollPageTool.h"
 #include "game/screens/UIMapItem.h"
+#include "tests/game/core/BootstrapInState.h"
 #include "tests/game/screens/ScreenFixture.h"
 
 namespace game::testing {
@@ -239,10 +239,10 @@ TEST_F(UIMain_MapTest, TheChallengeStartsTheNewestLevelOnceAndClosesTheMap) {
 TEST_F(UIMain_MapTest, ABattleTheStartCheckRefusesLeavesTheMapOpen) {
     OpenFromMainView();
     // The main state stays current: the start check turned the battle down.
-    SetGameStateQuery([] { return EM_StateID::Main; });
+    GameMgr* bootstrap = test::PlaceBootstrap(EM_StateID::Main);
     analytics.clear();
     TapControl("Main_Map/Btn_Start");
-    SetGameStateQuery(nullptr);
+    world.scene.DestroyImmediate(bootstrap->GetNode());
     EXPECT_EQ(battles, 1);
     EXPECT_TRUE(manager->CheckViewIsShowByName("Main_Map")) << "not a bare field without a way back";
     for (const std::string& line : analytics) EXPECT_EQ(line.find("Battle"), std::string::npos) << line;

@@ -10,6 +10,7 @@
 #include "game/ui/UIHudFloatText.h"
 #include "game/ui/UIPropCollectEffect.h"
 #include "game/ui/UIScreenPoint.h"
+#include "tests/game/ui/TestCamera.h"
 #include "tests/game/ui/UIFormFixture.h"
 
 namespace game::testing {
@@ -43,11 +44,8 @@ class HudTest : public UIFormFixture {
 protected:
     void SetUp() override {
         UIFormFixture::SetUp();
-        // A camera looking down +z from the origin: ten pixels per world unit around the screen
-        // centre, and whatever lies behind it (z < 0) is behind it.
-        UIWorldProjection::Set(
-            {[](const glm::vec3& p) { return glm::vec3(375 + p.x * 10, 667 + p.y * 10, p.z); },
-             [](const glm::vec3& p) { return glm::vec3((375 + p.x * 10) / 750, (667 + p.y * 10) / 1334, p.z); }});
+        // Ten pixels per world unit around the screen centre on the plane z = 10.
+        test::PlacePictureCamera(world.scene);
     }
     static float Alpha(engine::Node* n) { return n->GetComponent<engine::ui::CanvasGroup>()->alpha; }
 };
@@ -74,7 +72,8 @@ TEST_F(HudTest, TipsStayFadeDuringTheirLastSecondAndGo) {
 }
 
 TEST_F(HudTest, FloatingTextsAnimateInTheirStyleAndRemoveThemselves) {
-    engine::Weak<engine::Node> up = manager->ShowHudFloatText("+12万", {0, 10, 5}, UIHudFloatText::kUp);
+    engine::Weak<engine::Node> up =
+        manager->ShowHudFloatText("+12万", {0, 10, test::kPictureDepth}, UIHudFloatText::kUp);
     ASSERT_TRUE(up);
     EXPECT_EQ(up->Parent(), manager->TranSpecial());
     EXPECT_FLOAT_EQ(up->LocalPosition().y, 100.0f);  // 10 units up is 100 pixels = 100 reference units
@@ -146,7 +145,7 @@ TEST_F(HudTest, BarsFollowTheirCombatantAndHideBehindTheCamera) {
     EXPECT_FLOAT_EQ(hud->ImgValue()->fillAmount, 0.8f);
 
     // Behind the camera its viewport point is inside 0..1, yet it is not in view.
-    fighter->SetPosition({5, 0, -10});
+    fighter->SetPosition({5, 0, -190});
     world.Frame();
     EXPECT_EQ(Alpha(bar), 0.0f);
     fighter->SetPosition({5, 0, 10});

@@ -16,7 +16,6 @@
 #include "game/ui/UIAutomation.h"
 #include "game/ui/UIFormRegistry.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UIWorldProjection.h"
 #include "tests/engine/ui/UITestWorld.h"
 
 namespace game::testing {
@@ -106,7 +105,6 @@ protected:
     void TearDown() override {
         engine::Log::RemoveHook(logHook);
         UIManager::SetPrefabLookup(nullptr);
-        UIWorldProjection::Reset();
         SingletonRegistry::ResetAll();
         MessageCenter::ClearAllListener();
     }
