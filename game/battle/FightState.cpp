@@ -79,7 +79,6 @@ FightState::FightState(FSMSystem* fsm) : FSMState(fsm) {
 }
 
 FightState::~FightState() {
-    RemoveListeners();
     if (Singleton<CTimeAlarmMgr>::Exists()) StopAlarms();
     AlarmMgr().RemoveAlarm(alarmInitPlayer);
     for (auto& t : entryTweens) t.Kill();
@@ -89,25 +88,13 @@ FightState::~FightState() {
 // --- listeners ----------------------------------------------------------------------------------
 
 void FightState::RegisterListeners() {
-    if (bListening) return;
-    bListening = true;
-    MessageCenter::RegisterListener(MessageType::Level_ExitFight, {this, &FightState::ReturnMain});
-    MessageCenter::RegisterListener(MessageType::Level_Mode_Forfward, {this, &FightState::StartForward});
-    MessageCenter::RegisterListener(MessageType::Level_Mode_Backoff, {this, &FightState::StartBackoff});
-    MessageCenter::RegisterListener(MessageType::Level_Role_Death, {this, &FightState::CharactorDeath});
-    MessageCenter::RegisterListener(MessageType::Level_Game_Start, {this, &FightState::GameStart});
-    MessageCenter::RegisterListener(MessageType::Level_Acclerate_Start, {this, &FightState::InitAcc});
-}
-
-void FightState::RemoveListeners() {
-    if (!bListening) return;
-    bListening = false;
-    MessageCenter::RemoveListener(MessageType::Level_ExitFight, {this, &FightState::ReturnMain});
-    MessageCenter::RemoveListener(MessageType::Level_Mode_Forfward, {this, &FightState::StartForward});
-    MessageCenter::RemoveListener(MessageType::Level_Mode_Backoff, {this, &FightState::StartBackoff});
-    MessageCenter::RemoveListener(MessageType::Level_Role_Death, {this, &FightState::CharactorDeath});
-    MessageCenter::RemoveListener(MessageType::Level_Game_Start, {this, &FightState::GameStart});
-    MessageCenter::RemoveListener(MessageType::Level_Acclerate_Start, {this, &FightState::InitAcc});
+    if (!listeners.Empty()) return;
+    listeners.Add(MessageType::Level_ExitFight, this, &FightState::ReturnMain);
+    listeners.Add(MessageType::Level_Mode_Forfward, this, &FightState::StartForward);
+    listeners.Add(MessageType::Level_Mode_Backoff, this, &FightState::StartBackoff);
+    listeners.Add(MessageType::Level_Role_Death, this, &FightState::CharactorDeath);
+    listeners.Add(MessageType::Level_Game_Start, this, &FightState::GameStart);
+    listeners.Add(MessageType::Level_Acclerate_Start, this, &FightState::InitAcc);
 }
 
 // --- entering and leaving -----------------------------------------------------------------------
@@ -154,7 +141,7 @@ void FightState::Act() {
 }
 
 void FightState::DoBeforeExit() {
-    RemoveListeners();
+    listeners.Clear();
     StopAlarms();
     AlarmMgr().RemoveAlarm(alarmInitPlayer);
     alarmInitPlayer.reset();

@@ -17,6 +17,7 @@
 #include "game/core/CTimeAlarmMgr.h"
 #include "game/core/FSMState.h"
 #include "game/core/KeyValueUpdate.h"
+#include "game/core/MessageListeners.h"
 #include "game/tables/TableRecords.h"
 
 namespace game {
@@ -72,8 +73,8 @@ public:
     bool RetreatPending() const { return static_cast<bool>(alarmRetreat); }
 
 private:
+    // The battle's listeners while it is the current state (again on entering is a no-op).
     void RegisterListeners();
-    void RemoveListeners();
     void InitRole();
     void InitEnemy();
     void InitPlayer();
@@ -102,8 +103,8 @@ private:
     EM_GameResult em_GameResult = EM_GameResult::None;
     EM_NPCState _NPCState = EM_NPCState::Default;
     EM_FightPhase em_Phase = EM_FightPhase::None;
-    bool bListening = false;
-    bool bRefused = false;  // the start check failed on entering: back to the field next frame
+    MessageListeners listeners;  // from entering to leaving the battle
+    bool bRefused = false;       // the start check failed on entering: back to the field next frame
 };
 
 // The fight state while a battle is current, or null (reports and screens read it).

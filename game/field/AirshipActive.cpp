@@ -9,7 +9,6 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/JsonProps.h"
-#include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/field/HighlightingController.h"
 #include "game/ui/EventTriggerListener.h"
@@ -40,7 +39,7 @@ engine::Node* AirshipActive::tranPoint() const {
 }
 
 void AirshipActive::Awake() {
-    MessageCenter::RegisterListener(MessageType::Main_Airship_Start, {this, &AirshipActive::StartActive});
+    startListener.Add(MessageType::Main_Airship_Start, this, &AirshipActive::StartActive);
     engine::Weak<AirshipActive> self(this);
     EventTriggerListener::GetListener(GetNode())->onPointerClick.Add([self](engine::Node* node) {
         if (AirshipActive* ship = self.Get()) ship->OnPointClick(node);
@@ -56,7 +55,7 @@ void AirshipActive::Awake() {
 
 void AirshipActive::OnDestroy() {
     flyIn_.Kill();
-    MessageCenter::RemoveListener(MessageType::Main_Airship_Start, {this, &AirshipActive::StartActive});
+    startListener.Clear();
     Singleton2<AirshipActive>::OnDestroy();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "game/core/KeyValueUpdate.h"
+#include "game/core/MessageListeners.h"
 #include "game/core/Singleton.h"
 
 namespace engine {
@@ -74,7 +75,8 @@ private:
     engine::Weak<engine::Node> m_tranUIPoint;
     engine::Weak<HighlightingController> highlighting;
     engine::tween::Tween flyIn_;
-    bool m_bIsActiving = false;  // a paid drop is under way (not saved)
+    MessageListeners startListener;  // "Main_Airship_Start", from Awake to OnDestroy
+    bool m_bIsActiving = false;      // a paid drop is under way (not saved)
 };
 
 }  // namespace game

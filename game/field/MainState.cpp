@@ -33,7 +33,6 @@ MainState::MainState(FSMSystem* fsm) : FSMState(fsm) {
 
 MainState::~MainState() {
     PlayerData::SetOwedCaptivesHook(nullptr);
-    RemoveListeners();
     if (Singleton<CTimeAlarmMgr>::Exists()) {
         AlarmMgr().RemoveAlarm(m_AlarmAccelerateTime);
         AlarmMgr().RemoveAlarm(m_AlarmAirshipStay);
@@ -49,25 +48,13 @@ void MainState::InitSystemConfig() {
 // --- listeners ----------------------------------------------------------------------------------
 
 void MainState::RegisterListeners() {
-    if (m_bListening) return;
-    m_bListening = true;
-    MessageCenter::RegisterListener(MessageType::Main_Battle, {this, &MainState::StartBattle});
-    MessageCenter::RegisterListener(MessageType::Main_Role_Buy, {this, &MainState::BuyRole});
-    MessageCenter::RegisterListener(MessageType::Main_Role_UnLock, {this, &MainState::NewRoleUnlock});
-    MessageCenter::RegisterListener(MessageType::Main_TimeCompose_Change, {this, &MainState::CheckAccelerateState});
-    MessageCenter::RegisterListener(MessageType::Main_Airship_Start, {this, &MainState::StartAirshipActive});
-    MessageCenter::RegisterListener(MessageType::Main_Map_Sweep, {this, &MainState::InitCapture});
-}
-
-void MainState::RemoveListeners() {
-    if (!m_bListening) return;
-    m_bListening = false;
-    MessageCenter::RemoveListener(MessageType::Main_Battle, {this, &MainState::StartBattle});
-    MessageCenter::RemoveListener(MessageType::Main_Role_Buy, {this, &MainState::BuyRole});
-    MessageCenter::RemoveListener(MessageType::Main_Role_UnLock, {this, &MainState::NewRoleUnlock});
-    MessageCenter::RemoveListener(MessageType::Main_TimeCompose_Change, {this, &MainState::CheckAccelerateState});
-    MessageCenter::RemoveListener(MessageType::Main_Airship_Start, {this, &MainState::StartAirshipActive});
-    MessageCenter::RemoveListener(MessageType::Main_Map_Sweep, {this, &MainState::InitCapture});
+    if (!listeners.Empty()) return;
+    listeners.Add(MessageType::Main_Battle, this, &MainState::StartBattle);
+    listeners.Add(MessageType::Main_Role_Buy, this, &MainState::BuyRole);
+    listeners.Add(MessageType::Main_Role_UnLock, this, &MainState::NewRoleUnlock);
+    listeners.Add(MessageType::Main_TimeCompose_Change, this, &MainState::CheckAccelerateState);
+    listeners.Add(MessageType::Main_Airship_Start, this, &MainState::StartAirshipActive);
+    listeners.Add(MessageType::Main_Map_Sweep, this, &MainState::InitCapture);
 }
 
 // --- entering and leaving -----------------------------------------------------------------------
@@ -129,7 +116,7 @@ void MainState::InitRole() {
 }
 
 void MainState::DoBeforeExit() {
-    RemoveListeners();
+    listeners.Clear();
     CheckAccelerateState(nullptr);
     if (UIManager* ui = UIManager::Instance()) {
         ui->CloseOrReturnUI("Main_View");

@@ -12,6 +12,7 @@
 #include "game/core/CTimeAlarmMgr.h"
 #include "game/core/FSMState.h"
 #include "game/core/KeyValueUpdate.h"
+#include "game/core/MessageListeners.h"
 #include "game/field/Compose.h"
 #include "game/tables/TableRecords.h"
 
@@ -77,8 +78,8 @@ public:
 private:
     void InitSystemConfig();
     void InitRole();
+    // The field's listeners while it is the current state (again on entering is a no-op).
     void RegisterListeners();
-    void RemoveListeners();
     void RefreshUnlock();
     bool IsSlotEmpty(size_t slot) const;
 
@@ -111,7 +112,7 @@ private:
     float fTimeAddCapture = 0.0f;
     float fTimeAddAirship = 0.0f;
     engine::Weak<RoleCompose> composeAirship;
-    bool m_bListening = false;
+    MessageListeners listeners;       // from entering to leaving the field
     std::vector<int> m_scratchSlots;  // reused by GetCreateIndex
 };
 

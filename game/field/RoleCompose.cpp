@@ -9,7 +9,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "game/core/CHelperRes.h"
-#include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "engine/tween/Ease.h"
 #include "game/field/FieldEffect.h"
@@ -50,10 +49,8 @@ void RoleCompose::Init(const RoleInfo& roleInfo, int index, int timeScale) {
     nIndex = index;
     nTimeScale = timeScale;
     nLevel = roleInfo.nLevel;
-    if (!m_bListening) {
-        MessageCenter::RegisterListener(MessageType::Main_TimeCompose_Change, {this, &RoleCompose::ChangeTimeScale});
-        m_bListening = true;
-    }
+    if (speedListener.Empty())
+        speedListener.Add(MessageType::Main_TimeCompose_Change, this, &RoleCompose::ChangeTimeScale);
     animator = GetNode()->GetComponent<engine::Animator>();
     m_idleGold = Value(roleInfo.fIdleGold, roleInfo.nIdleGoldLevel).v();
     m_composeGold = Value(roleInfo.fComposeGold, roleInfo.nComposeGoldLevel).v();
@@ -61,11 +58,7 @@ void RoleCompose::Init(const RoleInfo& roleInfo, int index, int timeScale) {
     m_strComposeGold = "+" + CHelper::ValueToString(m_composeGold);
 }
 
-void RoleCompose::OnDestroy() {
-    if (m_bListening)
-        MessageCenter::RemoveListener(MessageType::Main_TimeCompose_Change, {this, &RoleCompose::ChangeTimeScale});
-    m_bListening = false;
-}
+void RoleCompose::OnDestroy() { speedListener.Clear(); }
 
 void RoleCompose::ChangeTimeScale(const KeyValueUpdate*) {
     nTimeScale = PlayerData::Instance().Data().timeAccCompose.IsMin() ? 1 : Constants::Ad_IdleSpeedUpMultiple;

@@ -13,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/core/KeyValueUpdate.h"
+#include "game/core/MessageListeners.h"
 #include "game/field/Bezier.h"
 #include "game/tables/TableRecords.h"
 
@@ -88,7 +89,7 @@ private:
     bool m_bIsBezierEnter = false;
     float fTimer = 0.0f;  // seconds flown along the arc
     Tools::Bezier bezier;
-    bool m_bListening = false;
+    MessageListeners speedListener;  // ChangeTimeScale, from the first Init on
 
     // The running move (not saved): elapsed game seconds and what it started from.
     Move m_move = Move::None;

@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "game/battle/FightState.h"
 #include "game/core/KeyValueUpdate.h"
-#include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/player/PlayerData.h"
 #include "game/tables/CTBLInfo.h"
@@ -33,8 +32,8 @@ void GuideMgr::InitWithRows(std::vector<GuideInfo> rows) {
     listGuideInfo = std::move(rows);
     dicGuideInfo.clear();
     for (size_t i = 0; i < listGuideInfo.size(); ++i) dicGuideInfo.emplace(listGuideInfo[i].nId, i);
-    MessageCenter::RegisterListener(MessageType::Level_Settlement, {this, &GuideMgr::ReceiveBattleResults});
-    MessageCenter::RegisterListener(MessageType::Level_ExitFight, {this, &GuideMgr::ReceiveBattleExit});
+    battleListeners_.Add(MessageType::Level_Settlement, this, &GuideMgr::ReceiveBattleResults);
+    battleListeners_.Add(MessageType::Level_ExitFight, this, &GuideMgr::ReceiveBattleExit);
     const PlayerInfo& p = PlayerData::Instance().Data();
     bIsFinish = p.bGuideFinish;
     nCurIndex = p.nGuideStepIndex;
@@ -250,10 +249,7 @@ std::string GuideMgr::TargetPath() const {
 }
 
 void GuideMgr::OnDestroy() {
-    if (bInited_) {
-        MessageCenter::RemoveListener(MessageType::Level_Settlement, {this, &GuideMgr::ReceiveBattleResults});
-        MessageCenter::RemoveListener(MessageType::Level_ExitFight, {this, &GuideMgr::ReceiveBattleExit});
-    }
+    battleListeners_.Clear();
     RemoveClickHandler();
     Singleton2<GuideMgr>::OnDestroy();
 }

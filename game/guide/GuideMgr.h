@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "game/core/MessageListeners.h"
 #include "game/core/Singleton.h"
 #include "game/guide/GuideInfo.h"
 #include "game/guide/GuideMaskView.h"
@@ -86,6 +87,7 @@ private:
     bool bArmPending_ = false;                // a chained row waits for its control (no condition or screen check)
     float fTargetMissing_ = 0.0f;             // real seconds the current row's control has been missing
     bool bInited_ = false;
+    MessageListeners battleListeners_;  // the battle's end, from InitWithRows on
 
     GuideMaskView view_;
     engine::Weak<engine::Node> curGuideObj_;  // CurGuideObj

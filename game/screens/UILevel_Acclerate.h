@@ -7,50 +7,38 @@
 // from the HUD's acceleration button; the fight state closes it when the battle ends.
 #include <vector>
 
-#include "engine/scene/Object.h"
-#include "game/core/CTimeAlarmMgr.h"
-#include "game/core/KeyValueUpdate.h"
-#include "game/screens/AdOfferFlow.h"
+#include "game/screens/AccOffer.h"
+#include "game/screens/UIAdOffer.h"
 #include "game/tables/TableRecords.h"
-#include "game/ui/UIBase.h"
-
-namespace engine::ui {
-class Text;
-}
 
 namespace game {
 
-class UILevel_Acclerate : public UIBase {
+class UILevel_Acclerate : public UIAdOffer {
 public:
-    static constexpr float kRefreshSeconds = 0.2f;
-    static constexpr int kCycle = 5;  // adverts toward the bonus stone
+    UILevel_Acclerate();
 
-    void Display() override;
-    void Hiding() override;
-    void AdReward(const KeyValueUpdate* kv);
     // "Main_AccCount_Reset": the reward tip closed, the row shows the new cycle.
     void AccRewardReset(const KeyValueUpdate* kv);
     // The first `n` marks of the row lit, the rest dark.
     void SetSliderProgress(int n);
 
-    bool RefreshRunning() const { return static_cast<bool>(alarmAccTime); }
+    bool RefreshRunning() const { return refresh.Running(); }
 
 protected:
     void OnInit() override;
-    void OnBtnClick(const std::string& name, engine::Node* obj) override;
     void OnDestroy() override;
+    void Shown() override;
+    void Hidden() override;
+    void Watched() override;
 
 private:
     void UpdataAccTime();
     void InitAcc();
-    void StopRefresh();
-    void RemoveListeners();
 
-    engine::Weak<engine::ui::Text> Text_Time, Text_Reward, Text_Content, Text_Tip;
+    engine::Weak<engine::ui::Text> Text_Time, Text_Reward;
     std::vector<engine::Weak<engine::Node>> tranProgress;  // the marks under "Slider/Progress"
     const SceneLevelInfo* levelInfo = nullptr;             // the battle's level, taken at display
-    CTimeAlarmMgr::Alarm alarmAccTime;
-    AdOfferFlow flow{EM_AdType::BattleAcc, EM_DataType::AttackAcc};
+    AccOffer::Refresh refresh;
 };
 
 }  // namespace game

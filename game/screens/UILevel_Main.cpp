@@ -43,9 +43,9 @@ void UILevel_Main::OnInit() {
 void UILevel_Main::Display() {
     UIBase::Display();
     // Listening first: the fight state announces the first wave right after showing the HUD.
-    MessageCenter::RegisterListener(MessageType::Level_Update_Wave, {this, &UILevel_Main::UpdataWave});
-    MessageCenter::RegisterListener(MessageType::Level_Update_Captive, {this, &UILevel_Main::UpdataCaptive});
-    MessageCenter::RegisterListener(MessageType::Level_Acclerate_Start, {this, &UILevel_Main::InitAcc});
+    ListenWhileShown(MessageType::Level_Update_Wave, &UILevel_Main::UpdataWave);
+    ListenWhileShown(MessageType::Level_Update_Captive, &UILevel_Main::UpdataCaptive);
+    ListenWhileShown(MessageType::Level_Acclerate_Start, &UILevel_Main::InitAcc);
     UpdataView(false);
     AccBtnTipAnimation(true);
     const PlayerInfo& player = PlayerData::Instance().Data();
@@ -58,21 +58,13 @@ void UILevel_Main::Display() {
 
 void UILevel_Main::Hiding() {
     UIBase::Hiding();
-    RemoveListeners();
     StopAccAlarm();
     accBob.Kill();
 }
 
 void UILevel_Main::OnDestroy() {
-    RemoveListeners();
     StopAccAlarm();
     UIBase::OnDestroy();
-}
-
-void UILevel_Main::RemoveListeners() {
-    MessageCenter::RemoveListener(MessageType::Level_Update_Wave, {this, &UILevel_Main::UpdataWave});
-    MessageCenter::RemoveListener(MessageType::Level_Update_Captive, {this, &UILevel_Main::UpdataCaptive});
-    MessageCenter::RemoveListener(MessageType::Level_Acclerate_Start, {this, &UILevel_Main::InitAcc});
 }
 
 void UILevel_Main::StopAccAlarm() {

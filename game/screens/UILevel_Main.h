@@ -39,7 +39,6 @@ private:
     void UpdataCaptive(const KeyValueUpdate* kv);
     void InitAcc(const KeyValueUpdate* kv);
     void AccBtnTipAnimation(bool play);
-    void RemoveListeners();
     void StopAccAlarm();
 
     engine::Weak<engine::ui::Text> Text_State;

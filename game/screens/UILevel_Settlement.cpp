@@ -67,7 +67,7 @@ void UILevel_Settlement::WireButton(engine::Node* panel, const std::string& name
 
 void UILevel_Settlement::Display() {
     UIBase::Display();
-    MessageCenter::RegisterListener(MessageType::Level_Settlement, {this, &UILevel_Settlement::Settlement});
+    ListenWhileShown(MessageType::Level_Settlement, &UILevel_Settlement::Settlement);
     for (auto* panel : {&tranVictory, &tranRetreat, &tranDefeat})
         if (engine::Node* n = panel->Get()) n->SetActive(false);
     fightState = nullptr;
@@ -78,15 +78,9 @@ void UILevel_Settlement::Display() {
 
 void UILevel_Settlement::Hiding() {
     UIBase::Hiding();
-    MessageCenter::RemoveListener(MessageType::Level_Settlement, {this, &UILevel_Settlement::Settlement});
     fightState = nullptr;
     bAdAsked = false;
     if (AdSdkMgr* sdk = AdSdkMgr::Instance()) sdk->LoadRewardAd(EM_AdType::Reward, nullptr);
-}
-
-void UILevel_Settlement::OnDestroy() {
-    MessageCenter::RemoveListener(MessageType::Level_Settlement, {this, &UILevel_Settlement::Settlement});
-    UIBase::OnDestroy();
 }
 
 EM_GameResult UILevel_Settlement::Result() const { return fightState ? fightState->GameResult() : EM_GameResult::None; }

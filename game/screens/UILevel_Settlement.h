@@ -35,7 +35,6 @@ protected:
     void OnBtnClick(const std::string& name, engine::Node* obj) override;
     // The background: the plain reward, then out (a stray tap forfeits nothing).
     void OnBtnClickMask() override;
-    void OnDestroy() override;
 
 private:
     void Settlement(const KeyValueUpdate* kv);

@@ -7,49 +7,40 @@
 // repeated buys without a free place.
 #include <vector>
 
-#include "engine/scene/Object.h"
-#include "game/core/CTimeAlarmMgr.h"
-#include "game/core/KeyValueUpdate.h"
-#include "game/screens/AdOfferFlow.h"
+#include "game/screens/AccOffer.h"
+#include "game/screens/UIAdOffer.h"
 #include "game/tables/TableRecords.h"
-#include "game/ui/UIBase.h"
 
 namespace engine::ui {
 class Image;
-class Text;
-}  // namespace engine::ui
+}
 
 namespace game {
 
-class UIMain_AdAcc : public UIBase {
+class UIMain_AdAcc : public UIAdOffer {
 public:
-    static constexpr float kRefreshSeconds = 0.2f;
-    static constexpr int kCycle = 5;  // adverts toward the bonus stone
+    UIMain_AdAcc();
 
-    void Display() override;
-    void Hiding() override;
-    void AdReward(const KeyValueUpdate* kv);
     // "Main_AccCount_Reset": the reward tip closed.
     void RefreshProgress(const KeyValueUpdate* kv);
 
-    bool RefreshRunning() const { return static_cast<bool>(alarmAccTime); }
+    bool RefreshRunning() const { return refresh.Running(); }
 
 protected:
     void OnInit() override;
-    void OnBtnClick(const std::string& name, engine::Node* obj) override;
     void OnDestroy() override;
+    void Shown() override;
+    void Hidden() override;
+    void Watched() override;
 
 private:
     void WriteTime();
     void StartRefresh();
-    void StopRefresh();
-    void RemoveListeners();
 
-    engine::Weak<engine::ui::Text> Text_Content, Text_Tip, Text_Time, Text_Stone;
+    engine::Weak<engine::ui::Text> Text_Time, Text_Stone;
     std::vector<engine::Weak<engine::ui::Image>> tranProgress;  // the children of "Progress"
     const SceneLevelInfo* levelInfo = nullptr;                  // the selected level, taken at display
-    CTimeAlarmMgr::Alarm alarmAccTime;
-    AdOfferFlow flow{EM_AdType::ComposeAcc, EM_DataType::ComposeAcc};
+    AccOffer::Refresh refresh;
 };
 
 }  // namespace game

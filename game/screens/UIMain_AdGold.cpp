@@ -11,18 +11,18 @@
 
 namespace game {
 
+UIMain_AdGold::UIMain_AdGold()
+    : UIAdOffer({.ad = EM_AdType::Gold,
+                 .event = EM_DataType::Gold,
+                 .content = &Constants::Ad_GoldText1,
+                 .tip = &Constants::Ad_GoldText2}) {}
+
 void UIMain_AdGold::OnInit() {
-    UIBase::OnInit();
-    CurUIType().UI_PositionType = UIPositionType::PopUp;
-    CurUIType().UI_ShowType = UIShowType::ReverseChange;
+    UIAdOffer::OnInit();
     FormControls find(GetNode(), "form " + GetUIName());
-    Text_Content = find.Get<engine::ui::Text>("Text_Content");
-    Text_Tip = find.Get<engine::ui::Text>("Text_Tip");
     Text_Value = find.Get<engine::ui::Text>("Text_Value");
     Text_Ad = find.FirstBelow<engine::ui::Text>("Btn_Ad");
     Img_Video = find.Optional("Btn_Ad/Img_Video");
-    if (engine::ui::Text* t = Text_Content.Get()) t->SetText(Constants::Ad_GoldText1);
-    if (engine::ui::Text* t = Text_Tip.Get()) t->SetText(Constants::Ad_GoldText2);
 }
 
 mpz_class UIMain_AdGold::Amount() {
@@ -30,9 +30,7 @@ mpz_class UIMain_AdGold::Amount() {
     return role ? Value(role->fAdGold, role->nAdGoldLevel).v() : mpz_class(0);
 }
 
-void UIMain_AdGold::Display() {
-    UIBase::Display();
-    info = CTBLInfo::Instance().GetRoleInfo(PlayerData::Instance().Data().nRoleUnlockLevel);
+void UIMain_AdGold::Shown() {
     if (engine::ui::Text* t = Text_Value.Get()) t->SetText("x" + CHelper::ValueToString(Amount()));
     // The first gift needs no advert: the button says so.
     const bool free = !PlayerData::Instance().Data().bFirstFreeGold;
@@ -40,33 +38,20 @@ void UIMain_AdGold::Display() {
     if (engine::Node* n = Img_Video.Get()) n->SetActive(!free);
     // The tip promises the free first gift; once it is taken the promise would mislead.
     if (engine::ui::Text* t = Text_Tip.Get()) t->SetText(free ? Constants::Ad_GoldText2 : "");
-    flow.Load(AdOfferFlow::Handler(this, &UIMain_AdGold::AdReward));
 }
 
-void UIMain_AdGold::Hiding() {
-    UIBase::Hiding();
-    info = nullptr;
-    flow.Preload();
-}
-
-void UIMain_AdGold::OnBtnClick(const std::string& name, engine::Node*) {
-    if (name != "Btn_Ad") return;
+void UIMain_AdGold::OnBtnClick(const std::string& name, engine::Node* obj) {
     PlayerInfo& data = PlayerData::Instance().Data();
-    if (!data.bFirstFreeGold) {
+    if (name == "Btn_Ad" && !data.bFirstFreeGold) {
         data.bFirstFreeGold = true;
         RewardGrants::Gold(Amount());
         CloseUIForm();
         return;
     }
-    flow.Watch(AdOfferFlow::Handler(this, &UIMain_AdGold::AdReward));
+    UIAdOffer::OnBtnClick(name, obj);
 }
 
-void UIMain_AdGold::AdReward(const KeyValueUpdate* kv) {
-    std::optional<int> answer = flow.Answer(kv);
-    if (!answer) return;
-    // Looked up again: the highest role may have risen while the advert played.
-    if (*answer == 1) RewardGrants::Gold(Amount());
-    CloseUIForm();
-}
+// Looked up again: the highest role may have risen while the advert played.
+void UIMain_AdGold::Watched() { RewardGrants::Gold(Amount()); }
 
 }  // namespace game

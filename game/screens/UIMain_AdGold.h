@@ -4,36 +4,27 @@
 // repeated buys without enough gold.
 #include <gmpxx.h>
 
-#include "engine/scene/Object.h"
-#include "game/core/KeyValueUpdate.h"
-#include "game/screens/AdOfferFlow.h"
-#include "game/tables/TableRecords.h"
-#include "game/ui/UIBase.h"
-
-namespace engine::ui {
-class Text;
-}
+#include "game/screens/UIAdOffer.h"
 
 namespace game {
 
-class UIMain_AdGold : public UIBase {
+class UIMain_AdGold : public UIAdOffer {
 public:
-    void Display() override;
-    void Hiding() override;
-    void AdReward(const KeyValueUpdate* kv);
+    UIMain_AdGold();
 
     // The gift: the role record's advert gold of the highest role level reached.
     static mpz_class Amount();
 
 protected:
     void OnInit() override;
+    // The first press pays the free gift at once; later ones play the advert.
     void OnBtnClick(const std::string& name, engine::Node* obj) override;
+    void Shown() override;
+    void Watched() override;
 
 private:
-    engine::Weak<engine::ui::Text> Text_Content, Text_Tip, Text_Value, Text_Ad;
+    engine::Weak<engine::ui::Text> Text_Value, Text_Ad;
     engine::Weak<engine::Node> Img_Video;
-    const RoleInfo* info = nullptr;  // taken at display
-    AdOfferFlow flow{EM_AdType::Gold, EM_DataType::Gold};
 };
 
 }  // namespace game

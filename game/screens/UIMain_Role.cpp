@@ -11,7 +11,6 @@
 #include "engine/ui/UITweens.h"
 #include "game/av/CAudioMgr.h"
 #include "game/core/GameServices.h"
-#include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/field/PlayerManager.h"
 #include "game/player/PlayerData.h"
@@ -50,7 +49,7 @@ void UIMain_Role::OnInit() {
 void UIMain_Role::Display() {
     UIBase::Display();
     SetCameraControl(false);
-    MessageCenter::RegisterListener(MessageType::Main_Role_Show, {this, &UIMain_Role::ShowRole});
+    ListenWhileShown(MessageType::Main_Role_Show, &UIMain_Role::ShowRole);
     if (engine::Node* n = Img_New.Get()) n->SetActive(false);
     tipFade_.Kill();
     if (engine::ui::CanvasGroup* tip = tranTip.Get()) tip->alpha = 0.0f;
@@ -59,19 +58,9 @@ void UIMain_Role::Display() {
 void UIMain_Role::Hiding() {
     UIBase::Hiding();
     SetCameraControl(true);
-    RemoveListeners();
     PlayerManager::Instance().RemoveUISingleRole();
     if (engine::ui::RawImage* r = Img_Role.Get()) r->texture = engine::RenderTexture{};
     if (UIDragRotate* d = dragRotate.Get()) d->CancelTarget();
-}
-
-void UIMain_Role::OnDestroy() {
-    RemoveListeners();
-    UIBase::OnDestroy();
-}
-
-void UIMain_Role::RemoveListeners() {
-    MessageCenter::RemoveListener(MessageType::Main_Role_Show, {this, &UIMain_Role::ShowRole});
 }
 
 void UIMain_Role::ShowRole(const KeyValueUpdate* kv) {

@@ -36,11 +36,8 @@ public:
 
 protected:
     void OnInit() override;
-    void OnDestroy() override;
 
 private:
-    void RemoveListeners();
-
     engine::Weak<engine::ui::Text> Text_Name;
     engine::Weak<engine::ui::Text> Text_Attr;
     engine::Weak<engine::ui::Image> Img_Color;  // quality frame; also the drag surface

@@ -1,7 +1,6 @@
 #include "game/screens/UIMain_Value.h"
 
 #include "engine/ui/Text.h"
-#include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/player/CHelperValue.h"
 #include "game/player/PlayerData.h"
@@ -27,29 +26,13 @@ void UIMain_Value::OnInit() {
 
 void UIMain_Value::Display() {
     UIBase::Display();
-    MessageCenter::RegisterListener(MessageType::Main_Updata_GoldStone, {this, &UIMain_Value::UpdateGoldAndStone});
-    MessageCenter::RegisterListener(MessageType::Effect_UI_Gold, {this, &UIMain_Value::PlayGoldEffect});
-    MessageCenter::RegisterListener(MessageType::Effect_UI_Stone, {this, &UIMain_Value::PlayStoneEffect});
+    ListenWhileShown(MessageType::Main_Updata_GoldStone, &UIMain_Value::UpdateGoldAndStone);
+    ListenWhileShown(MessageType::Effect_UI_Gold, &UIMain_Value::PlayGoldEffect);
+    ListenWhileShown(MessageType::Effect_UI_Stone, &UIMain_Value::PlayStoneEffect);
     WriteCurrencies();
     // Written on display only: while the bar is shown the main view's own counter follows landings.
     if (engine::ui::Text* t = Text_Capture.Get())
         t->SetText(std::to_string(PlayerData::Instance().Data().listCaptureRole.size()));
-}
-
-void UIMain_Value::Hiding() {
-    UIBase::Hiding();
-    RemoveListeners();
-}
-
-void UIMain_Value::OnDestroy() {
-    RemoveListeners();
-    UIBase::OnDestroy();
-}
-
-void UIMain_Value::RemoveListeners() {
-    MessageCenter::RemoveListener(MessageType::Main_Updata_GoldStone, {this, &UIMain_Value::UpdateGoldAndStone});
-    MessageCenter::RemoveListener(MessageType::Effect_UI_Gold, {this, &UIMain_Value::PlayGoldEffect});
-    MessageCenter::RemoveListener(MessageType::Effect_UI_Stone, {this, &UIMain_Value::PlayStoneEffect});
 }
 
 void UIMain_Value::OnBtnClick(const std::string& name, engine::Node*) {

@@ -18,20 +18,16 @@ class UIPropCollectEffect;
 class UIMain_Value : public UIBase {
 public:
     void Display() override;
-    void Hiding() override;
 
 protected:
     void OnInit() override;
     void OnBtnClick(const std::string& name, engine::Node* obj) override;
-    void OnDestroy() override;
 
 private:
     void UpdateGoldAndStone(const KeyValueUpdate* kv);
     void PlayGoldEffect(const KeyValueUpdate* kv);
     void PlayStoneEffect(const KeyValueUpdate* kv);
     void WriteCurrencies();
-    // Exactly what Display registered; safe when nothing is registered.
-    void RemoveListeners();
 
     engine::Weak<engine::ui::Text> TextGold;
     engine::Weak<engine::ui::Text> TextStone;

@@ -92,17 +92,16 @@ void UIMain_View::OnInit() {
 
     listUIRoleItem.clear();
     listWeaponInfo = CTBLInfo::Instance().GetListWeaponInfo();
-    MessageCenter::RegisterListener(MessageType::Main_Airship_Updata, {this, &UIMain_View::UpdateAirship});
+    ListenForLife(MessageType::Main_Airship_Updata, &UIMain_View::UpdateAirship);
 }
 
 void UIMain_View::Start() {
     InitScrollRectUIRole();
     ScrollRoleList(0.0f);
     m_CAlarmGuideTip = AlarmMgr().SetAlarmByObj(kTipPeriod, true, GetNode(), [this](int i) { UpdateGuideTip(i); });
-    MessageCenter::RegisterListener(MessageType::Main_Airship_Start, {this, &UIMain_View::StartAirship});
-    MessageCenter::RegisterListener(MessageType::Main_Airship_End, {this, &UIMain_View::EndAirship});
-    MessageCenter::RegisterListener(MessageType::Main_Role_UnLock, {this, &UIMain_View::NewRoleUnLock});
-    bRunListeners = true;
+    ListenForLife(MessageType::Main_Airship_Start, &UIMain_View::StartAirship);
+    ListenForLife(MessageType::Main_Airship_End, &UIMain_View::EndAirship);
+    ListenForLife(MessageType::Main_Role_UnLock, &UIMain_View::NewRoleUnLock);
 }
 
 void UIMain_View::InitScrollRectUIRole() {
@@ -133,10 +132,10 @@ void UIMain_View::InitScrollRectUIRole() {
 
 void UIMain_View::Display() {
     UIBase::Display();
-    MessageCenter::RegisterListener(MessageType::Main_Updata_GoldStone, {this, &UIMain_View::UpdateGoldAndStone});
-    MessageCenter::RegisterListener(MessageType::Main_TimeCompose_Change, {this, &UIMain_View::CheckAccelerateTime});
-    MessageCenter::RegisterListener(MessageType::Main_Capture_Update, {this, &UIMain_View::UpdateCapture});
-    MessageCenter::RegisterListener(MessageType::Main_Map_Sweep, {this, &UIMain_View::UpdateCapture});
+    ListenWhileShown(MessageType::Main_Updata_GoldStone, &UIMain_View::UpdateGoldAndStone);
+    ListenWhileShown(MessageType::Main_TimeCompose_Change, &UIMain_View::CheckAccelerateTime);
+    ListenWhileShown(MessageType::Main_Capture_Update, &UIMain_View::UpdateCapture);
+    ListenWhileShown(MessageType::Main_Map_Sweep, &UIMain_View::UpdateCapture);
     InitOther();
 }
 
@@ -155,35 +154,16 @@ void UIMain_View::InitOther() {
 
 void UIMain_View::Hiding() {
     UIBase::Hiding();
-    RemoveDisplayListeners();
     StopAlarm(m_CAlarmAccelerate);
     StopAlarm(m_CAlarmAverageGold);
 }
 
 void UIMain_View::OnDestroy() {
-    RemoveDisplayListeners();
-    RemoveRunListeners();
     StopAlarm(m_CAlarmAccelerate);
     StopAlarm(m_CAlarmAverageGold);
     StopAlarm(m_CAlarmAccFree);
     StopAlarm(m_CAlarmGuideTip);
     UIBase::OnDestroy();
-}
-
-void UIMain_View::RemoveDisplayListeners() {
-    MessageCenter::RemoveListener(MessageType::Main_Updata_GoldStone, {this, &UIMain_View::UpdateGoldAndStone});
-    MessageCenter::RemoveListener(MessageType::Main_TimeCompose_Change, {this, &UIMain_View::CheckAccelerateTime});
-    MessageCenter::RemoveListener(MessageType::Main_Capture_Update, {this, &UIMain_View::UpdateCapture});
-    MessageCenter::RemoveListener(MessageType::Main_Map_Sweep, {this, &UIMain_View::UpdateCapture});
-}
-
-void UIMain_View::RemoveRunListeners() {
-    MessageCenter::RemoveListener(MessageType::Main_Airship_Updata, {this, &UIMain_View::UpdateAirship});
-    if (!bRunListeners) return;
-    bRunListeners = false;
-    MessageCenter::RemoveListener(MessageType::Main_Airship_Start, {this, &UIMain_View::StartAirship});
-    MessageCenter::RemoveListener(MessageType::Main_Airship_End, {this, &UIMain_View::EndAirship});
-    MessageCenter::RemoveListener(MessageType::Main_Role_UnLock, {this, &UIMain_View::NewRoleUnLock});
 }
 
 // --- buttons ------------------------------------------------------------------------------------

@@ -65,8 +65,6 @@ private:
     void ApplyScrollRule();
     // Opens `form` in this one's place; stays when the form cannot be opened.
     void ReplaceWith(const char* form, int analyticsEvent);
-    void RemoveDisplayListeners();
-    void RemoveRunListeners();
 
     // Controls, found once.
     engine::Weak<engine::ui::ScrollRect> rectRole;
@@ -91,7 +89,6 @@ private:
     CTimeAlarmMgr::Alarm m_CAlarmAccelerate;
     CTimeAlarmMgr::Alarm m_CAlarmAverageGold;
     CTimeAlarmMgr::Alarm m_CAlarmGuideTip;
-    bool bRunListeners = false;  // the whole-run listeners of the first frame are registered
 };
 
 }  // namespace game

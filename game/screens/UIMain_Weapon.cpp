@@ -19,7 +19,6 @@
 #include "engine/ui/UITweens.h"
 #include "game/core/CHelperRes.h"
 #include "game/core/GameServices.h"
-#include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/player/PlayerData.h"
 #include "game/screens/FormControls.h"
@@ -171,8 +170,8 @@ void UIMain_Weapon::CreateWeapon() {
 void UIMain_Weapon::Display() {
     UIBase::Display();
     SetCameraControl(false);
-    MessageCenter::RegisterListener(MessageType::Main_Weapon_Select, {this, &UIMain_Weapon::WeaponSelect});
-    MessageCenter::RegisterListener(MessageType::Main_Weapon_Buy, {this, &UIMain_Weapon::WeaponBuy});
+    ListenWhileShown(MessageType::Main_Weapon_Select, &UIMain_Weapon::WeaponSelect);
+    ListenWhileShown(MessageType::Main_Weapon_Buy, &UIMain_Weapon::WeaponBuy);
     roleInfo = CTBLInfo::Instance().GetRoleInfo(PlayerData::Instance().Data().nRoleUnlockLevel);
     if (roleInfo) {
         SetText(Text_Hp, WeaponTexts::HeroHp(*roleInfo));
@@ -191,22 +190,15 @@ void UIMain_Weapon::Display() {
 void UIMain_Weapon::Hiding() {
     UIBase::Hiding();
     SetCameraControl(true);
-    RemoveListeners();
 }
 
 void UIMain_Weapon::OnDestroy() {
-    RemoveListeners();
     if (m_AlarmTip) {
         m_AlarmTip->bActive = false;
         AlarmMgr().RemoveAlarm(m_AlarmTip);
         m_AlarmTip.reset();
     }
     UIBase::OnDestroy();
-}
-
-void UIMain_Weapon::RemoveListeners() {
-    MessageCenter::RemoveListener(MessageType::Main_Weapon_Select, {this, &UIMain_Weapon::WeaponSelect});
-    MessageCenter::RemoveListener(MessageType::Main_Weapon_Buy, {this, &UIMain_Weapon::WeaponBuy});
 }
 
 void UIMain_Weapon::OnBtnClickMask() {

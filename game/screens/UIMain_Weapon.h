@@ -62,7 +62,6 @@ private:
     void CreateHero();
     void CreateWeapon();
     void Select(int id, bool on);
-    void RemoveListeners();
 
     engine::Weak<engine::ui::Text> Text_Hp;
     engine::Weak<engine::ui::Text> Text_Atk;

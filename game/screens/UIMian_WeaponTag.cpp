@@ -4,7 +4,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
-#include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/field/PlayerManager.h"
 #include "game/screens/FormControls.h"
@@ -27,20 +26,14 @@ void UIMian_WeaponTag::OnInit() {
 
 void UIMian_WeaponTag::Display() {
     UIBase::Display();
-    MessageCenter::RegisterListener(MessageType::Main_Weapon_Buy, {this, &UIMian_WeaponTag::ShowNewWeapon});
+    ListenWhileShown(MessageType::Main_Weapon_Buy, &UIMian_WeaponTag::ShowNewWeapon);
 }
 
 void UIMian_WeaponTag::Hiding() {
     UIBase::Hiding();
-    MessageCenter::RemoveListener(MessageType::Main_Weapon_Buy, {this, &UIMian_WeaponTag::ShowNewWeapon});
     tipFade_.Kill();
     PlayerManager::Instance().RemoveUIWeapon();
     if (engine::ui::RawImage* r = Img_Weapon.Get()) r->texture = engine::RenderTexture{};
-}
-
-void UIMian_WeaponTag::OnDestroy() {
-    MessageCenter::RemoveListener(MessageType::Main_Weapon_Buy, {this, &UIMian_WeaponTag::ShowNewWeapon});
-    UIBase::OnDestroy();
 }
 
 void UIMian_WeaponTag::ShowNewWeapon(const KeyValueUpdate* kv) {

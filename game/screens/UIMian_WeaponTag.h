@@ -25,7 +25,6 @@ public:
 
 protected:
     void OnInit() override;
-    void OnDestroy() override;
 
 private:
     engine::Weak<engine::ui::Text> Text_Name;

@@ -40,11 +40,7 @@ void UIRoleItem::Awake() {
         });
 }
 
-void UIRoleItem::OnDestroy() {
-    if (bListening)
-        MessageCenter::RemoveListener(MessageType::Main_Updata_GoldStone, {this, &UIRoleItem::UpdateBuyBtnState});
-    bListening = false;
-}
+void UIRoleItem::OnDestroy() { goldListener.Clear(); }
 
 void UIRoleItem::Init(int level) {
     info = CTBLInfo::Instance().GetRoleInfo(level);
@@ -84,10 +80,8 @@ void UIRoleItem::UpdateItemState() {
         return;
     }
     SetClickInfo(PlayerData::Instance().GetRoleClikInfo(*info));
-    if (!bListening) {
-        bListening = true;
-        MessageCenter::RegisterListener(MessageType::Main_Updata_GoldStone, {this, &UIRoleItem::UpdateBuyBtnState});
-    }
+    if (goldListener.Empty())
+        goldListener.Add(MessageType::Main_Updata_GoldStone, this, &UIRoleItem::UpdateBuyBtnState);
     UpdateBuyBtnState(nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/core/KeyValueUpdate.h"
+#include "game/core/MessageListeners.h"
 #include "game/player/PlayerInfo.h"
 #include "game/screens/RoleShopRules.h"
 #include "game/tables/TableRecords.h"
@@ -66,7 +67,7 @@ private:
     RoleClickInfo clickInfo;  // the current price, taken when the entry became buyable
     mpz_class price_;         // clickInfo.Gold as a number, parsed once per change
     EM_UIRoleState em_RoleState = EM_UIRoleState::None;
-    bool bListening = false;  // UpdateBuyBtnState is registered
+    MessageListeners goldListener;  // UpdateBuyBtnState, from the moment the entry is buyable
 };
 
 }  // namespace game

@@ -56,11 +56,7 @@ void UIWeaponItem::Awake() {
             });
 }
 
-void UIWeaponItem::OnDestroy() {
-    if (bListening)
-        MessageCenter::RemoveListener(MessageType::Main_Updata_GoldStone, {this, &UIWeaponItem::UpdateBuyBtnState});
-    bListening = false;
-}
+void UIWeaponItem::OnDestroy() { goldListener.Clear(); }
 
 void UIWeaponItem::Init(int level) {
     info = CTBLInfo::Instance().GetWeaponInfo(level);
@@ -95,11 +91,8 @@ void UIWeaponItem::UpdateItemState() {
         Show(Btn_Stone, stone);
         if (stone) {
             if (engine::ui::Text* t = Text_Stone.Get()) t->SetText(std::to_string(info->nPrice));
-            if (!bListening) {
-                bListening = true;
-                MessageCenter::RegisterListener(MessageType::Main_Updata_GoldStone,
-                                                {this, &UIWeaponItem::UpdateBuyBtnState});
-            }
+            if (goldListener.Empty())
+                goldListener.Add(MessageType::Main_Updata_GoldStone, this, &UIWeaponItem::UpdateBuyBtnState);
             UpdateBuyBtnState(nullptr);
         } else {
             SetAdText(PlayerData::Instance().GetWeaponClikInfo(*info).nCount);

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/core/KeyValueUpdate.h"
+#include "game/core/MessageListeners.h"
 #include "game/screens/AdOfferFlow.h"
 #include "game/tables/TableRecords.h"
 
@@ -61,7 +62,7 @@ private:
     engine::Weak<engine::ui::Text> Text_Stone;
     const WeaponInfo* info = nullptr;
     EM_UIWeaponState em_State = EM_UIWeaponState::None;
-    bool bListening = false;  // UpdateBuyBtnState is registered (not saved)
+    MessageListeners goldListener;  // UpdateBuyBtnState, once the entry has shown a stone price
     AdOfferFlow advert_{EM_AdType::Weapon, EM_DataType::WeaponAd};
 };
 

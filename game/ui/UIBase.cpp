@@ -68,7 +68,10 @@ void UIBase::Display() {
 
 void UIBase::Freezing() { GetNode()->SetActive(true); }
 void UIBase::ReDisplay() { GetNode()->SetActive(true); }
-void UIBase::Hiding() { GetNode()->SetActive(false); }
+void UIBase::Hiding() {
+    GetNode()->SetActive(false);
+    shownListeners_.Clear();
+}
 
 void UIBase::AnimationScale(float fDuration) {
     popIn_.Kill();  // a second pop-in restarts rather than fights the first
@@ -96,7 +99,11 @@ engine::Node* UIBase::FindRequired(const std::string& path) const {
     return n;
 }
 
-void UIBase::OnDestroy() { ClearUIInfo(); }
+void UIBase::OnDestroy() {
+    shownListeners_.Clear();
+    lifeListeners_.Clear();
+    ClearUIInfo();
+}
 
 void UIBase::ClearUIInfo() {
     // Not Instance(): a form destroyed with the UI root must not build a new one.

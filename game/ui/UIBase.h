@@ -3,9 +3,9 @@
 // form's direct children by name when the form is created: "Btn_..." children call OnBtnClick
 // with their name, "Btn_Close..." children and the "Img_Bg..." background close the form after
 // OnBtnClickMask. Screens override OnInit (base first, then set CurUIType and find controls),
-// Display (base first, then register listeners and refresh), Hiding (base first, then remove
-// exactly what Display registered; safe to run twice) and OnBtnClick. ReDisplay and Freezing
-// only re-activate, so a screen must not rely on them to refresh or register anything.
+// Display (base first, then ListenWhileShown and refresh), Hiding (base first, which drops what
+// Display listened to; safe to run twice) and OnBtnClick. ReDisplay and Freezing only
+// re-activate, so a screen must not rely on them to refresh or register anything.
 #include <any>
 #include <map>
 #include <string>
@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
+#include "game/core/MessageListeners.h"
 #include "game/ui/UIDefine.h"
 
 namespace game {
@@ -56,6 +57,19 @@ protected:
     // when it is missing.
     engine::Node* FindRequired(const std::string& path) const;
 
+    // A bus listener of this form while it is shown: added in Display, removed when the form
+    // hides or is destroyed, so a hidden form does not react and a re-shown one hears once.
+    template <class T>
+    void ListenWhileShown(const std::string& messageType, void (T::*method)(const KeyValueUpdate*)) {
+        shownListeners_.Add(messageType, static_cast<T*>(this), method);
+    }
+    // A bus listener for the form's whole life (added in OnInit or Start), removed when it is
+    // destroyed; hiding keeps it.
+    template <class T>
+    void ListenForLife(const std::string& messageType, void (T::*method)(const KeyValueUpdate*)) {
+        lifeListeners_.Add(messageType, static_cast<T*>(this), method);
+    }
+
     std::string strBtnNameStartsWith = "Btn_";
     std::string strBtnCloseNodeName = "Btn_Close";
     std::string strMaskName = "Img_Bg";
@@ -67,6 +81,8 @@ private:
 
     UIType m_CurUIType;
     engine::tween::Tween popIn_;
+    MessageListeners shownListeners_;  // cleared by Hiding and OnDestroy
+    MessageListeners lifeListeners_;   // cleared by OnDestroy
 };
 
 }  // namespace game

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "game/core/MessageListeners.h"
 
 namespace game {
 namespace {
@@ -13,12 +16,19 @@ struct Probe {
     std::vector<std::string>* calls;
     std::string name;
     void On(const KeyValueUpdate*) { calls->push_back(name); }
+    void Other(const KeyValueUpdate*) { calls->push_back(name + ".other"); }
 };
 
 class MessageCenterTest : public ::testing::Test {
 protected:
     void SetUp() override { MessageCenter::ClearAllListener(); }
     void TearDown() override { MessageCenter::ClearAllListener(); }
+    // The listeners `type` reaches now, in order.
+    std::vector<std::string> Send(const std::string& type) {
+        calls.clear();
+        MessageCenter::SendMessage(type);
+        return calls;
+    }
     std::vector<std::string> calls;
 };
 
@@ -96,6 +106,50 @@ TEST_F(MessageCenterTest, PayloadReachesListeners) {
                                     }));
     MessageCenter::SendMessage("m", KeyValueUpdate("m", 42));
     EXPECT_EQ(seen, 42);
+}
+
+TEST_F(MessageCenterTest, AListenerSetClearRemovesExactlyThePairsItAddedAsOftenAsAdded) {
+    Probe a{&calls, "a"};
+    Probe b{&calls, "b"};
+    MessageListeners set;
+    set.Add("m", &a, &Probe::On);
+    set.Add("m", &a, &Probe::On);  // twice: goes twice
+    set.Add("n", &a, &Probe::Other);
+    // The same method of another object, and a handler of the same object made outside the set.
+    MessageCenter::RegisterListener("m", {&b, &Probe::On});
+    MessageCenter::RegisterListener("n", {&a, &Probe::On});
+    EXPECT_EQ(Send("m"), (std::vector<std::string>{"a", "a", "b"}));
+    EXPECT_FALSE(set.Empty());
+
+    set.Clear();
+    EXPECT_TRUE(set.Empty());
+    EXPECT_EQ(Send("m"), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(Send("n"), (std::vector<std::string>{"a"}));
+    set.Clear();  // again: nothing more goes
+    EXPECT_EQ(MessageCenter::ListenerCount("m"), 1u);
+    EXPECT_EQ(MessageCenter::ListenerCount("n"), 1u);
+}
+
+TEST_F(MessageCenterTest, AListenerSetClearsItselfWhenDestroyed) {
+    Probe a{&calls, "a"};
+    auto set = std::make_unique<MessageListeners>();
+    set->Add("m", &a, &Probe::On);
+    set.reset();
+    EXPECT_TRUE(Send("m").empty());
+    EXPECT_EQ(MessageCenter::ListenerCount("m"), 0u);
+}
+
+TEST_F(MessageCenterTest, AListenerMayClearItsOwnSetWhileTheMessageIsDelivered) {
+    Probe a{&calls, "a"};
+    MessageListeners set;
+    set.Add("m", DelMessageDelivery(&set, 1, [&](const KeyValueUpdate*) {
+                calls.push_back("clearer");
+                set.Clear();
+            }));
+    set.Add("m", &a, &Probe::On);
+    // This delivery still reaches the rest of the list as it stood; the next finds nobody.
+    EXPECT_EQ(Send("m"), (std::vector<std::string>{"clearer", "a"}));
+    EXPECT_TRUE(Send("m").empty());
 }
 
 }  // namespace

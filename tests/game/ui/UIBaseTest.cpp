@@ -85,6 +85,42 @@ TEST_F(UIBaseTest, PopInStartsSmallAndReachesFullSizeInItsTime) {
     EXPECT_FLOAT_EQ(root->LocalScale().z, 1.0f);
 }
 
+TEST_F(UIBaseTest, ShownListenersEndWithHidingAndLifeListenersWithTheForm) {
+    manager->ShowUI("TestDialogB");
+    TestForm* other = Form("TestDialogB");
+    ASSERT_TRUE(other);
+    auto ping = [] {
+        MessageCenter::SendMessage("Test_Ping");
+        MessageCenter::SendMessage("Test_LifePing");
+    };
+    ping();
+    EXPECT_EQ(form->pings, 1);
+    EXPECT_EQ(form->lifePings, 1);
+
+    // Hidden (twice over): deaf to the shown listener only; the other form of the class still hears.
+    manager->CloseOrReturnUI("TestDialogA");
+    form->Hiding();
+    ping();
+    EXPECT_EQ(form->pings, 1);
+    EXPECT_EQ(form->lifePings, 2);
+    EXPECT_EQ(other->pings, 2);
+
+    // Shown again: heard once, not once per showing.
+    manager->ShowUI("TestDialogA");
+    ping();
+    EXPECT_EQ(form->pings, 2);
+    EXPECT_EQ(MessageCenter::ListenerCount("Test_Ping"), 2u);
+
+    // Destroyed while shown: both of its listeners go, the other form's stay.
+    form->GetNode()->Destroy();
+    world.Frame();
+    EXPECT_EQ(MessageCenter::ListenerCount("Test_Ping"), 1u);
+    EXPECT_EQ(MessageCenter::ListenerCount("Test_LifePing"), 1u);
+    ping();
+    EXPECT_EQ(other->pings, 4);
+    EXPECT_EQ(other->lifePings, 4);
+}
+
 TEST_F(UIBaseTest, TemplateMistakesAreNamed) {
     logLines.clear();
     world.Build(R"({"name":"Broken","components":[{"type":"RectTransform","anchor":"stretch"},{"type":"TestForm"}],

@@ -44,12 +44,11 @@ public:
         UIBase::Display();
         Record("Display");
         // Listeners live from Display to Hiding, as a screen's do.
-        MessageCenter::RegisterListener("Test_Ping", {this, &TestForm::OnPing});
+        ListenWhileShown("Test_Ping", &TestForm::OnPing);
     }
     void Hiding() override {
         UIBase::Hiding();
         Record("Hiding");
-        MessageCenter::RemoveListener("Test_Ping", {this, &TestForm::OnPing});
     }
     void ReDisplay() override {
         UIBase::ReDisplay();
@@ -64,6 +63,7 @@ public:
     std::vector<engine::Node*> clickedObjects;
     int maskClicks = 0;
     int pings = 0;
+    int lifePings = 0;  // "Test_LifePing", heard from creation to destruction
     using UIBase::dicUIObj;
 
 protected:
@@ -71,6 +71,7 @@ protected:
         UIBase::OnInit();
         CurUIType() = type_;
         Record("OnInit");
+        ListenForLife("Test_LifePing", &TestForm::OnLifePing);
     }
     void OnBtnClick(const std::string& name, engine::Node* obj) override {
         clicks.push_back(name);
@@ -81,6 +82,7 @@ protected:
 private:
     void Record(const char* what) { Calls().push_back(GetUIName() + ":" + what); }
     void OnPing(const KeyValueUpdate*) { ++pings; }
+    void OnLifePing(const KeyValueUpdate*) { ++lifePings; }
 
     UIType type_;
 };

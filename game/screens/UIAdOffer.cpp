@@ -1,0 +1,50 @@
+#include "game/screens/UIAdOffer.h"
+
+#include "engine/ui/Text.h"
+#include "game/screens/FormControls.h"
+
+namespace game {
+
+void UIAdOffer::OnInit() {
+    UIBase::OnInit();
+    CurUIType().UI_PositionType = UIPositionType::PopUp;
+    CurUIType().UI_ShowType = offer_.showType;
+    FormControls find(GetNode(), "form " + GetUIName());
+    Text_Content = find.Get<engine::ui::Text>("Text_Content");
+    Text_Tip = find.Get<engine::ui::Text>("Text_Tip");
+    if (engine::ui::Text* t = Text_Content.Get(); t && offer_.content) t->SetText(*offer_.content);
+    if (engine::ui::Text* t = Text_Tip.Get(); t && offer_.tip) t->SetText(*offer_.tip);
+}
+
+void UIAdOffer::Display() {
+    UIBase::Display();
+    Shown();
+    flow_.Load(Handler());
+}
+
+void UIAdOffer::Hiding() {
+    UIBase::Hiding();
+    Hidden();
+    if (offer_.repeats)
+        flow_.Forget();
+    else
+        flow_.Preload();
+}
+
+void UIAdOffer::OnBtnClick(const std::string& name, engine::Node*) {
+    if (name == offer_.button) WatchAdvert();
+}
+
+void UIAdOffer::WatchAdvert() { flow_.Watch(Handler()); }
+
+void UIAdOffer::AdReward(const KeyValueUpdate* kv) {
+    std::optional<int> answer = flow_.Answer(kv);
+    if (!answer) return;
+    if (*answer == 1) Watched();
+    if (offer_.repeats)
+        flow_.Load(Handler());  // at once, so the player can go on watching
+    else
+        CloseUIForm();
+}
+
+}  // namespace game
