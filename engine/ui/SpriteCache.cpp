@@ -84,7 +84,9 @@ void SpriteCache::ReadIndex() {
         entries_.clear();
     };
     std::ifstream in(file_, std::ios::binary);
-    // The index is small; reading a generous head of the file at once keeps this to one read.
+    // The index is small (some 50 bytes a sprite): reading a generous head of the file at once
+    // keeps this to one read. An index beyond it (tens of thousands of sprites) reads as cut
+    // short, and the sprites are painted.
     std::string head(static_cast<size_t>(std::min<uintmax_t>(fileSize, 1u << 20)), '\0');
     if (!in.read(head.data(), static_cast<std::streamsize>(head.size()))) return ignore("cannot be read");
     if (head.size() < sizeof kMagic || std::memcmp(head.data(), kMagic, sizeof kMagic) != 0)
