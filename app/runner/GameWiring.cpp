@@ -62,7 +62,6 @@
 #include "game/av/AvEffectComponents.h"
 #include "game/av/CAudioMgr.h"
 #include "game/battle/BattleRosterLink.h"
-#include "game/battle/BattleUi.h"
 #include "game/battle/CameraMgr.h"
 #include "game/battle/FieldCameraGestures.h"
 #include "game/battle/FightState.h"
@@ -72,7 +71,6 @@
 #include "game/tables/Constants.h"
 #include "game/ui/RegisterUIFramework.h"
 #include "game/ui/UIAutomation.h"
-#include "game/ui/UIHudBar.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMaskPanel.h"
 #include <glm/vec3.hpp>
@@ -244,21 +242,6 @@ void WireGame(GameHost& host) {
     };
     s.showForm = [](const std::string& name) {
         if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowUI(name);
-    };
-    game::BattleUi& battleUi = game::BattleUi::Instance();
-    battleUi.createHudBar = []() -> game::UIHudBar* {
-        game::UIManager* ui = game::UIManager::Instance();
-        engine::Node* bar = ui ? ui->ShowHudBar() : nullptr;
-        return bar ? bar->GetComponent<game::UIHudBar>() : nullptr;
-    };
-    battleUi.floatText = [](const std::string& text, const glm::vec3& world, int type) {
-        if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowHudFloatText(text, world, type);
-    };
-    battleUi.playSound = [](int id) {
-        if (game::CAudioMgr* audio = game::CAudioMgr::Instance()) audio->PlaySoundById(id);
-    };
-    battleUi.playAttackSound = [] {
-        if (game::CAudioMgr* audio = game::CAudioMgr::Instance()) audio->PlaySoundAttack();
     };
     // A save that had to be recovered, or a store that cannot be read, is the player's business:
     // tell them once the field is up.

@@ -21,4 +21,6 @@ Component* ComponentRegistry::Create(const std::string& type, Node& node) {
 
 bool ComponentRegistry::Has(const std::string& type) { return Factories().count(type) != 0; }
 
+void ComponentRegistry::Clear() { Factories().clear(); }
+
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
     // Adds a component of the named type to the node; null when the type is unknown.
     static Component* Create(const std::string& type, Node& node);
     static bool Has(const std::string& type);
+    // Forgets every type, so that a test starts knowing only what it registers itself.
+    static void Clear();
 };
 
 }  // namespace engine

@@ -11,8 +11,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
+#include "game/av/CAudioMgr.h"
 #include "game/battle/AIState.h"
-#include "game/battle/BattleUi.h"
 #include "game/battle/EnemyAIState.h"
 #include "game/battle/PartnerAIState.h"
 #include "game/core/CHelperRes.h"
@@ -23,11 +23,12 @@
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
 #include "game/ui/UIHudBar.h"
+#include "game/ui/UIHudFloatText.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
 namespace {
-constexpr int kSoundDeath = 2205;
 
 // The attack mantissa as the damage text shows it: up to 7 significant digits, no trailing zeros.
 std::string AttackText(float atk) {
@@ -124,7 +125,9 @@ void Charactor::InitState() {
 
 void Charactor::InitHudBar(int scaleType) {
     if (m_GroupType != EM_GroupType::Hero && m_GroupType != EM_GroupType::Enemy) return;
-    UIHudBar* bar = BattleUi::Instance().CreateHudBar();
+    UIManager* ui = UIManager::Instance();
+    engine::Node* node = ui ? ui->ShowHudBar() : nullptr;
+    UIHudBar* bar = node ? node->GetComponent<UIHudBar>() : nullptr;
     if (!bar) return;
     bar->Init(m_GroupType == EM_GroupType::Hero ? 0 : 1, GetNode(), scaleType);
     // Inactive rather than see-through: the bar's own frame update shows it again whenever its
@@ -184,8 +187,8 @@ void Charactor::ReceicedAndStart() {
 
 void Charactor::TakeDamage(float atk, int atkLevel) {
     if (fCurHp <= 0.0f || bTornDown) return;
-    const BattleUi& ui = BattleUi::Instance();
-    ui.PlayAttackSound();
+    CAudioMgr* audio = CAudioMgr::Instance();
+    if (audio) audio->PlaySoundAttack();
     if (engine::Node* hit = CHelper::FindTheChildNode(GetNode(), "Hit")) {
         if (engine::Node* effect = CHelper::CreatePrefabByPath(Constants::Effect_Hit_Common, hit))
             effect->SetLocalPosition(glm::vec3(0.0f));
@@ -197,11 +200,14 @@ void Charactor::TakeDamage(float atk, int atkLevel) {
         bar->SetSliderValue(static_cast<float>(static_cast<int>(fCurHp)), static_cast<float>(static_cast<int>(fHp)));
     }
     const std::string text = "-" + AttackText(atk) + CTBLInfo::Instance().GetLevelValueUnit(atkLevel);
-    ui.FloatText(text, GetNode()->Position() + glm::vec3(0.0f, 2.0f, 0.0f), m_GroupType == EM_GroupType::Enemy ? 5 : 6);
+    if (UIManager* ui = UIManager::Instance())
+        ui->ShowHudFloatText(
+            text, GetNode()->Position() + glm::vec3(0.0f, 2.0f, 0.0f),
+            m_GroupType == EM_GroupType::Enemy ? UIHudFloatText::kRedBlood : UIHudFloatText::kWhiteBlood);
     if (fCurHp > 0.0f) return;
     bIsUpdate = false;
     if (_AIState) _AIState->DeadState();
-    ui.PlaySound(kSoundDeath);
+    if (audio) audio->PlaySoundById(AudioId::Death);
     DestroyBar();
     if (engine::NavMeshAgent* agent = _agent.Get()) agent->SetEnabled(false);
     bKilled = true;

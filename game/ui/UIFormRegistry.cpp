@@ -20,4 +20,6 @@ bool UIFormRegistry::Has(const std::string& componentName) {
     return std::find(List().begin(), List().end(), componentName) != List().end();
 }
 
+void UIFormRegistry::Clear() { List().clear(); }
+
 }  // namespace game

@@ -21,6 +21,8 @@ public:
     // Every registered form component name, in registration order.
     static const std::vector<std::string>& Names();
     static bool Has(const std::string& componentName);
+    // Forgets the list (the component types stay with ComponentRegistry); for tests.
+    static void Clear();
 
 private:
     static void Add(const std::string& componentName);

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "app/shell/Shell.h"
 #include "engine/core/Time.h"
@@ -322,7 +324,9 @@ TEST_F(GLRendererTest, ResizeChangesTheReadBackAndTheScreen) {
     const Image img = Draw();
     EXPECT_EQ(img.width, 120);
     EXPECT_EQ(img.height, 80);
-    const std::string file = (std::filesystem::temp_directory_path() / "hc-resize.png").string();
+    // The whole binary may run beside this test's own ctest entry: one file each.
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("hc-resize-" + std::to_string(::getpid()) + ".png")).string();
     std::string error;
     EXPECT_TRUE(renderer_->SavePng(file, &error)) << error;
     Image back;

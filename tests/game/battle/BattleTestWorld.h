@@ -1,8 +1,9 @@
 #pragma once
 // A fresh battle for one test: the world of TestWorld, a number unit table, a weapon table, enemy
 // type factors (type 2: attributes x1.5, size x2), a new player, the scene manager's roots, a
-// straight road of three segments as the navigation world, and the combatants' texts and sounds
-// recorded instead of shown. Combatants wear the shipped role model, with its animator and events.
+// straight road of three segments as the navigation world, the real UI manager (recorded forms)
+// whose floating texts the test reads off its HUD, and the real audio manager with the hit and
+// death sounds. Combatants wear the shipped role model, with its animator and events.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,8 +15,8 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/scene/Node.h"
+#include "game/av/CAudioMgr.h"
 #include "game/battle/BattleRandom.h"
-#include "game/battle/BattleUi.h"
 #include "game/battle/Charactor.h"
 #include "game/battle/SceneMgr.h"
 #include "game/core/KeyValueUpdate.h"
@@ -24,6 +25,10 @@
 #include "game/player/PlayerData.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
+#include "game/ui/UIHudBar.h"
+#include "tests/game/av/SoundsStarted.h"
+#include "tests/game/ui/FloatTextLog.h"
+#include "tests/game/ui/RecordedForms.h"
 #include "tests/support/TestWorld.h"
 
 namespace game::test {
@@ -54,14 +59,16 @@ protected:
             road.push_back({{{-7, 0, z - 50}, {7, 0, z - 50}, {7, 0, z + 50}, {-7, 0, z + 50}}, "road"});
         }
         ASSERT_TRUE(engine::NavWorld::Instance().Build(road));
-        BattleUi& ui = BattleUi::Instance();
-        ui.floatText = [this](const std::string& text, const glm::vec3&, int type) { texts.push_back({text, type}); };
-        ui.playSound = [this](int id) { sounds.push_back(id); };
-        ui.playAttackSound = [this] { sounds.push_back(0); };
+        std::string audio = "audio\ntypes\nId\tLoop\tVolume\tBlend\tMinRange\tMaxRange\tRes\n";
+        for (int id : {2201, 2202, 2203, 2204, 2205})  // the four hit sounds and the death sound
+            audio += std::to_string(id) + "\t0\t1\t0\t1\t500\tAudio/Sound_" + std::to_string(id) + "\n";
+        t.LoadTBLByContent(audio, [&t](CTBLLoader& l) { t.LoadAudioInfo(l); });
+        ui = UseRecordedForms(&forms);
         deaths = 0;
         MessageCenter::RegisterListener("Level_Enemy_Death", DelMessageDelivery(this, &BattleTest::OnDeath));
     }
     void TearDown() override {
+        UseShippedForms();
         world.reset();
         Constants::ResetSettings();
     }
@@ -91,6 +98,7 @@ protected:
         float t = 0.0f;
         while (t < seconds && !done()) {
             world->Frame(1.0f / 60.0f);
+            floatTexts.Note(ui);
             t += 1.0f / 60.0f;
         }
         return t;
@@ -99,13 +107,32 @@ protected:
         RunUntil([] { return false; }, seconds);
     }
 
-    struct Text {
-        std::string text;
-        int type;
-    };
+    // The damage texts shown so far (type 5 over an enemy, 6 over the squad); a test may clear them.
+    using Text = FloatTextLog::Entry;
+    std::vector<Text>& Texts() {
+        floatTexts.Note(ui);
+        return floatTexts.entries;
+    }
+    // The sounds played so far, 0 for an attack sound (one of the hit sounds, at random).
+    static std::vector<int> Sounds() {
+        std::vector<int> ids = SoundsStarted();
+        for (int& id : ids)
+            if (id >= AudioId::HitFirst && id <= AudioId::HitLast) id = 0;
+        return ids;
+    }
+    // The hit-point bars under the HUD, oldest first.
+    std::vector<UIHudBar*> Bars() const {
+        std::vector<UIHudBar*> bars;
+        engine::Node* hud = ui ? ui->TranSpecial() : nullptr;
+        for (size_t i = 0; hud && i < hud->ChildCount(); ++i)
+            if (auto* bar = hud->Child(i)->GetComponent<UIHudBar>()) bars.push_back(bar);
+        return bars;
+    }
+
     std::unique_ptr<testing_support::TestWorld> world;
-    std::vector<Text> texts;
-    std::vector<int> sounds;  // 0 for an attack sound
+    UIManager* ui = nullptr;
+    RecordedForm::Record forms;
+    FloatTextLog floatTexts;
     int deaths = 0;
     Charactor* lastRemoved = nullptr;
 };

@@ -5,8 +5,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/battle/AIState.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/battle/AnimationEvent.h"
 #include "game/ui/UIHudBar.h"
 #include "tests/game/battle/BattleTestWorld.h"
@@ -68,13 +66,13 @@ TEST_F(BattleTest, DamageIsCountedInTheDefendersUnit) {
         {2, 3, 1, 2, 2, "-1万"},                                         // 0.0001 at unit 3 rounds away
     };
     for (const Case& c : cases) {
-        texts.clear();
+        Texts().clear();
         Charactor* enemy = Roster().CreateEnemy(Role(c.hp, c.hpLevel, 1, 1), 1, {0, 0, 20});
         enemy->TakeDamage(c.atk, c.atkLevel);
         EXPECT_NEAR(enemy->fCurHp, c.wantHp, 1e-3f) << c.text;
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(texts[0].text, c.text);
-        EXPECT_EQ(texts[0].type, 5);  // over an enemy
+        ASSERT_EQ(Texts().size(), 1u);
+        EXPECT_EQ(Texts()[0].text, c.text);
+        EXPECT_EQ(Texts()[0].type, 5);  // over an enemy
     }
 }
 
@@ -82,19 +80,19 @@ TEST_F(BattleTest, AKillingBlowStopsTheCombatantAndASecondHitDoesNothing) {
     Charactor* partner = Roster().CreatePartner(Role(10, 1, 1, 1), 1, {0, 0, 0});
     partner->StartGame();
     partner->TakeDamage(4, 1);
-    EXPECT_EQ(texts.back().type, 6);  // over the squad
-    EXPECT_EQ(sounds, std::vector<int>{0});
+    EXPECT_EQ(Texts().back().type, 6);  // over the squad
+    EXPECT_EQ(Sounds(), std::vector<int>{0});
     partner->TakeDamage(6, 1);
     EXPECT_TRUE(partner->bIsDeath());
     EXPECT_FALSE(partner->bIsUpdate);
     EXPECT_FALSE(partner->Agent()->Enabled());
-    EXPECT_EQ(sounds, (std::vector<int>{0, 0, 2205}));
+    EXPECT_EQ(Sounds(), (std::vector<int>{0, 0, 2205}));
     ASSERT_TRUE(partner->Anim());
     EXPECT_TRUE(partner->Anim()->IsTriggerSet("die"));
-    const size_t textsBefore = texts.size();
+    const size_t textsBefore = Texts().size();
     partner->TakeDamage(6, 1);
-    EXPECT_EQ(texts.size(), textsBefore);
-    EXPECT_EQ(sounds.size(), 3u);
+    EXPECT_EQ(Texts().size(), textsBefore);
+    EXPECT_EQ(Sounds().size(), 3u);
     // It stays in the squad until its death animation ends, then it is removed.
     EXPECT_EQ(Roster().listPartner.size(), 1u);
     Run(1.2f);
@@ -104,28 +102,19 @@ TEST_F(BattleTest, AKillingBlowStopsTheCombatantAndASecondHitDoesNothing) {
 }
 
 TEST_F(BattleTest, HitPointBarsForTheHeroAndEnemiesOnly) {
-    int made = 0;
-    BattleUi::Instance().createHudBar = [&made]() -> UIHudBar* {
-        ++made;
-        return nullptr;
-    };
-    Roster().CreateHero(Role(10, 1, 1, 1), 1);
-    Roster().CreatePartner(Role(10, 1, 1, 1), 1, {2, 0, 0});
-    Roster().CreateEnemy(Role(10, 1, 1, 1), 1, {0, 0, 20});
-    EXPECT_EQ(made, 2);
+    Charactor* hero = Roster().CreateHero(Role(10, 1, 1, 1), 1);
+    Charactor* partner = Roster().CreatePartner(Role(10, 1, 1, 1), 1, {2, 0, 0});
+    Charactor* enemy = Roster().CreateEnemy(Role(10, 1, 1, 1), 1, {0, 0, 20});
+    EXPECT_EQ(Bars().size(), 2u);
+    EXPECT_EQ(Bars(), (std::vector<UIHudBar*>{hero->HpBar(), enemy->HpBar()}));
+    EXPECT_EQ(partner->HpBar(), nullptr);
 }
 
 TEST_F(BattleTest, ABarStaysHiddenUntilItsCombatantIsFirstHit) {
-    std::vector<engine::Node*> bars;
-    BattleUi::Instance().createHudBar = [this, &bars]() -> UIHudBar* {
-        engine::Node* bar = world->scene().CreateNode("Bar");
-        bar->AddChild("Img_Value")->AddComponent<engine::ui::Image>();
-        bar->AddChild("Text_Value")->AddComponent<engine::ui::Text>();
-        bars.push_back(bar);
-        return bar->AddComponent<UIHudBar>();
-    };
     Charactor* hero = Roster().CreateHero(Role(100, 1, 1, 1), 1);
     Charactor* enemy = Roster().CreateEnemy(Role(100, 1, 1, 1), 1, {0, 0, 20});
+    std::vector<engine::Node*> bars;
+    for (UIHudBar* bar : Bars()) bars.push_back(bar->GetNode());
     ASSERT_EQ(bars.size(), 2u);
     Run(0.5f);  // a bar's own frame update must not bring it back before the hit
     EXPECT_FALSE(bars[0]->ActiveSelf());

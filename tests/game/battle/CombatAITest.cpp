@@ -16,11 +16,11 @@ protected:
     // Runs `seconds` and records when a new damage text appeared.
     std::vector<float> BlowTimes(float seconds) {
         std::vector<float> at;
-        size_t seen = texts.size();
+        size_t seen = Texts().size();
         for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
             world->Frame(1.0f / 60.0f);
-            if (texts.size() > seen) at.push_back(t);
-            seen = texts.size();
+            if (Texts().size() > seen) at.push_back(t);
+            seen = Texts().size();
         }
         return at;
     }
@@ -47,7 +47,7 @@ TEST_F(CombatAI, StrikeTiming) {
     for (const Case& c : cases) {
         Roster().ClearAllCharactor();
         Run(1.1f);
-        texts.clear();
+        Texts().clear();
         const bool squad = c.attacker != EM_GroupType::Enemy;
         // The defender is too tough to die and never fights back.
         // A partner made at z 15 stands at z 0 (the squad is made 15 behind).
@@ -99,14 +99,14 @@ TEST_F(CombatAI, BackoffWalksToTheStartAndStrikesNoMore) {
     Charactor* enemy = Roster().CreateEnemy(Role(1e6f, 1, 5, 1), 1, {0, 0, 2.5f});
     Roster().StartLevelGame();
     Run(1.5f);
-    ASSERT_FALSE(texts.empty());
+    ASSERT_FALSE(Texts().empty());
     Roster().StartForwardOrBackoff(false);
     EXPECT_EQ(partner->em_NPCState, EM_NPCState::Backoff);
     EXPECT_NE(enemy->em_NPCState, EM_NPCState::Backoff) << "commands are for the squad only";
     Run(0.7f);  // a swing already under way may still land
-    texts.clear();
+    Texts().clear();
     Run(8.0f);
-    for (const Text& t : texts) EXPECT_EQ(t.type, 6) << "after backoff only the enemy strikes";
+    for (const Text& t : Texts()) EXPECT_EQ(t.type, 6) << "after backoff only the enemy strikes";
     EXPECT_NEAR(Z(partner), -20.0f, 4.0f) << "at the start, or held by the enemy that hunts it";
     // Forward again: it fights on.
     Roster().StartForwardOrBackoff(true);

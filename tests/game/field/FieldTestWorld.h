@@ -15,14 +15,13 @@
 #include "engine/core/Time.h"
 #include "game/core/CTimeAlarmMgr.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Text.h"
 #include "game/battle/SceneMgr.h"
 #include "game/core/FSMState.h"
 #include "game/field/MainState.h"
 #include "game/player/PlayerData.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
-#include "game/ui/UIHudFloatText.h"
+#include "tests/game/ui/FloatTextLog.h"
 #include "tests/game/ui/RecordedForms.h"
 #include "tests/support/TestWorld.h"
 
@@ -106,37 +105,22 @@ protected:
     // Floating texts shown so far: merge gold (type 1), or earnings and anything else (0).
     int FloatTexts(int type) {
         NoteFloatTexts();
-        return floatTexts[type == 1 ? 1 : 0];
+        return static_cast<int>(
+            std::count_if(floatTexts.entries.begin(), floatTexts.entries.end(),
+                          [type](const FloatTextLog::Entry& e) { return (e.type == 1) == (type == 1); }));
     }
-    const std::string& LastFloatText() {
+    std::string LastFloatText() {
         NoteFloatTexts();
-        return lastText;
+        return floatTexts.entries.empty() ? std::string() : floatTexts.entries.back().text;
     }
-    // Counts the texts under the HUD layer not seen before; they stay there until their animation ends.
-    void NoteFloatTexts() {
-        std::erase_if(seenTexts, [](const engine::Weak<UIHudFloatText>& t) { return !t; });
-        engine::Node* hud = ui ? ui->TranSpecial() : nullptr;
-        if (!hud) return;
-        for (size_t i = 0; i < hud->ChildCount(); ++i) {
-            auto* text = hud->Child(i)->GetComponent<UIHudFloatText>();
-            if (!text || std::any_of(seenTexts.begin(), seenTexts.end(), [&](auto& t) { return t.Get() == text; }))
-                continue;
-            seenTexts.emplace_back(text);
-            ++floatTexts[text->Type() == 1 ? 1 : 0];
-            if (text->mText) lastText = text->mText->text;
-        }
-    }
+    void NoteFloatTexts() { floatTexts.Note(ui); }
 
     std::unique_ptr<testing_support::TestWorld> world;
     std::unique_ptr<FSMSystem> fsm;
     MainState* main = nullptr;
     UIManager* ui = nullptr;
     RecordedForm::Record forms;
-
-private:
-    std::vector<engine::Weak<UIHudFloatText>> seenTexts;
-    int floatTexts[2] = {0, 0};
-    std::string lastText;
+    FloatTextLog floatTexts;
 };
 
 }  // namespace game::test

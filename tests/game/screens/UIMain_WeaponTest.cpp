@@ -87,8 +87,9 @@ TEST_F(UIMain_WeaponTest, SelectingMovesTheFrameAndRebuildsTheWeaponInTheHand) {
     Data().nWeapon = 2;
     UIMain_Weapon* screen = Open();
     ASSERT_NE(screen, nullptr);
-    engine::Node* before = screen->HeldWeapon();
-    ASSERT_NE(before, nullptr);
+    // Held by handle: the old model is destroyed at once, and a new one may take its address.
+    engine::Weak<engine::Node> before = screen->HeldWeapon();
+    ASSERT_NE(before.Get(), nullptr);
     screen->Items()[3]->OnClickSelectWeapon();
     EXPECT_EQ(Data().nWeapon, 4);
     EXPECT_EQ(screen->SelectedWeapon(), 4);
@@ -96,7 +97,7 @@ TEST_F(UIMain_WeaponTest, SelectingMovesTheFrameAndRebuildsTheWeaponInTheHand) {
     EXPECT_TRUE(ActiveAt("Main_Weapon/Content/4/Img_Select"));
     engine::Node* after = screen->HeldWeapon();
     ASSERT_NE(after, nullptr);
-    EXPECT_NE(after, before);
+    EXPECT_TRUE(before.IsNullOrPending()) << "the weapon held before is gone";
     EXPECT_NE(after->Name().find("Weapon_4"), std::string::npos) << after->Name();
     // Not owned: nothing happens.
     screen->Items()[4]->OnClickSelectWeapon();
