@@ -69,11 +69,12 @@ int RunContentCheckMode(const RunnerOptions& options) {
     return tableProblems == 0 && templates.empty() && routes.empty() ? 0 : 1;
 }
 
-std::vector<std::string> CollectContentProblems() {
+std::vector<std::string> CollectContentProblems(bool tablesOnly) {
     std::vector<std::string> lines;
     std::vector<game::TableProblem> tables = game::ContentCheck::CheckTables();
-    std::vector<game::TableProblem> assets = game::ContentCheck::CheckAssets();
     for (const auto& p : tables) lines.push_back(p.ToString());
+    if (tablesOnly) return lines;
+    std::vector<game::TableProblem> assets = game::ContentCheck::CheckAssets();
     for (const auto& p : assets) lines.push_back(p.ToString());
     CheckTemplates(lines);
     return lines;

@@ -48,6 +48,7 @@ int RunDesktopGame(const RunnerOptions& options) {
         return 1;
     }
     UseRendererTextMetrics();
+    UseSpriteCache();
 
     ShellOptions shell;
     if (options.width > 0) shell.width = options.width;

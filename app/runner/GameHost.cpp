@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/runner/ContentCheckMode.h"
+#include "app/runner/ContentStamp.h"
 #include "app/runner/FreshStore.h"
 #include "app/runner/GameWiring.h"
 #include "app/runner/RenderSetup.h"
@@ -72,8 +73,12 @@ bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
     if (!lock_.Acquire(dataDir, error)) return false;
     // Half-loaded content would play on with holes in it: every table and template is checked
     // before anything else happens, and any problem stops the start (the save is not touched).
+    // Content that passed in this data folder before, unchanged, needs only its tables read.
     RegisterAllComponents();
-    contentProblems_ = CollectContentProblems();
+    const std::string fingerprint = o.tablesFrom.empty() ? ContentFingerprint() : "";
+    const bool passedBefore = ContentPassedBefore(dataDir, fingerprint);
+    contentProblems_ = CollectContentProblems(passedBefore);
+    if (contentProblems_.empty() && !passedBefore) RememberContentPassed(dataDir, fingerprint);
     if (!contentProblems_.empty()) {
         const std::string list = dataDir + "/content-problems.txt";
         std::ofstream out(list, std::ios::trunc);

@@ -13,6 +13,7 @@
 #include "app/runner/GuideWiring.h"
 #include "app/runner/WorldScriptCommands.h"
 #include "app/runner/MapReports.h"
+#include "app/runner/RenderSetup.h"
 #include "app/runner/Screenshots.h"
 #include "app/runner/SettingsWiring.h"
 #include "app/runner/WindowScriptCommands.h"
@@ -263,6 +264,7 @@ void WireGame(GameHost& host) {
     StateReport::AddProvider(ReportScreens);
     StateReport::AddProvider(ReportWorld);
     StateReport::AddProvider(ReportScreenSize);
+    StateReport::AddProvider(ReportSprites);
     WireSettings(host);
     AddAdStateProvider();
     AddSessionStateProvider();

@@ -1,10 +1,15 @@
 #include "app/runner/RenderSetup.h"
 
+#include <memory>
 #include <set>
 #include <string>
 
+#include "app/SpritePainterKey.h"
+
+#include "engine/core/Paths.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/SpriteCache.h"
 #include "engine/ui/SpriteIds.h"
 #include "engine/ui/SpriteSource.h"
 #include "engine/ui/TextMetrics.h"
@@ -13,6 +18,25 @@
 #include "game/core/DiagnosticsConfig.h"
 
 namespace app {
+namespace {
+std::unique_ptr<engine::ui::SpriteCache>& Cache() {
+    static std::unique_ptr<engine::ui::SpriteCache> cache;
+    return cache;
+}
+}  // namespace
+
+void UseSpriteCache() {
+    auto& cache = Cache();
+    const std::string file = engine::Paths::DataDir() + "/sprites.cache";
+    if (cache && cache->File() == file) return;
+    cache = std::make_unique<engine::ui::SpriteCache>(file, kSpritePainterKey);
+    engine::ui::SpriteSource::SetStore(cache.get());
+}
+
+void ReportSprites(nlohmann::ordered_json& state) {
+    state["sprites"] = {{"painted", engine::ui::SpriteSource::PaintedCount()},
+                        {"cached", engine::ui::SpriteSource::StoredCount()}};
+}
 
 bool PublishSprites() {
     // Only what the UI drew without a picture: SpriteSource paints it now, the first time.
@@ -26,8 +50,13 @@ bool PublishSprites() {
             engine::SpriteLibrary::Register(name, image->width, image->height, image->rgba.data(), image->border);
         engine::ui::SpriteIds::Set(name, id);
         published.insert(name);
+        // The renderer's page holds them now; a second copy would only take memory.
+        engine::ui::SpriteSource::Release(name);
         any = true;
     }
+    // Written as soon as something new was painted (the first runs only), so the next start has it
+    // even if this run does not end cleanly.
+    if (Cache() && Cache()->Dirty()) Cache()->Save();
     return any;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // What the game needs from the renderer beyond drawing, set up once wherever pictures are made
 // (the desktop window, the runner's screenshots): the UI's generated sprites handed over, the UI's
-// text sizes measured with the real font.
+// text sizes measured with the real font, and the sprite cache.
+#include <nlohmann/json.hpp>
+
 namespace engine {
 class Scene;
 class UIDrawList;
@@ -9,6 +11,11 @@ class UIDrawList;
 
 namespace app {
 
+// Sprites painted in code come from, and go to, "sprites.cache" in the data folder (SpriteCache),
+// keyed by the painters' sources: each is painted once, not on every start.
+void UseSpriteCache();
+// The state's "sprites": {"painted": sprites painted by this run, "cached": read from the cache}.
+void ReportSprites(nlohmann::ordered_json& state);
 // Hands the sprites the UI asked for without an id (painting them first) to the renderer's
 // sprite library and tells the UI their ids; true when there were any.
 bool PublishSprites();

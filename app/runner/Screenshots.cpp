@@ -40,6 +40,7 @@ bool TakeScreenshot(GameHost& host, const std::string& file, int width, int heig
             return false;
         }
         UseRendererTextMetrics();
+        UseSpriteCache();
     }
     renderer->Resize(width, height);
     engine::UIDrawList list;

@@ -14,6 +14,7 @@ namespace {
 struct AudioState {
     std::unique_ptr<AudioBackend> backend;
     bool silent = true;
+    bool wanted = false;  // Init asked for the device: it opens when the first sound plays
     float music = 1.0f, effects = 1.0f;
     bool paused = false;
     std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips;
@@ -35,13 +36,10 @@ void AudioSystem::Init(bool silent) {
     if (s.backend) s.backend->StopAll();
     s.backend.reset();
     s.paused = false;
-    if (!silent) {
-        std::string error;
-        s.backend = MixerAudioBackend::Open(&error);
-        if (!s.backend) Log::Info("audio: " + error + "; playing silently");
-    }
-    s.silent = !s.backend;
-    if (!s.backend) s.backend = std::make_unique<SilentAudioBackend>();
+    s.silent = true;
+    // The device opens with the first sound, not here: the first frame does not wait for it, and
+    // closing it (which waits for the device to drain) costs nothing in a run that played nothing.
+    s.wanted = !silent;
 }
 
 void AudioSystem::Shutdown() {
@@ -50,16 +48,29 @@ void AudioSystem::Shutdown() {
     s.clips.clear();
     s.backend.reset();
     s.silent = true;
+    s.wanted = false;
     s.paused = false;
 }
 
 AudioBackend& AudioSystem::Backend() {
     AudioState& s = S();
+    if (s.backend) return *s.backend;
+    if (s.wanted) {
+        s.wanted = false;
+        std::string error;
+        s.backend = MixerAudioBackend::Open(&error);
+        if (!s.backend) Log::Info("audio: " + error + "; playing silently");
+    }
+    s.silent = !s.backend;
     if (!s.backend) s.backend = std::make_unique<SilentAudioBackend>();
+    if (s.paused) s.backend->SetPaused(true);
     return *s.backend;
 }
 
-bool AudioSystem::IsSilent() { return S().silent; }
+bool AudioSystem::IsSilent() {
+    Backend();
+    return S().silent;
+}
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
     AudioState& s = S();
@@ -98,7 +109,7 @@ float AudioSystem::EffectsVolume() { return S().effects; }
 void AudioSystem::SetPaused(bool paused) {
     AudioState& s = S();
     s.paused = paused;
-    Backend().SetPaused(paused);
+    if (s.backend) s.backend->SetPaused(paused);
 }
 
 }  // namespace engine

@@ -12,12 +12,14 @@ class AudioClip;
 
 class AudioSystem {
 public:
-    // Opens the audio device, or stays silent when asked or when none opens (logged).
+    // Asks for the audio device (opened when the first sound plays), or stays silent when asked
+    // or when none opens (logged then).
     static void Init(bool silent);
     // Stops every sound, forgets the cached clips and closes the device.
     static void Shutdown();
+    // The backend; opens the device Init asked for on the first call.
     static AudioBackend& Backend();
-    static bool IsSilent();
+    static bool IsSilent();  // opens the device too, to answer
 
     // "Audio/Sound_1001" -> assets/Audio/Sound_1001.wav or .ogg, loaded once; null when missing
     // or unreadable (logged once with the file, and remembered).

@@ -13,6 +13,11 @@ namespace {
 constexpr int kMusicChannel = 0;
 constexpr int kFirstChannels = 24;
 constexpr int kMaxChannels = 96;
+// The game's sounds are all made at 22050 Hz: mixing at their own rate keeps each decoded clip at
+// half the size a 44100 Hz device would need, and loses nothing. 512 frames a buffer keep the
+// delay (and the wait to drain it on closing) at about 23 ms.
+constexpr int kDeviceRate = 22050;
+constexpr int kDeviceFrames = 512;
 
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
@@ -22,7 +27,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string* error) {
         if (error) *error = std::string("no audio: ") + SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(kDeviceRate, MIX_DEFAULT_FORMAT, 2, kDeviceFrames) != 0) {
         if (error) *error = std::string("no audio device: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

@@ -182,23 +182,28 @@ bool GLUIDrawer::Init(const std::string& preamble, std::string* error) {
 void GLUIDrawer::UploadLayer(size_t layer, int rowBegin, int rowEnd) {
     const UIPageLayer& l = geometry_.Layers()[layer];
     const int size = GlyphAtlas::kPageSize;
-    if (l.kind == UIPageLayer::Kind::Glyphs) {
-        // Coverage c becomes premultiplied white (c, c, c, c).
-        const GlyphPage& page = glyphs_.Page(l.page);
-        const size_t begin = static_cast<size_t>(rowBegin) * size, end = static_cast<size_t>(rowEnd) * size;
-        scratch_.resize((end - begin) * 4);
-        for (size_t i = begin; i < end; ++i) {
-            const uint8_t c = page.pixels[i];
-            uint8_t* p = &scratch_[(i - begin) * 4];
-            p[0] = p[1] = p[2] = p[3] = c;
+    // In bands, so the premultiplied copy stays small whatever the page holds.
+    constexpr int kBandRows = 64;
+    for (int band = rowBegin; band < rowEnd; band += kBandRows) {
+        const int bandEnd = std::min(rowEnd, band + kBandRows);
+        if (l.kind == UIPageLayer::Kind::Glyphs) {
+            // Coverage c becomes premultiplied white (c, c, c, c).
+            const GlyphPage& page = glyphs_.Page(l.page);
+            const size_t begin = static_cast<size_t>(band) * size, end = static_cast<size_t>(bandEnd) * size;
+            scratch_.resize((end - begin) * 4);
+            for (size_t i = begin; i < end; ++i) {
+                const uint8_t c = page.pixels[i];
+                uint8_t* p = &scratch_[(i - begin) * 4];
+                p[0] = p[1] = p[2] = p[3] = c;
+            }
+        } else {
+            const SpritePage& page = SpriteLibrary::Page(l.page);
+            Premultiply(page.rgba, static_cast<size_t>(band) * size * 4, static_cast<size_t>(bandEnd) * size * 4,
+                        scratch_);
         }
-    } else {
-        const SpritePage& page = SpriteLibrary::Page(l.page);
-        Premultiply(page.rgba, static_cast<size_t>(rowBegin) * size * 4, static_cast<size_t>(rowEnd) * size * 4,
-                    scratch_);
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, band, static_cast<GLint>(layer), size, bandEnd - band, 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, scratch_.data());
     }
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, rowBegin, static_cast<GLint>(layer), size, rowEnd - rowBegin, 1, GL_RGBA,
-                    GL_UNSIGNED_BYTE, scratch_.data());
 }
 
 void GLUIDrawer::SyncPages() {
@@ -206,8 +211,9 @@ void GLUIDrawer::SyncPages() {
     glActiveTexture(GL_TEXTURE0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (!pages_ || capacity_ < layers.size()) {
-        // Room for a few more pages than needed; growing copies every page up again.
-        capacity_ = layers.size() + 4;
+        // Exactly the layers in use: each is 4 MiB in the driver's memory, and a new page is rare
+        // enough that copying every page up again when one comes costs less than spare layers.
+        capacity_ = layers.size();
         if (!pages_) glGenTextures(1, &pages_);
         glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
         glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, GlyphAtlas::kPageSize, GlyphAtlas::kPageSize,
@@ -226,7 +232,9 @@ void GLUIDrawer::SyncPages() {
         } else {
             const SpritePage& page = SpriteLibrary::Page(layers[i].page);
             if (uploadedVersion_[i] != page.version) {
-                UploadLayer(i, 0, page.height);
+                // Only the rows the new sprites landed on; a fresh layer takes the whole page.
+                const auto [begin, end] = page.RowsChangedSince(uploadedVersion_[i]);
+                if (end > begin) UploadLayer(i, begin, end);
                 uploadedVersion_[i] = page.version;
             }
         }

@@ -39,7 +39,7 @@ size_t AddPage(Library& lib, int width, int height, bool shared = true) {
     SpritePage page;
     page.width = width;
     page.height = height;
-    page.rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    // Rows are added as sprites reach them (Blit).
     page.version = 1;
     lib.pages.push_back(std::move(page));
     lib.packers.emplace_back(width, height);
@@ -64,6 +64,9 @@ size_t Place(Library& lib, int w, int h, int& x, int& y) {
 
 // Copies the pixels with their edges repeated into the padding.
 void Blit(SpritePage& page, int bx, int by, int w, int h, const uint8_t* rgba) {
+    const size_t rowsNeeded = static_cast<size_t>(by + h + 2 * kPadding);
+    const size_t rowBytes = static_cast<size_t>(page.width) * 4;
+    if (page.rgba.size() < rowsNeeded * rowBytes) page.rgba.resize(rowsNeeded * rowBytes, 0);
     for (int y = -kPadding; y < h + kPadding; ++y) {
         const int sy = std::clamp(y, 0, h - 1);
         for (int x = -kPadding; x < w + kPadding; ++x) {
@@ -78,9 +81,22 @@ void Blit(SpritePage& page, int bx, int by, int w, int h, const uint8_t* rgba) {
         }
     }
     ++page.version;
+    page.changes.emplace_back(by, by + h + 2 * kPadding);
 }
 
 }  // namespace
+
+std::pair<int, int> SpritePage::RowsChangedSince(uint32_t since) const {
+    if (since == 0 || since > version) return {0, StoredRows()};
+    int begin = height, end = 0;
+    for (size_t v = since; v < version; ++v) {
+        // changes[v - 1] made version v + 1.
+        if (v - 1 >= changes.size()) return {0, StoredRows()};
+        begin = std::min(begin, changes[v - 1].first);
+        end = std::max(end, changes[v - 1].second);
+    }
+    return begin < end ? std::pair<int, int>{begin, end} : std::pair<int, int>{0, 0};
+}
 
 SpriteId SpriteLibrary::Register(const std::string& name, int width, int height, const uint8_t* rgba, float border) {
     if (width <= 0 || height <= 0 || !rgba) {

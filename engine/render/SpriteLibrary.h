@@ -6,6 +6,7 @@
 // first look-up. Works headless: the pages simply stay in memory.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/UIDrawList.h"
@@ -24,8 +25,17 @@ struct Sprite {
 
 struct SpritePage {
     int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // rows top first
-    uint32_t version = 0;       // changes whenever pixels are added
+    // Rows top first, from the top down to the lowest sprite so far: sprites are packed from the
+    // top, and the empty rows below them are neither stored nor uploaded.
+    std::vector<uint8_t> rgba;
+    uint32_t version = 0;  // changes whenever pixels are added; 1 is the empty page
+    // The rows [first, second) each change touched: changes[v - 2] made version v.
+    std::vector<std::pair<int, int>> changes;
+
+    // The rows that differ from the page as it stood at version `since` (0: never seen, so every
+    // stored row); an empty band when none do.
+    std::pair<int, int> RowsChangedSince(uint32_t since) const;
+    int StoredRows() const { return width > 0 ? static_cast<int>(rgba.size() / (static_cast<size_t>(width) * 4)) : 0; }
 };
 
 class SpriteLibrary {

@@ -33,8 +33,7 @@ UIQuadCmd Image::MakeQuad(const DrawContext& ctx) const {
     q.type = type;
     q.border = border;
     if (q.border < 0.0f) {
-        const SpriteImage* img = sprite.empty() ? nullptr : SpriteSource::Find(sprite);
-        q.border = img ? img->border : 0.0f;
+        q.border = sprite.empty() ? 0.0f : SpriteSource::Border(sprite);
     }
     q.fillMethod = fillMethod;
     q.fillAmount = fillAmount;

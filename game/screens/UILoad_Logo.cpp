@@ -1,6 +1,7 @@
 #include "game/screens/UILoad_Logo.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
@@ -23,11 +24,22 @@ void UILoad_Logo::Display() {
         group->alpha = 0.0f;
         engine::ui::tweens::DOFade(group, 1.0f, kFadeSeconds);
     }
+    // The form's opaque backdrop hides the whole field.
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        camera->SetEnabled(false);
+        sleepingCamera = camera;
+    }
     StartRoutine(DelayClose(kStartSeconds));
+}
+
+void UILoad_Logo::WakeFieldCamera() {
+    if (engine::Camera* camera = sleepingCamera.Get()) camera->SetEnabled(true);
+    sleepingCamera = nullptr;
 }
 
 engine::Routine UILoad_Logo::DelayClose(float sec) {
     co_await engine::WaitSeconds{sec};
+    WakeFieldCamera();
     MessageCenter::SendMessage(MessageType::Game_Start);
     CloseUIForm();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The game's own UI pictures, drawn in code the first time each is shown (SpriteSource painters):
+// The game's own UI pictures, drawn in code the first time each is shown (SpriteSource painters)
+// and kept in the data folder's sprite cache, so each is painted once (SpriteCache):
 //   "UI/Atlas/Other/..."      Gold, Stone, Role, Video, Speed, Lock, Star, Close, Pause, Airship,
 //                             HpBarHero, HpBarEnemy, HpBarBg, img_guide_tip_1, img_guide_tip_3
 //   "UI/Atlas/QualityBox/1..6" quality frames, grey to red

@@ -17,6 +17,7 @@
 #include "engine/render/MeshPart.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/StaticRender.h"
 #include "engine/scene/Scene.h"
 
@@ -357,6 +358,43 @@ TEST_F(GLRendererTest, AFullScreenOfUIIsAHandfulOfDraws) {
     }
     Draw();
     EXPECT_LE(renderer_->LastFrameStats().uiDrawCalls, 2);
+}
+
+// Sprites that arrive after the first frame (a screen opened later) are uploaded by the rows they
+// landed on: each must appear whole, the earlier ones untouched.
+TEST_F(GLRendererTest, SpritesAddedBetweenFramesAppearWhole) {
+    auto solid = [](uint8_t r, uint8_t g, uint8_t b, int w, int h) {
+        std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        for (size_t i = 0; i < px.size(); i += 4) {
+            px[i] = r;
+            px[i + 1] = g;
+            px[i + 2] = b;
+            px[i + 3] = 255;
+        }
+        return px;
+    };
+    ui.canvasSize = {kW, kH};
+    auto quad = [this](SpriteId sprite, float x, float y, float w, float h) {
+        UIQuadCmd q;
+        q.rect = {x, y, w, h};
+        q.sprite = sprite;
+        ui.AddQuad(q);
+    };
+    const auto red = solid(255, 0, 0, 30, 30);
+    const SpriteId a = SpriteLibrary::Register("test/rows-red", 30, 30, red.data());
+    quad(a, 10, 10, 40, 40);
+    EXPECT_GT(At(Draw(), 30, 30).r, 0.9f);
+
+    // A tall sprite crosses many rows of the page, and a small one lands somewhere else again.
+    const auto blue = solid(0, 0, 255, 60, 700), green = solid(0, 255, 0, 20, 20);
+    const SpriteId b = SpriteLibrary::Register("test/rows-blue", 60, 700, blue.data());
+    const SpriteId c = SpriteLibrary::Register("test/rows-green", 20, 20, green.data());
+    quad(b, 60, 10, 60, 280);
+    quad(c, 140, 10, 40, 40);
+    const Image img = Draw();
+    EXPECT_GT(At(img, 30, 30).r, 0.9f) << "the first sprite is untouched";
+    for (int y : {15, 150, 285}) EXPECT_GT(At(img, 90, y).b, 0.9f) << "the tall sprite at y " << y;
+    EXPECT_GT(At(img, 160, 30).g, 0.9f);
 }
 
 TEST_F(GLRendererTest, ResizeChangesTheReadBackAndTheScreen) {

@@ -91,6 +91,33 @@ TEST_F(SpriteLibraryTest, BigSpritesGetAPageOfTheirOwn) {
               SpriteLibrary::Get(small)->page);
 }
 
+// The renderer uploads only the rows that new sprites landed on since the version it holds; a
+// band too small would leave a sprite half-drawn on the GPU.
+TEST_F(SpriteLibraryTest, ARendererLearnsWhichRowsChangedSinceItsVersion) {
+    const Image a = Solid(40, 30, 255, 0, 0), b = Solid(50, 200, 0, 255, 0);
+    const Sprite* first = SpriteLibrary::Get(SpriteLibrary::Register("a", a));
+    const SpritePage& page = SpriteLibrary::Page(static_cast<size_t>(first->page));
+    const uint32_t afterFirst = page.version;
+    EXPECT_EQ(page.RowsChangedSince(0), std::make_pair(0, page.StoredRows())) << "never seen: every stored row";
+    EXPECT_GE(page.StoredRows(), first->y + first->height);
+    EXPECT_LT(page.StoredRows(), page.height) << "rows below the lowest sprite are not stored";
+    EXPECT_EQ(page.RowsChangedSince(afterFirst), std::make_pair(0, 0)) << "up to date: nothing";
+    const auto firstRows = page.RowsChangedSince(1);
+    EXPECT_LE(firstRows.first, first->y);
+    EXPECT_GE(firstRows.second, first->y + first->height);
+
+    const Sprite* second = SpriteLibrary::Get(SpriteLibrary::Register("b", b));
+    ASSERT_EQ(second->page, first->page);
+    const auto secondRows = page.RowsChangedSince(afterFirst);
+    EXPECT_LE(secondRows.first, second->y);
+    EXPECT_GE(secondRows.second, second->y + second->height);
+    const auto both = page.RowsChangedSince(1);
+    EXPECT_LE(both.first, std::min(first->y, second->y));
+    EXPECT_GE(both.second, std::max(first->y + first->height, second->y + second->height));
+    EXPECT_EQ(page.RowsChangedSince(page.version + 5), std::make_pair(0, page.StoredRows()))
+        << "a version from elsewhere";
+}
+
 TEST_F(SpriteLibraryTest, AtlasesComeFromRegistrationOrFromTheirFolder) {
     const Image px = Solid(2, 2, 9, 9, 9);
     const SpriteId made = SpriteLibrary::RegisterInAtlas("UI/Atlas/Made", "a", 2, 2, px.rgba.data());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/MessageType.h"
 #include "tests/game/screens/ScreenFixture.h"
@@ -37,6 +38,22 @@ TEST_F(UILoad_LogoTest, FadesInThenStartsTheGameOnceAndCloses) {
     EXPECT_FALSE(manager->CheckViewIsShowByName("Load_Logo"));
     Step(3.0f);
     EXPECT_EQ(starts, 1);
+}
+
+// Nothing of the field shows through the logo, so its camera sleeps; it must be awake again when
+// the field is entered, or the player would look at a black field.
+TEST_F(UILoad_LogoTest, TheFieldCameraSleepsUnderTheLogoAndWakesForTheField) {
+    engine::Camera* camera = world.scene.CreateNode("Main Camera")->AddComponent<engine::Camera>();
+    ASSERT_EQ(engine::Camera::Main(), camera);
+    bool awakeAtStart = false;
+    MessageCenter::RegisterListener(MessageType::Game_Start, DelMessageDelivery(this, 1, [&](const KeyValueUpdate*) {
+                                        awakeAtStart = camera->IsActiveAndEnabled();
+                                    }));
+    manager->ShowUI("Load_Logo");
+    EXPECT_FALSE(camera->IsActiveAndEnabled());
+    Step(1.6f);
+    EXPECT_TRUE(awakeAtStart);
+    EXPECT_TRUE(camera->IsActiveAndEnabled());
 }
 
 }  // namespace

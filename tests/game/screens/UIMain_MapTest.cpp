@@ -17,6 +17,7 @@
 #include "game/core/MessageType.h"
 #include "game/screens/MapLevels.h"
 #include "game/screens/ScrollPageTool.h"
+#include "game/screens/UILevel_Sweep.h"
 #include "game/screens/UIMapItem.h"
 #include "tests/game/core/BootstrapInState.h"
 #include "tests/game/screens/ScreenFixture.h"
@@ -32,6 +33,7 @@ protected:
         EditAssets();
         ScreenFixture::SetUp();
         UIFormRegistry::Register<UIMain_Map>("UIMain_Map");
+        UIFormRegistry::Register<UILevel_Sweep>("UILevel_Sweep");
         engine::ComponentRegistry::Register<UIMapItem>("UIMapItem");
         engine::ComponentRegistry::Register<ScrollPageTool>("ScrollPageTool");
         // Pages are found through the UI form table, as in the game.
@@ -169,15 +171,17 @@ TEST_F(UIMain_MapTest, LevelsTheTableDoesNotKnowArePassedOverOrRepaired) {
         int fight;                // the level the map offers
         std::vector<int> record;  // the unlocked list afterwards
         const char* sweep;
+        bool sweepOpens;  // only a cleared level the table knows can be swept
     };
     const Case cases[] = {
         {{100101, 100102, 990199},
          {100101, 990101},
          100102,
          {100101, 100102, 990199},
-         "扫荡 <color=#ffff00>1-1</color>"},
-        {{990101}, {990101}, 100101, {990101, 100101}, "扫荡"},
-        {{}, {}, 100101, {100101}, "扫荡"},
+         "扫荡 <color=#ffff00>1-1</color>",
+         true},
+        {{990101}, {990101}, 100101, {990101, 100101}, "扫荡", false},
+        {{}, {}, 100101, {100101}, "扫荡", false},
     };
     for (const Case& c : cases) {
         Data().listUnlockLevel = c.unlocked;
@@ -190,7 +194,9 @@ TEST_F(UIMain_MapTest, LevelsTheTableDoesNotKnowArePassedOverOrRepaired) {
         EXPECT_EQ(MarkerLevel(map), c.fight);
         EXPECT_EQ(TextOf("Main_Map/Btn_Sweep"), c.sweep);
         TapControl("Main_Map/Btn_Sweep");
-        EXPECT_FALSE(manager->CheckViewIsShowByName("Level_Sweep")) << "no sweep of an unknown level";
+        Step(0.5f);
+        EXPECT_EQ(manager->CheckViewIsShowByName("Level_Sweep"), c.sweepOpens) << c.sweep;
+        if (c.sweepOpens) manager->CloseOrReturnUI("Level_Sweep");
         TapControl("Main_Map/Btn_Close");
     }
 }
