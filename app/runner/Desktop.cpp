@@ -15,9 +15,9 @@ namespace {
 
 // Calm: the idle field alone is on screen (no dialog on the back stack, no finger down), so the
 // shell may draw fewer frames; the circle turns slowly enough to look smooth at the calm rate.
-PaceHint DesktopPace(GameHost&) {
+PaceHint DesktopPace(bool batteryForThisRun) {
     PaceHint hint;
-    hint.battery = game::PlayerSettings::Current().bBatteryMode;
+    hint.battery = batteryForThisRun || game::PlayerSettings::Current().bBatteryMode;
     const game::GameMgr* mgr = game::GameMgr::Find();
     const game::UIManager* ui = game::UIManager::InstanceIfExists();
     hint.calm = mgr && mgr->GetGameState() == game::EM_StateID::Main && ui && ui->StackedForms().empty() &&
@@ -59,7 +59,7 @@ int RunDesktopGame(const RunnerOptions& options) {
     callbacks.buildUI = [&host](engine::UIDrawList& list) { BuildUIFrame(host.Scene(), list); };
     callbacks.scene = [&host] { return &host.Scene(); };
     callbacks.window = [&host](engine::WindowEvent event) { host.Window(event); };
-    callbacks.pace = [&host] { return DesktopPace(host); };
+    callbacks.pace = [battery = options.battery] { return DesktopPace(battery); };
     callbacks.quit = [&host] { host.Quit(); };
     return RunDesktop(shell, callbacks);
 }

@@ -24,6 +24,7 @@ const char* RunnerOptions::Usage() {
     return "usage: herocircle [--headless] [--data-dir DIR] [--assets DIR] [--fresh] [--seed N]\n"
            "                  [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seconds S | --frames N] [--script FILE]\n"
            "                  [--screenshot FILE.png] [--tables-from DIR] [--size WxH] [--check-content]\n"
+           "                  [--battery]\n"
            "       herocircle [--data-dir DIR] --export-save FILE | --import-save FILE\n"
            "       herocircle --simulate HOURS [--policy idle|shop|full] --csv FILE [--plot FILE.png] [--seed N]\n";
 }
@@ -41,6 +42,8 @@ std::optional<std::string> RunnerOptions::Parse(const std::vector<std::string>& 
             o.headless = true;
         } else if (a == "--fresh") {
             o.fresh = true;
+        } else if (a == "--battery") {
+            o.battery = true;
         } else if (a == "--check-content") {
             o.checkContent = true;
         } else if (a == "--data-dir") {
