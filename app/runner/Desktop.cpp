@@ -5,7 +5,9 @@
 #include "app/runner/GameHost.h"
 #include "app/runner/RenderSetup.h"
 #include "app/shell/Shell.h"
+#include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/tween/TweenRunner.h"
 #include "game/core/GameMgr.h"
 #include "game/player/PlayerSettings.h"
 #include "game/ui/UIManager.h"
@@ -60,6 +62,10 @@ int RunDesktopGame(const RunnerOptions& options) {
     callbacks.scene = [&host] { return &host.Scene(); };
     callbacks.window = [&host](engine::WindowEvent event) { host.Window(event); };
     callbacks.pace = [battery = options.battery] { return DesktopPace(battery); };
+    callbacks.holdDecoration = [](bool hold) {
+        engine::Animator::SetPacedPosesHeld(hold);
+        engine::tween::TweenRunner::Global().HoldDecoration(hold);
+    };
     callbacks.quit = [&host] { host.Quit(); };
     return RunDesktop(shell, callbacks);
 }

@@ -162,6 +162,10 @@ private:
             const Uint64 now = SDL_GetPerformanceCounter();
             const float dt = std::min(static_cast<float>(static_cast<double>(now - last_) / frequency), kMaxDelta);
             last_ = now;
+            if (callbacks_.holdDecoration) {
+                const PaceHint hint = callbacks_.pace ? callbacks_.pace() : PaceHint{};
+                callbacks_.holdDecoration(pacer_.HoldsDecoration(Seconds(now), hint));
+            }
             if (callbacks_.frame) callbacks_.frame(dt);
             if (engine::Application::QuitRequested()) break;
             ui_.Clear();

@@ -5,7 +5,7 @@
 namespace app {
 
 int FramePacer::TargetFps(double now, PaceHint hint) const {
-    const bool calm = hint.calm && now - lastInput_ >= kInputSettleSeconds;
+    const bool calm = Calm(now, hint);
     int fps = hint.battery ? (calm ? kBatteryCalmFps : kBatteryFps) : (calm ? kCalmFps : kActiveFps);
     if (cap_ > 0) fps = std::min(fps, cap_);
     return std::max(fps, 1);

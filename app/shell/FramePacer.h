@@ -36,11 +36,17 @@ public:
 
     // The frames a second wanted for a frame starting at `now`.
     int TargetFps(double now, PaceHint hint) const;
+    // Whether decoration that moves on its own (the shop previews' idle animation) holds its pose
+    // for a frame starting at `now`: in battery mode while the field is calm, so that a calm
+    // frame redraws only the turning field. Anything the player does lets it move again.
+    bool HoldsDecoration(double now, PaceHint hint) const { return hint.battery && Calm(now, hint); }
     // How long to sleep after a frame that began at `frameStart` and whose work ended at `now`;
     // 0 when the swap's own wait (vsync) already holds the rate.
     double SleepSeconds(double frameStart, double now, PaceHint hint) const;
 
 private:
+    bool Calm(double now, PaceHint hint) const { return hint.calm && now - lastInput_ >= kInputSettleSeconds; }
+
     int cap_ = 0;
     bool vsync_ = false;
     int displayHz_ = 0;

@@ -53,6 +53,8 @@ struct ShellCallbacks {
     std::function<void()> quit;
     // Read before each frame's sleep: may the loop draw fewer frames? (FramePacer)
     std::function<PaceHint()> pace;
+    // Told before each frame whether decoration holds still for it (FramePacer::HoldsDecoration).
+    std::function<void(bool hold)> holdDecoration;
 };
 
 // True when a window can be opened: a display server answers and SDL_VIDEODRIVER is not

@@ -15,6 +15,11 @@ bool& PosesAppliedFlag() {
     return applied;
 }
 
+bool& PacedPosesHeldFlag() {
+    static bool held = false;
+    return held;
+}
+
 const std::string& EmptyName() {
     static const std::string empty;
     return empty;
@@ -31,6 +36,8 @@ float NextSpreadPhase() {
 
 void Animator::SetPosesApplied(bool applied) { PosesAppliedFlag() = applied; }
 bool Animator::PosesApplied() { return PosesAppliedFlag(); }
+void Animator::SetPacedPosesHeld(bool held) { PacedPosesHeldFlag() = held; }
+bool Animator::PacedPosesHeld() { return PacedPosesHeldFlag(); }
 
 void Animator::ReadProperties(const nlohmann::json& p) {
     speed = p.value("speed", speed);
@@ -223,7 +230,8 @@ void Animator::Update() {
         fadeElapsed_ += step;
     }
     if (step > 0.0f) sincePose_ += step;
-    if (PosesApplied() && (step > 0.0f || includeFrom) && (includeFrom || sincePose_ >= poseInterval)) {
+    const bool held = poseInterval > 0.0f && PacedPosesHeld() && !includeFrom;
+    if (PosesApplied() && !held && (step > 0.0f || includeFrom) && (includeFrom || sincePose_ >= poseInterval)) {
         ApplyPose();
         sincePose_ = 0.0f;
     }

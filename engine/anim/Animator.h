@@ -60,6 +60,10 @@ public:
     // same, only the per-node writes are skipped.
     static void SetPosesApplied(bool applied);
     static bool PosesApplied();
+    // Whether animators with a poseInterval (the previews) hold their pose: time and events run
+    // on, and the first frame after the hold writes the pose of that time.
+    static void SetPacedPosesHeld(bool held);
+    static bool PacedPosesHeld();
 
     void Awake() override;
     void Update() override;

@@ -22,6 +22,11 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     return *this;
 }
 
+Tween& Tween::SetDecoration(bool decoration) {
+    if (core_) core_->decoration = decoration;
+    return *this;
+}
+
 Tween& Tween::SetRealTime(bool realTime) {
     if (core_) core_->realTime = realTime;
     return *this;

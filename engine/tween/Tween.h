@@ -27,6 +27,9 @@ public:
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     // Unscaled real time: keeps running while the game is paused (time scale 0).
     Tween& SetRealTime(bool realTime = true);
+    // It only decorates (a highlight's endless pulse): it stands still while the runner holds
+    // decoration (battery mode on a calm screen) and goes on from there afterwards.
+    Tween& SetDecoration(bool decoration = true);
     // The end value is an offset from the start value.
     Tween& SetRelative(bool relative = true);
     // What Kill(target) finds it by; the tween also stops when that object is destroyed.

@@ -26,8 +26,9 @@ public:
     float delay = 0.0f;  // seconds before the first loop; part of a sequence slot
     int loops = 1;       // -1: forever
     LoopType loopType = LoopType::Restart;
-    bool realTime = false;  // unscaled real time instead of game time
-    bool relative = false;  // end values are offsets from the start values
+    bool realTime = false;    // unscaled real time instead of game time
+    bool relative = false;    // end values are offsets from the start values
+    bool decoration = false;  // only decorates: stands still while decoration is held
     const Object* targetKey = nullptr;
     Weak<Object> target;  // while set, the tween stops when this object goes
     bool hasTarget = false;

@@ -21,7 +21,7 @@ void TweenRunner::Step(float gameDelta, float realDelta) {
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<detail::TweenCore> t = tweens_[i];
-        if (t->killed || t->nested || t->paused) continue;
+        if (t->killed || t->nested || t->paused || (holdDecoration_ && t->decoration)) continue;
         if (!t->TargetsAlive()) {
             t->killed = true;  // its object is gone: nothing of it may run any more
             continue;

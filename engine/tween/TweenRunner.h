@@ -17,6 +17,9 @@ public:
 
     void Add(std::shared_ptr<detail::TweenCore> tween);
     void Step(float gameDelta, float realDelta);
+    // While held, tweens marked as decoration stand still.
+    void HoldDecoration(bool hold) { holdDecoration_ = hold; }
+    bool DecorationHeld() const { return holdDecoration_; }
     // Kills the tweens that tween `target` (sequences holding one included); returns how many.
     int Kill(const Object* target, bool complete);
     void KillAll(bool complete);
@@ -29,6 +32,7 @@ private:
 
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
     int stepping_ = 0;
+    bool holdDecoration_ = false;
 };
 
 // --- the shortcuts game code uses

@@ -40,6 +40,7 @@ void AutoAlpha::OnEnable() {
                  .SetDelay(std::max(fDelayTime, 0.0f))
                  .SetEase(ease)
                  .SetLoops(-1, engine::tween::LoopType::Yoyo)
+                 .SetDecoration()
                  .SetRealTime();
 }
 
@@ -63,6 +64,7 @@ void AutoScale::OnEnable() {
     tween_ = engine::tween::DOScale(GetNode(), fScale, std::max(fTime, kShortest))
                  .SetEase(ease)
                  .SetLoops(-1, engine::tween::LoopType::Yoyo)
+                 .SetDecoration()
                  .SetRealTime();
 }
 

@@ -2,7 +2,8 @@
 // Two looping highlights for UI objects, placed on templates: AutoAlpha fades the node's canvas
 // group from 0 to 1 and back, AutoScale pulses the node between scale 1 and fScale. Both start
 // when the node becomes active and reset when it becomes inactive. They run on real time, so a
-// paused game (time scale 0) or an advert does not freeze or break them.
+// paused game (time scale 0) or an advert does not freeze or break them. They only decorate: in
+// battery mode they stand still while the field is calm, so calm frames need not redraw them.
 //   { "type": "AutoAlpha", "ease": "InOutBounce", "fDelayTime": 0, "fTime": 0.5 }
 //   { "type": "AutoScale", "ease": "InOutBounce", "fTime": 0.4, "fScale": 1.2 }
 #include "engine/scene/Component.h"

@@ -3,7 +3,9 @@
 // rate while one does. While its render texture is not on screen the preview's camera and its
 // model's animator are switched off (no frame calls, nothing drawn); when the UI shows the
 // texture again both wake, with the pose brought up to date for that very frame. Headless runs
-// show no preview unless a screenshot is taken, so their previews cost no frame time at all. The
+// show no preview unless a screenshot is taken, so their previews cost no frame time at all. In
+// battery mode a shown preview holds its pose while the field is calm (Animator's held paced
+// poses), so its picture is not drawn again until something happens. The
 // roster puts one on the camera node of every preview it makes.
 #include <cstdint>
 

@@ -29,6 +29,26 @@ TEST(FramePacerTest, RateFollowsCalmBatteryInputAndCap) {
     }
 }
 
+TEST(FramePacerTest, DecorationHoldsOnlyInBatteryModeOnACalmField) {
+    struct Case {
+        const char* what;
+        bool calm, battery;
+        double sinceInput;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"battery mode, idle field", true, true, 100.0, true},
+        {"battery mode, a dialog or a finger", false, true, 100.0, false},
+        {"battery mode, a flick just ended", true, true, 0.5, false},
+        {"normal mode, idle field", true, false, 100.0, false},
+    };
+    for (const Case& c : cases) {
+        FramePacer pacer;
+        pacer.InputSeen(1000.0 - c.sinceInput);
+        EXPECT_EQ(pacer.HoldsDecoration(1000.0, {c.calm, c.battery}), c.holds) << c.what;
+    }
+}
+
 TEST(FramePacerTest, SleepLeavesTheRestOfTheFrameAndTrustsVsyncAtFullRate) {
     FramePacer pacer(60);
     EXPECT_NEAR(pacer.SleepSeconds(10.0, 10.004, {}), 1.0 / 60 - 0.004, 1e-9);

@@ -180,6 +180,23 @@ TEST(AnimatorTest, PosesOffKeepsStatesAndEventsButLeavesNodesAlone) {
     EXPECT_TRUE(rig.animator->IsName("idle"));
 }
 
+TEST(AnimatorTest, HeldPacedPosesStandStillAndCatchUpOnRelease) {
+    AnimatorRig paced, everyFrame;
+    paced.animator->poseInterval = 0.1f;
+    paced.Run(0.2f, 0.05f);
+    everyFrame.Run(0.2f, 0.05f);
+    const float before = paced.body->LocalPosition().y;
+    Animator::SetPacedPosesHeld(true);
+    paced.Run(0.3f, 0.05f);
+    everyFrame.Run(0.3f, 0.05f);
+    const float heldAt = paced.body->LocalPosition().y;
+    Animator::SetPacedPosesHeld(false);
+    EXPECT_EQ(heldAt, before) << "a preview's pose waits while held";
+    EXPECT_NEAR(everyFrame.body->LocalPosition().y, 0.5f, 1e-3f) << "the field's animators are not held";
+    paced.Step(0.05f);
+    EXPECT_NEAR(paced.body->LocalPosition().y, 0.55f, 1e-3f) << "time ran on: the next pose is of now";
+}
+
 // Destroys its own model when it hears an event, as a handler that removes a combatant might.
 class DestroyOnEvent : public Component, public AnimationEventReceiver {
 public:

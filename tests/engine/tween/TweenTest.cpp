@@ -81,6 +81,20 @@ TEST_F(TweenTest, YoyoLoopsGoThereAndBack) {
     EXPECT_EQ(steps, 2);
 }
 
+TEST_F(TweenTest, HeldDecorationStandsStillWhileOtherTweensRun) {
+    float pulse = 0.0f, move = 0.0f;
+    FloatTween(pulse, 1.0f, 1.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).SetDecoration();
+    FloatTween(move, 1.0f, 1.0f).SetEase(Ease::Linear);
+    Run(0.2f);
+    TweenRunner::Global().HoldDecoration(true);
+    Run(0.3f);
+    TweenRunner::Global().HoldDecoration(false);
+    EXPECT_NEAR(pulse, 0.2f, 1e-4f);
+    EXPECT_NEAR(move, 0.5f, 1e-4f);
+    Run(0.1f);
+    EXPECT_NEAR(pulse, 0.3f, 1e-4f) << "it goes on from where it stood";
+}
+
 TEST_F(TweenTest, EndlessYoyoNeverCompletesAndRestartLoopsJumpBack) {
     float a = 0.0f, b = 0.0f;
     Tween endless = FloatTween(a, 1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
