@@ -28,7 +28,8 @@ public:
     // Unscaled real time: keeps running while the game is paused (time scale 0).
     Tween& SetRealTime(bool realTime = true);
     // It only decorates (a highlight's endless pulse): it stands still while the runner holds
-    // decoration (battery mode on a calm screen) and goes on from there afterwards.
+    // decoration (battery mode on a calm screen), an endless one at the end of its first loop
+    // (its peak), and goes on from there afterwards.
     Tween& SetDecoration(bool decoration = true);
     // The end value is an offset from the start value.
     Tween& SetRelative(bool relative = true);

@@ -21,9 +21,19 @@ void TweenRunner::Step(float gameDelta, float realDelta) {
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<detail::TweenCore> t = tweens_[i];
-        if (t->killed || t->nested || t->paused || (holdDecoration_ && t->decoration)) continue;
+        if (t->killed || t->nested || t->paused) continue;
         if (!t->TargetsAlive()) {
             t->killed = true;  // its object is gone: nothing of it may run any more
+            continue;
+        }
+        if (holdDecoration_ && t->decoration) {
+            // An endless highlight held mid-fade could stand nearly invisible: it holds at its
+            // peak, where it shows best, and goes on from there when released.
+            const double peak = t->delay + t->LoopDuration();
+            if (t->loops < 0 && t->elapsed != peak) {
+                t->elapsed = peak;
+                t->GotoPosition(t->LoopDuration());
+            }
             continue;
         }
         t->elapsed += t->realTime ? realDelta : gameDelta;

@@ -81,18 +81,23 @@ TEST_F(TweenTest, YoyoLoopsGoThereAndBack) {
     EXPECT_EQ(steps, 2);
 }
 
-TEST_F(TweenTest, HeldDecorationStandsStillWhileOtherTweensRun) {
-    float pulse = 0.0f, move = 0.0f;
+TEST_F(TweenTest, HeldDecorationStandsAtItsPeakWhileOtherTweensRun) {
+    float pulse = 0.0f, once = 0.0f, move = 0.0f;
     FloatTween(pulse, 1.0f, 1.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).SetDecoration();
+    FloatTween(once, 1.0f, 1.0f).SetEase(Ease::Linear).SetDecoration();
     FloatTween(move, 1.0f, 1.0f).SetEase(Ease::Linear);
     Run(0.2f);
     TweenRunner::Global().HoldDecoration(true);
     Run(0.3f);
+    EXPECT_NEAR(pulse, 1.0f, 1e-4f) << "an endless highlight holds where it shows best";
+    Run(0.3f);
     TweenRunner::Global().HoldDecoration(false);
-    EXPECT_NEAR(pulse, 0.2f, 1e-4f);
-    EXPECT_NEAR(move, 0.5f, 1e-4f);
+    EXPECT_NEAR(pulse, 1.0f, 1e-4f);
+    EXPECT_NEAR(once, 0.2f, 1e-4f) << "a tween that ends stands where it was";
+    EXPECT_NEAR(move, 0.8f, 1e-4f);
     Run(0.1f);
-    EXPECT_NEAR(pulse, 0.3f, 1e-4f) << "it goes on from where it stood";
+    EXPECT_NEAR(pulse, 0.9f, 1e-4f) << "it goes on from its peak";
+    EXPECT_NEAR(once, 0.3f, 1e-4f);
 }
 
 TEST_F(TweenTest, EndlessYoyoNeverCompletesAndRestartLoopsJumpBack) {
