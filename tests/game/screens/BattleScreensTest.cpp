@@ -76,11 +76,7 @@ TEST_F(BattleScreensTest, TheBattleFormsOpenInTheirLayersWithNoMissingControl) {
         {"Level_Settlement", UIPositionType::PopUp, UIShowType::HideOther},
     };
     for (const Case& c : cases) {
-        manager->ShowUI(c.form);
-        UIBase* form = manager->GetCurShowUIObjByName(c.form);
-        ASSERT_TRUE(form) << c.form;
-        EXPECT_EQ(form->GetNode()->Parent(), manager->LayerNode(c.layer)) << c.form;
-        EXPECT_EQ(form->CurUIType().UI_ShowType, c.show) << c.form;
+        if (!ShowAndExpectPlacement(c.form, c.layer, c.show)) continue;
         manager->CloseOrReturnUI(c.form);
     }
     for (const std::string& line : logLines) {

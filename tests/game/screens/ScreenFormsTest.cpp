@@ -22,12 +22,9 @@ TEST_F(ScreenFormsTest, EveryFormOpensInItsLayerWithItsShowRuleAndNoMissingContr
         {"Main_WeaponTag", UIPositionType::PopUp, UIShowType::ReverseChange},
     };
     for (const Case& c : cases) {
-        manager->ShowUI(c.form);
-        UIBase* form = manager->GetCurShowUIObjByName(c.form);
-        ASSERT_TRUE(form) << c.form;
-        EXPECT_EQ(form->GetNode()->Parent(), manager->LayerNode(c.layer)) << c.form;
-        EXPECT_EQ(form->CurUIType().UI_ShowType, c.show) << c.form;
-        EXPECT_EQ(form->GetUIName(), c.form);
+        if (UIBase* form = ShowAndExpectPlacement(c.form, c.layer, c.show)) {
+            EXPECT_EQ(form->GetUIName(), c.form);
+        }
     }
     world.Frame();  // the main view builds its shop
     for (const std::string& line : logLines) EXPECT_EQ(line.find("missing"), std::string::npos) << line;

@@ -136,6 +136,17 @@ protected:
         ASSERT_TRUE(n) << error;
         world.Tap(UIAutomation::ScreenCenterOf(n));
     }
+    // Shows `form` and checks that it sits in `layer` and follows `show`; the form, or null when it
+    // did not open.
+    UIBase* ShowAndExpectPlacement(const std::string& form, UIPositionType layer, UIShowType show) {
+        manager->ShowUI(form);
+        UIBase* f = manager->GetCurShowUIObjByName(form);
+        EXPECT_TRUE(f) << form;
+        if (!f) return nullptr;
+        EXPECT_EQ(f->GetNode()->Parent(), manager->LayerNode(layer)) << form;
+        EXPECT_EQ(f->CurUIType().UI_ShowType, show) << form;
+        return f;
+    }
     bool Logged(const std::string& text) const {
         for (const std::string& l : logLines)
             if (l.find(text) != std::string::npos) return true;
