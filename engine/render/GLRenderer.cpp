@@ -324,7 +324,8 @@ bool GLRenderer::DrawIntoTexture(const Camera& camera, double time) {
     }
     glDepthMask(GL_TRUE);
     glClear(clear);
-    scene_.Draw(*items, camera, static_cast<float>(t.width) / static_cast<float>(t.height), t.height, stats_);
+    scene_.Draw(*items, camera, static_cast<float>(t.width) / static_cast<float>(t.height), t.height, stats_,
+                GLSceneDrawer::Parts::All, nullptr, GLSceneDrawer::Detail::Close);
     ++stats_.cameras;
     return true;
 }

@@ -202,7 +202,7 @@ glm::mat4 GLSceneDrawer::Projection(const Camera& camera, float aspect) {
 }
 
 void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float aspect, int pixelHeight,
-                         RenderStats& stats, Parts parts, const PixelRect* within) {
+                         RenderStats& stats, Parts parts, const PixelRect* within, Detail detail) {
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 projection = Projection(camera, aspect);
     const glm::mat4 viewProj = projection * view;
@@ -218,6 +218,10 @@ void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float
     const float focal = 0.5f * static_cast<float>(pixelHeight) / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     const auto pick = [&](const SceneItem& item) {
         const float depth = std::max((view * glm::vec4(item.center, 1.0f)).z, camera.nearClip);
+        // Boxes, planes and quads have no curve (size 0): all of them share one draw.
+        if (detail == Detail::Close && item.size > 0.0f)
+            return Pick{
+                &item, MeshIndex(item.mesh, PrimitiveMeshes::CloseDetailFor(item.mesh, item.gpu.model, focal / depth))};
         return Pick{&item, MeshIndex(item.mesh, PrimitiveMeshes::DetailFor(item.size * focal / depth))};
     };
 

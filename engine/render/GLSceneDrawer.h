@@ -2,7 +2,8 @@
 // Draws the mesh parts a camera sees into the bound target: opaque parts first, one instanced
 // draw per primitive and level of detail; then the ground blobs; then transparent parts back to
 // front. Parts outside the camera's view are left out, and round parts small on screen use fewer
-// triangles. Owned by the GL renderer, which binds the target and clears it.
+// triangles (by the girth of their curves, not their length). Owned by the GL renderer, which binds the target and
+// clears it.
 #include <GLES3/gl3.h>
 
 #include <array>
@@ -29,10 +30,13 @@ public:
     bool Init(const std::string& preamble, std::string* error);
     // Which of a snapshot's parts a pass draws: all, those under StaticRender nodes, or the rest.
     enum class Parts { All, Static, Moving };
+    // How finely round parts are drawn: by the girth of their curves on screen, or, for pictures
+    // a player looks at closely (a shop entry's preview), by their whole size, which keeps more.
+    enum class Detail { ByGirth, Close };
     // `aspect` is the target's width over height, `pixelHeight` its height in pixels. With
     // `within`, only parts that can touch those pixels are drawn (the caller scissors to them).
     void Draw(const SceneSnapshot& scene, const Camera& camera, float aspect, int pixelHeight, RenderStats& stats,
-              Parts parts = Parts::All, const PixelRect* within = nullptr);
+              Parts parts = Parts::All, const PixelRect* within = nullptr, Detail detail = Detail::ByGirth);
     // The projection Draw uses for a camera on a target of that shape.
     static glm::mat4 Projection(const Camera& camera, float aspect);
 

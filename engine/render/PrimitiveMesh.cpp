@@ -1,5 +1,6 @@
 #include "engine/render/PrimitiveMesh.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -14,7 +15,8 @@ struct Resolution {
     int segments;
     int ringsPerHalf;
 };
-constexpr std::array<Resolution, kMeshDetails> kResolutions{{{PrimitiveMeshes::kSegments, 4}, {12, 3}, {8, 2}, {6, 2}}};
+constexpr std::array<Resolution, kMeshDetails> kResolutions{
+    {{PrimitiveMeshes::kSegments, 4}, {12, 3}, {8, 2}, {6, 2}, {4, 1}}};
 
 class Builder {
 public:
@@ -179,11 +181,36 @@ const MeshData& PrimitiveMeshes::Get(Primitive primitive, MeshDetail detail) {
 
 MeshDetail PrimitiveMeshes::DetailFor(float pixelRadius) {
     // A polygon of n sides misses its circle by r (1 - cos(pi / n)): that stays under 0.75 pixel
-    // at 12 sides up to a radius of 22 pixels, at 8 up to 10, at 6 up to 5.5.
+    // at 12 sides up to a radius of 22 pixels, at 8 up to 10, at 6 up to 5.5, at 4 up to 2.5.
     if (pixelRadius >= 22.0f) return MeshDetail::Full;
     if (pixelRadius >= 10.0f) return MeshDetail::High;
     if (pixelRadius >= 5.5f) return MeshDetail::Medium;
-    return MeshDetail::Low;
+    if (pixelRadius >= 2.5f) return MeshDetail::Low;
+    return MeshDetail::Tiny;
+}
+
+MeshDetail PrimitiveMeshes::CloseDetailFor(Primitive primitive, const glm::mat4& model, float pixelsPerUnit) {
+    const glm::vec3 h = Get(primitive).halfExtents;
+    glm::vec3 extent(0.0f);
+    for (int axis = 0; axis < 3; ++axis) extent += glm::abs(glm::vec3(model[axis])) * h[axis];
+    const float size = std::max(extent.x, std::max(extent.y, extent.z));
+    return std::min(DetailFor(size * pixelsPerUnit), MeshDetail::Low);
+}
+
+float PrimitiveMeshes::CurveRadius(Primitive primitive, const glm::vec3& x, const glm::vec3& y, const glm::vec3& z) {
+    const float girth = std::max(glm::length(x), glm::length(z));
+    switch (primitive) {
+        // The rings around y are circles of the mesh's radius; a sphere's and a capsule's profile
+        // along y curves as well, by the radius stretched with y.
+        case Primitive::Sphere: return 0.5f * std::max(girth, glm::length(y));
+        case Primitive::Capsule: return 0.25f * std::max(girth, glm::length(y));
+        case Primitive::Cylinder:
+        case Primitive::Cone: return 0.5f * girth;
+        case Primitive::Box:
+        case Primitive::Plane:
+        case Primitive::Quad: return 0.0f;
+    }
+    return 0.0f;
 }
 
 }  // namespace engine

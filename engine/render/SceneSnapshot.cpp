@@ -64,7 +64,8 @@ struct Walker {
         glm::vec3 extent(0.0f);
         for (int axis = 0; axis < 3; ++axis) extent += glm::abs(glm::vec3(world[axis])) * h[axis];
         item.radius = glm::length(extent);
-        item.size = std::max(extent.x, std::max(extent.y, extent.z));
+        item.size =
+            PrimitiveMeshes::CurveRadius(part.mesh, glm::vec3(world[0]), glm::vec3(world[1]), glm::vec3(world[2]));
         item.transparent = part.color.a < 0.999f;
         MeshInstance& g = item.gpu;
         g.model = world;

@@ -34,7 +34,7 @@ struct SceneItem {
     bool transparent = false;
     glm::vec3 center{0.0f};  // world position, for back-to-front sorting
     float radius = 0.0f;     // a sphere about `center` that holds the whole part, for culling
-    float size = 0.0f;       // the largest half-size of its bounding box, for its level of detail
+    float size = 0.0f;       // the radius of its curved outline, for its level of detail (0: flat faces)
     MeshInstance gpu;
 };
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
 #include <string>
 
 namespace engine {
@@ -51,21 +53,75 @@ TEST(PrimitiveMeshTest, FitsItsBoundsWithConsistentWinding) {
 
 // Smaller on screen, fewer triangles; boxes stay boxes.
 TEST(PrimitiveMeshTest, DetailFallsWithSizeOnScreen) {
-    EXPECT_EQ(PrimitiveMeshes::DetailFor(40.0f), MeshDetail::Full);
-    EXPECT_EQ(PrimitiveMeshes::DetailFor(15.0f), MeshDetail::High);
-    EXPECT_EQ(PrimitiveMeshes::DetailFor(7.0f), MeshDetail::Medium);
-    EXPECT_EQ(PrimitiveMeshes::DetailFor(2.0f), MeshDetail::Low);
+    // The silhouette stays within 0.75 pixel of the true curve at each step's largest radius.
+    const struct {
+        float pixelRadius;
+        MeshDetail detail;
+    } cases[] = {
+        {400.0f, MeshDetail::Full}, {22.0f, MeshDetail::Full},  {21.9f, MeshDetail::High}, {10.0f, MeshDetail::High},
+        {9.9f, MeshDetail::Medium}, {5.5f, MeshDetail::Medium}, {5.4f, MeshDetail::Low},   {2.5f, MeshDetail::Low},
+        {2.4f, MeshDetail::Tiny},   {0.0f, MeshDetail::Tiny},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrimitiveMeshes::DetailFor(c.pixelRadius), c.detail) << "radius " << c.pixelRadius;
+    const int sides[kMeshDetails] = {16, 12, 8, 6, 4};
+    const float upTo[kMeshDetails] = {1e9f, 22.0f, 10.0f, 5.5f, 2.5f};
+    for (int d = 1; d < kMeshDetails; ++d)
+        EXPECT_LT(upTo[d] * (1.0f - std::cos(3.14159265f / static_cast<float>(sides[d]))), 0.77f) << "level " << d;
+
     for (Primitive p : {Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder, Primitive::Cone}) {
         SCOPED_TRACE(PrimitiveName(p));
-        const size_t full = PrimitiveMeshes::Get(p).TriangleCount();
-        const size_t high = PrimitiveMeshes::Get(p, MeshDetail::High).TriangleCount();
-        const size_t medium = PrimitiveMeshes::Get(p, MeshDetail::Medium).TriangleCount();
-        const size_t low = PrimitiveMeshes::Get(p, MeshDetail::Low).TriangleCount();
-        EXPECT_LT(high, full);
-        EXPECT_LE(medium * 2, full);
-        EXPECT_LT(low, medium);
+        for (int d = 1; d < kMeshDetails; ++d) {
+            const size_t finer = PrimitiveMeshes::Get(p, static_cast<MeshDetail>(d - 1)).TriangleCount();
+            EXPECT_LT(PrimitiveMeshes::Get(p, static_cast<MeshDetail>(d)).TriangleCount(), finer) << "level " << d;
+        }
+        EXPECT_LE(PrimitiveMeshes::Get(p, MeshDetail::Medium).TriangleCount() * 2,
+                  PrimitiveMeshes::Get(p).TriangleCount());
     }
-    EXPECT_EQ(PrimitiveMeshes::Get(Primitive::Box, MeshDetail::Low).TriangleCount(), 12u);
+    for (int d = 0; d < kMeshDetails; ++d)
+        EXPECT_EQ(PrimitiveMeshes::Get(Primitive::Box, static_cast<MeshDetail>(d)).TriangleCount(), 12u);
+}
+
+// The curve that decides the level is the girth of a part, not its length: a long thin limb is
+// as coarse as a small ball, a squashed sphere as fine as its widest way.
+TEST(PrimitiveMeshTest, CurveRadiusIsTheGirth) {
+    const glm::vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    const struct {
+        const char* what;
+        Primitive mesh;
+        glm::vec3 x, y, z;  // the world matrix's columns
+        float radius;
+    } cases[] = {
+        {"unit sphere", Primitive::Sphere, x, y, z, 0.5f},
+        {"sphere squashed in y", Primitive::Sphere, 2.0f * x, 0.5f * y, 2.0f * z, 1.0f},
+        {"sphere stretched in y", Primitive::Sphere, x, 3.0f * y, z, 1.5f},
+        {"thin long cylinder", Primitive::Cylinder, 0.1f * x, 4.0f * y, 0.1f * z, 0.05f},
+        {"cylinder lying along x (rotated)", Primitive::Cylinder, 0.2f * y, 4.0f * x, 0.2f * z, 0.1f},
+        {"flat cone", Primitive::Cone, 3.0f * x, 0.2f * y, 1.0f * z, 1.5f},
+        {"limb capsule: its caps stretch with its length", Primitive::Capsule, 0.09f * x, 0.26f * y, 0.09f * z, 0.065f},
+        {"fat capsule", Primitive::Capsule, 2.0f * x, 1.0f * y, 2.0f * z, 0.5f},
+        {"box", Primitive::Box, 5.0f * x, 5.0f * y, 5.0f * z, 0.0f},
+        {"plane", Primitive::Plane, 5.0f * x, y, 5.0f * z, 0.0f},
+        {"quad", Primitive::Quad, 5.0f * x, 5.0f * y, z, 0.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(PrimitiveMeshes::CurveRadius(c.mesh, c.x, c.y, c.z), c.radius, 1e-5f) << c.what;
+}
+
+// A preview is looked at closely: its parts keep the level of their whole size, never Tiny.
+TEST(PrimitiveMeshTest, CloseDetailGoesByTheWholeSize) {
+    glm::mat4 limb(1.0f);
+    limb[0] = glm::vec4(0.09f, 0, 0, 0);
+    limb[1] = glm::vec4(0, 0.26f, 0, 0);
+    limb[2] = glm::vec4(0, 0, 0.09f, 0);
+    // Half its length (0.13) at 200 pixels a unit is 26 pixels: full detail, though its girth
+    // (0.065 x 200 = 13 pixels) alone would draw it at High.
+    EXPECT_EQ(PrimitiveMeshes::CloseDetailFor(Primitive::Capsule, limb, 200.0f), MeshDetail::Full);
+    EXPECT_EQ(PrimitiveMeshes::DetailFor(PrimitiveMeshes::CurveRadius(Primitive::Capsule, limb[0], limb[1], limb[2]) *
+                                         200.0f),
+              MeshDetail::High);
+    EXPECT_EQ(PrimitiveMeshes::CloseDetailFor(Primitive::Capsule, limb, 50.0f), MeshDetail::Medium);
+    EXPECT_EQ(PrimitiveMeshes::CloseDetailFor(Primitive::Sphere, glm::mat4(0.01f), 50.0f), MeshDetail::Low);
 }
 
 TEST(PrimitiveMeshTest, ClosedShapesPointOutwards) {
