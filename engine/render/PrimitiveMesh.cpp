@@ -41,27 +41,31 @@ public:
         Triangle(a, b, c);
         Triangle(a, c, d);
     }
-    // A flat disc at height y facing `up` (+1) or down (-1).
+    // A flat disc at height y facing `up` (+1) or down (-1): a fan from one rim point, as flat
+    // as one about a centre and two triangles and a vertex cheaper.
     void Disc(float y, float radius, float facing) {
         const glm::vec3 n(0, facing, 0);
-        const uint16_t centre = Vertex({0, y, 0}, n);
-        uint16_t prev = 0;
-        for (int j = 0; j <= S; ++j) {
-            const float phi = 2.0f * kPi * static_cast<float>(j % S) / S;
-            const uint16_t v = Vertex({radius * std::cos(phi), y, radius * std::sin(phi)}, n);
-            if (j > 0) Triangle(centre, prev, v);
-            prev = v;
+        const auto first = static_cast<uint16_t>(mesh.vertices.size());
+        for (int j = 0; j < S; ++j) {
+            const float phi = 2.0f * kPi * static_cast<float>(j) / S;
+            Vertex({radius * std::cos(phi), y, radius * std::sin(phi)}, n);
         }
+        for (int j = 1; j + 1 < S; ++j)
+            Triangle(first, static_cast<uint16_t>(first + j), static_cast<uint16_t>(first + j + 1));
     }
-    // Rings of (radius, y, normal y-tilt) joined into bands around the y axis.
+    // Rings of (radius, y, normal y-tilt) joined into bands around the y axis. The vertex work
+    // is paid per vertex: the seam shares the ring's first vertices, and a pole whose normal points
+    // along the axis is one vertex (a cone's tip keeps one per side, for its slope).
     struct Ring {
         float radius, y, ny, nr;  // position and the normal's vertical / radial parts
     };
     void Rings(const std::vector<Ring>& rings) {
         std::vector<uint16_t> start;
+        std::vector<bool> pole;
         for (const Ring& r : rings) {
             start.push_back(static_cast<uint16_t>(mesh.vertices.size()));
-            for (int j = 0; j <= S; ++j) {
+            pole.push_back(std::abs(r.radius) < 1e-6f && std::abs(r.nr) < 1e-6f);
+            for (int j = 0; j < (pole.back() ? 1 : S); ++j) {
                 const float phi = 2.0f * kPi * static_cast<float>(j) / S;
                 const float c = std::cos(phi), s = std::sin(phi);
                 glm::vec3 n(r.nr * c, r.ny, r.nr * s);
@@ -69,13 +73,11 @@ public:
                 Vertex({r.radius * c, r.y, r.radius * s}, n);
             }
         }
-        for (size_t i = 0; i + 1 < rings.size(); ++i) {
-            for (int j = 0; j < S; ++j) {
-                const auto a = static_cast<uint16_t>(start[i] + j), b = static_cast<uint16_t>(start[i] + j + 1);
-                const auto c = static_cast<uint16_t>(start[i + 1] + j + 1), d = static_cast<uint16_t>(start[i + 1] + j);
-                Quad(a, b, c, d);
-            }
-        }
+        const auto at = [&](size_t ring, int j) {
+            return static_cast<uint16_t>(start[ring] + (pole[ring] ? 0 : j % S));
+        };
+        for (size_t i = 0; i + 1 < rings.size(); ++i)
+            for (int j = 0; j < S; ++j) Quad(at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
     }
 };
 

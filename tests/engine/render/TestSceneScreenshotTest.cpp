@@ -22,7 +22,7 @@ namespace {
 // The pixels' hash as this machine's software rasteriser draws them. Another driver, LLVM or
 // FreeType rounds differently, so the hash is only compared where it was recorded.
 constexpr const char* kRecordedOn = "OpenGL ES 3.2 Mesa 22.3.6 / llvmpipe (LLVM 15.0.6, 256 bits)";
-constexpr uint64_t kRecordedHash = 0x202caa7dd806848cull;
+constexpr uint64_t kRecordedHash = 0x3db8a14befac2f29ull;
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
     uint64_t h = 1469598103934665603ull;
