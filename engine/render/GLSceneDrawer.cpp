@@ -127,8 +127,7 @@ bool GLSceneDrawer::Init(const std::string& preamble, std::string* error) {
         indices.clear();
         for (int c = 0; c < m.copies; ++c) {
             const auto base = static_cast<uint16_t>(vertices.size());
-            for (const MeshVertex& v : data.vertices)
-                vertices.push_back({v.position, v.normal, static_cast<float>(c)});
+            for (const MeshVertex& v : data.vertices) vertices.push_back({v.position, v.normal, static_cast<float>(c)});
             for (uint16_t i : data.indices) indices.push_back(static_cast<uint16_t>(base + i));
         }
         glGenVertexArrays(1, &m.vao);
@@ -309,7 +308,8 @@ void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    for (size_t b = 0; b < opaqueBatches; ++b) DrawInstances(batches_[b].mesh, batches_[b].first, batches_[b].count, stats);
+    for (size_t b = 0; b < opaqueBatches; ++b)
+        DrawInstances(batches_[b].mesh, batches_[b].first, batches_[b].count, stats);
 
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawBlobs(blobs_, viewProj, stats);

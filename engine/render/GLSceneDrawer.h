@@ -69,8 +69,8 @@ private:
 
     GLProgram meshProgram_, blobProgram_;
     std::array<MeshBuffers, 7 * kMeshDetails> meshes_{};  // by MeshIndex
-    GLuint instanceBuffer_ = 0;  // the parts of a pass, a uniform block per draw
-    size_t uniformAlign_ = 1;    // bytes a uniform block's start is a multiple of
+    GLuint instanceBuffer_ = 0;                           // the parts of a pass, a uniform block per draw
+    size_t uniformAlign_ = 1;                             // bytes a uniform block's start is a multiple of
     GLuint blobVao_ = 0, blobCorners_ = 0, blobInstances_ = 0;
     std::vector<MeshInstance> instances_;  // this pass, grouped by draw
     std::vector<Draws> batches_;

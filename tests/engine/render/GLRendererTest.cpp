@@ -295,6 +295,30 @@ TEST_F(GLRendererTest, AFrameDrawnInPartsEqualsItDrawnWhole) {
     EXPECT_EQ(renderer_->LastFrameStats().screenPixels, whole) << "the view moved: every pixel is drawn";
 }
 
+// Parts of one mesh are drawn many to a draw: a field of more than a draw holds, opaque and
+// see-through, shows every part in its own colour where it stands, in a few draws.
+TEST_F(GLRendererTest, ManyPartsOfOneMeshEachShowInTheirPlace) {
+    constexpr int kColumns = 10, kRows = 15;  // 150 parts: more than two draws' worth
+    const auto place = [](int c, int r) { return glm::vec3(-1.35f + 0.3f * c, -2.1f + 0.3f * r, 0.0f); };
+    const auto colour = [](int c, int r) { return glm::vec4(0.1f + 0.09f * c, 0.1f + 0.06f * r, 0.5f, 1.0f); };
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            glm::vec4 tint = colour(c, r);
+            if ((r + c) % 7 == 0) tint.a = 0.99f;  // a few see-through ones between them
+            Part(Primitive::Box, place(c, r), tint, 0.2f)->lit = false;
+        }
+    const Image image = Draw();
+    EXPECT_LE(renderer_->LastFrameStats().drawCalls, 8);
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            SCOPED_TRACE("part " + std::to_string(c) + ", " + std::to_string(r));
+            const glm::vec4 want = colour(c, r), got = AtWorld(image, place(c, r));
+            EXPECT_NEAR(got.r, want.r, 0.02f);
+            EXPECT_NEAR(got.g, want.g, 0.02f);
+            EXPECT_NEAR(got.b, want.b, 0.02f);
+        }
+}
+
 TEST_F(GLRendererTest, PartsOutOfViewAreCulled) {
     Part(Primitive::Box, {0, 0, 0}, {1, 1, 1, 1});
     Part(Primitive::Box, {0, 0, -20}, {1, 1, 1, 1});  // behind the camera
