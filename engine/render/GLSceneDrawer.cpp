@@ -60,16 +60,16 @@ void main() { oColor = vColor; }
 
 const char* kBlobVS = R"(
 layout(location = 0) in vec2 aCorner;
-layout(location = 1) in vec4 aBlob;
-layout(location = 2) in vec2 aRadius;
+layout(location = 1) in vec4 iBlob;
+layout(location = 2) in vec2 iRadius;
 uniform mat4 uViewProj;
 out vec2 vUv;
 out float vStrength;
 void main() {
-    vec3 world = vec3(aBlob.x + aCorner.x * aRadius.x, aBlob.y + 0.01, aBlob.z + aCorner.y * aRadius.y);
+    vec3 world = vec3(iBlob.x + aCorner.x * iRadius.x, iBlob.y + 0.01, iBlob.z + aCorner.y * iRadius.y);
     gl_Position = uViewProj * vec4(world, 1.0);
     vUv = aCorner;
-    vStrength = aBlob.w;
+    vStrength = iBlob.w;
 }
 )";
 
@@ -103,7 +103,8 @@ GLSceneDrawer::~GLSceneDrawer() {
     }
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteVertexArrays(1, &blobVao_);
-    glDeleteBuffers(1, &blobVertices_);
+    glDeleteBuffers(1, &blobCorners_);
+    glDeleteBuffers(1, &blobInstances_);
 }
 
 bool GLSceneDrawer::Init(const std::string& preamble, std::string* error) {
@@ -151,19 +152,24 @@ bool GLSceneDrawer::Init(const std::string& preamble, std::string* error) {
         m.indexCount = static_cast<GLsizei>(data.indices.size());
         m.doubleSided = data.doubleSided;
     }
+    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
     glGenVertexArrays(1, &blobVao_);
-    glGenBuffers(1, &blobVertices_);
+    glGenBuffers(1, &blobCorners_);
+    glGenBuffers(1, &blobInstances_);
     glBindVertexArray(blobVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, blobVertices_);
+    glBindBuffer(GL_ARRAY_BUFFER, blobCorners_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(BlobVertex),
-                          reinterpret_cast<void*>(offsetof(BlobVertex, corner)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, blobInstances_);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(BlobVertex),
-                          reinterpret_cast<void*>(offsetof(BlobVertex, centerStrength)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ShadowBlob),
+                          reinterpret_cast<void*>(offsetof(ShadowBlob, centerStrength)));
+    glVertexAttribDivisor(1, 1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(BlobVertex),
-                          reinterpret_cast<void*>(offsetof(BlobVertex, radius)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(ShadowBlob),
+                          reinterpret_cast<void*>(offsetof(ShadowBlob, radius)));
+    glVertexAttribDivisor(2, 1);
     glBindVertexArray(0);
     return true;
 }
@@ -198,21 +204,16 @@ void GLSceneDrawer::DrawBlobs(const std::vector<ShadowBlob>& blobs, const glm::m
     if (blobs.empty()) return;
     blobProgram_.Use();
     glUniformMatrix4fv(blobProgram_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    // Six corners a blob in one plain draw: as instances, each blob would cost a pass of its own.
-    static constexpr glm::vec2 kCorners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-    blobCorners_.clear();
-    for (const ShadowBlob& blob : blobs)
-        for (const glm::vec2& corner : kCorners) blobCorners_.push_back({corner, blob.centerStrength, blob.radius});
     glBindVertexArray(blobVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, blobVertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(blobCorners_.size() * sizeof(BlobVertex)),
-                 blobCorners_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, blobInstances_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(blobs.size() * sizeof(ShadowBlob)), blobs.data(),
+                 GL_STREAM_DRAW);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(blobCorners_.size()));
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(blobs.size()));
     glDisable(GL_POLYGON_OFFSET_FILL);
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(blobs.size()) * 2;

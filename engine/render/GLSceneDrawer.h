@@ -71,14 +71,7 @@ private:
     std::array<MeshBuffers, 7 * kMeshDetails> meshes_{};  // by MeshIndex
     GLuint instanceBuffer_ = 0;                           // the parts of a pass, a uniform block per draw
     size_t uniformAlign_ = 1;                             // bytes a uniform block's start is a multiple of
-    // A corner of a ground blob's quad, with the blob it belongs to.
-    struct BlobVertex {
-        glm::vec2 corner;
-        glm::vec4 centerStrength;
-        glm::vec2 radius;
-    };
-    GLuint blobVao_ = 0, blobVertices_ = 0;
-    std::vector<BlobVertex> blobCorners_;  // this pass's blobs, six corners each
+    GLuint blobVao_ = 0, blobCorners_ = 0, blobInstances_ = 0;
     std::vector<MeshInstance> instances_;  // this pass, grouped by draw
     std::vector<Draws> batches_;
     std::vector<Pick> opaque_, transparent_;
