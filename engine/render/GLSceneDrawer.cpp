@@ -18,17 +18,19 @@ namespace engine {
 namespace {
 
 // Lighting per vertex: the primitives are low-poly and the software rasteriser pays per pixel.
-// The software rasteriser also pays a fixed price per instance of an instanced draw, which for
-// parts of a few dozen triangles is most of their cost: a mesh's buffers hold kPartsPerDraw
-// copies of it instead, each vertex knowing its copy, and one plain draw of n copies draws n
-// parts, each reading its matrix and colours from the uniform block.
 const char* kMeshVS = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in float aCopy;
-layout(std140) uniform Parts {
-    vec4 uParts[kPartsPerDraw * 10];  // per part: model (4), normal matrix (3), colour, flash, params
-};
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec4 iNormal0;
+layout(location = 7) in vec4 iNormal1;
+layout(location = 8) in vec4 iNormal2;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec4 iFlash;
+layout(location = 11) in vec4 iParams;
 uniform mat4 uViewProj;
 uniform vec3 uEye;
 uniform vec3 uLightDir;
@@ -37,18 +39,15 @@ uniform vec3 uSky;
 uniform vec3 uGround;
 out vec4 vColor;
 void main() {
-    int b = int(aCopy) * 10;
-    vec4 world = mat4(uParts[b], uParts[b + 1], uParts[b + 2], uParts[b + 3]) * vec4(aPos, 1.0);
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0);
     gl_Position = uViewProj * world;
-    vec3 n = normalize(mat3(uParts[b + 4].xyz, uParts[b + 5].xyz, uParts[b + 6].xyz) * aNormal);
-    vec4 color = uParts[b + 7];
-    vec4 flash = uParts[b + 8];
+    vec3 n = normalize(mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal);
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    vec3 lit = color.rgb * (ambient + uLightColor * max(dot(n, -uLightDir), 0.0));
-    vec3 c = mix(color.rgb, lit, uParts[b + 9].x);
+    vec3 lit = iColor.rgb * (ambient + uLightColor * max(dot(n, -uLightDir), 0.0));
+    vec3 c = mix(iColor.rgb, lit, iParams.x);
     float rim = 1.0 - max(dot(n, normalize(uEye - world.xyz)), 0.0);
-    c = mix(c, flash.rgb, flash.a * (0.45 + 0.55 * rim * rim));
-    vColor = vec4(c, color.a);
+    c = mix(c, iFlash.rgb, iFlash.a * (0.45 + 0.55 * rim * rim));
+    vColor = vec4(c, iColor.a);
 }
 )";
 
@@ -83,15 +82,7 @@ void main() {
 }
 )";
 
-constexpr int kVec4sPerPart = sizeof(MeshInstance) / sizeof(glm::vec4);
-static_assert(kVec4sPerPart == 10, "the mesh shader reads ten vec4 per part");
-
-// A vertex of a mesh's batch buffer: the mesh's vertex in one of its copies.
-struct CopyVertex {
-    glm::vec3 position;
-    glm::vec3 normal;
-    float copy;
-};
+constexpr GLuint kInstanceFirstAttrib = 2;
 
 }  // namespace
 
@@ -108,47 +99,32 @@ GLSceneDrawer::~GLSceneDrawer() {
 }
 
 bool GLSceneDrawer::Init(const std::string& preamble, std::string* error) {
-    const std::string meshPreamble = preamble + "#define kPartsPerDraw " + std::to_string(kPartsPerDraw) + "\n";
-    if (!meshProgram_.Build(meshPreamble, kMeshVS, kMeshFS, "mesh", error)) return false;
+    if (!meshProgram_.Build(preamble, kMeshVS, kMeshFS, "mesh", error)) return false;
     if (!blobProgram_.Build(preamble, kBlobVS, kBlobFS, "shadow blob", error)) return false;
-    glUniformBlockBinding(meshProgram_.Id(), glGetUniformBlockIndex(meshProgram_.Id(), "Parts"), 0);
-    GLint align = 0;
-    glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &align);
-    uniformAlign_ = std::max<size_t>(static_cast<size_t>(align), 1);
     glGenBuffers(1, &instanceBuffer_);
-    std::vector<CopyVertex> vertices;
-    std::vector<uint16_t> indices;
     for (int p = 0; p < static_cast<int>(meshes_.size()); ++p) {
         const MeshData& data = PrimitiveMeshes::Get(static_cast<Primitive>(p % 7), static_cast<MeshDetail>(p / 7));
         MeshBuffers& m = meshes_[static_cast<size_t>(p)];
-        // 16-bit indices reach 65536 vertices: the largest meshes have fewer copies.
-        m.copies = std::min(kPartsPerDraw, static_cast<int>(65536 / data.vertices.size()));
-        vertices.clear();
-        indices.clear();
-        for (int c = 0; c < m.copies; ++c) {
-            const auto base = static_cast<uint16_t>(vertices.size());
-            for (const MeshVertex& v : data.vertices) vertices.push_back({v.position, v.normal, static_cast<float>(c)});
-            for (uint16_t i : data.indices) indices.push_back(static_cast<uint16_t>(base + i));
-        }
         glGenVertexArrays(1, &m.vao);
         glGenBuffers(1, &m.vertices);
         glGenBuffers(1, &m.indices);
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(CopyVertex)), vertices.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(CopyVertex),
-                              reinterpret_cast<void*>(offsetof(CopyVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(CopyVertex),
-                              reinterpret_cast<void*>(offsetof(CopyVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(CopyVertex),
-                              reinterpret_cast<void*>(offsetof(CopyVertex, copy)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
-                     indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint16_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        for (GLuint a = kInstanceFirstAttrib; a < kInstanceFirstAttrib + 10; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
         m.indexCount = static_cast<GLsizei>(data.indices.size());
         m.doubleSided = data.doubleSided;
     }
@@ -174,28 +150,30 @@ bool GLSceneDrawer::Init(const std::string& preamble, std::string* error) {
     return true;
 }
 
-void GLSceneDrawer::Batch(int mesh, const Pick* picks, size_t count) {
-    const int copies = meshes_[static_cast<size_t>(mesh)].copies;
-    for (size_t done = 0; done < count;) {
-        // Each draw's parts start where the uniform block may be bound.
-        while (instances_.size() * sizeof(MeshInstance) % uniformAlign_ != 0) instances_.emplace_back();
-        const size_t n = std::min(count - done, static_cast<size_t>(copies));
-        batches_.push_back({mesh, instances_.size(), n});
-        for (size_t k = 0; k < n; ++k) instances_.push_back(picks[done + k].item->gpu);
-        done += n;
-    }
-}
-
 void GLSceneDrawer::DrawInstances(int mesh, size_t first, size_t count, RenderStats& stats) {
     const MeshBuffers& m = meshes_[static_cast<size_t>(mesh)];
     glBindVertexArray(m.vao);
-    glBindBufferRange(GL_UNIFORM_BUFFER, 0, instanceBuffer_, static_cast<GLintptr>(first * sizeof(MeshInstance)),
-                      static_cast<GLsizeiptr>(count * sizeof(MeshInstance)));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // GLES 3.0 has no base instance: the instance attributes point at the group instead.
+    const size_t base = first * sizeof(MeshInstance);
+    const auto at = [base](size_t offset) { return reinterpret_cast<void*>(base + offset); };
+    for (GLuint k = 0; k < 4; ++k)
+        glVertexAttribPointer(kInstanceFirstAttrib + k, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              at(offsetof(MeshInstance, model) + k * sizeof(glm::vec4)));
+    for (GLuint k = 0; k < 3; ++k)
+        glVertexAttribPointer(kInstanceFirstAttrib + 4 + k, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              at(offsetof(MeshInstance, normal) + k * sizeof(glm::vec4)));
+    glVertexAttribPointer(kInstanceFirstAttrib + 7, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          at(offsetof(MeshInstance, color)));
+    glVertexAttribPointer(kInstanceFirstAttrib + 8, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          at(offsetof(MeshInstance, flash)));
+    glVertexAttribPointer(kInstanceFirstAttrib + 9, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          at(offsetof(MeshInstance, params)));
     if (m.doubleSided)
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
-    glDrawElements(GL_TRIANGLES, m.indexCount * static_cast<GLsizei>(count), GL_UNSIGNED_SHORT, nullptr);
+    glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(count) * m.indexCount / 3;
 }
@@ -277,20 +255,9 @@ void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float
     std::stable_sort(transparent_.begin(), transparent_.end(), [&view](const Pick& a, const Pick& b) {
         return (view * glm::vec4(a.item->center, 1.0f)).z > (view * glm::vec4(b.item->center, 1.0f)).z;
     });
-    // Opaque parts grouped by mesh, transparent runs of one mesh in their order.
     instances_.clear();
-    batches_.clear();
-    const auto runs = [this](const std::vector<Pick>& picks) {
-        for (size_t i = 0; i < picks.size();) {
-            size_t j = i;
-            while (j < picks.size() && picks[j].mesh == picks[i].mesh) ++j;
-            Batch(picks[i].mesh, picks.data() + i, j - i);
-            i = j;
-        }
-    };
-    runs(opaque_);
-    const size_t opaqueBatches = batches_.size();
-    runs(transparent_);
+    for (const Pick& p : opaque_) instances_.push_back(p.item->gpu);
+    for (const Pick& p : transparent_) instances_.push_back(p.item->gpu);
 
     const SceneLight& light = scene.Lighting();
     meshProgram_.Use();
@@ -300,16 +267,20 @@ void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float
     glUniform3fv(meshProgram_.Uniform("uLightColor"), 1, glm::value_ptr(light.color));
     glUniform3fv(meshProgram_.Uniform("uSky"), 1, glm::value_ptr(light.sky));
     glUniform3fv(meshProgram_.Uniform("uGround"), 1, glm::value_ptr(light.ground));
-    glBindBuffer(GL_UNIFORM_BUFFER, instanceBuffer_);
-    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)),
-                 instances_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)), instances_.data(),
+                 GL_STREAM_DRAW);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    for (size_t b = 0; b < opaqueBatches; ++b)
-        DrawInstances(batches_[b].mesh, batches_[b].first, batches_[b].count, stats);
+    for (size_t i = 0; i < opaque_.size();) {
+        size_t j = i;
+        while (j < opaque_.size() && opaque_[j].mesh == opaque_[i].mesh) ++j;
+        DrawInstances(opaque_[i].mesh, i, j - i, stats);
+        i = j;
+    }
 
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawBlobs(blobs_, viewProj, stats);
@@ -318,8 +289,13 @@ void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float
         meshProgram_.Use();
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
-        for (size_t b = opaqueBatches; b < batches_.size(); ++b)
-            DrawInstances(batches_[b].mesh, batches_[b].first, batches_[b].count, stats);
+        const size_t base = opaque_.size();
+        for (size_t i = 0; i < transparent_.size();) {
+            size_t j = i;
+            while (j < transparent_.size() && transparent_[j].mesh == transparent_[i].mesh) ++j;
+            DrawInstances(transparent_[i].mesh, base + i, j - i, stats);
+            i = j;
+        }
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -41,12 +41,9 @@ public:
     static glm::mat4 Projection(const Camera& camera, float aspect);
 
 private:
-    // Parts one plain draw draws at most (copies of a mesh in its buffers).
-    static constexpr int kPartsPerDraw = 64;
     struct MeshBuffers {
         GLuint vao = 0, vertices = 0, indices = 0;
-        GLsizei indexCount = 0;  // of one copy
-        int copies = 0;
+        GLsizei indexCount = 0;
         bool doubleSided = false;
     };
     // A part to draw and the mesh it is drawn with (primitive and detail, see MeshIndex).
@@ -57,23 +54,15 @@ private:
     static int MeshIndex(Primitive primitive, MeshDetail detail) {
         return static_cast<int>(detail) * 7 + static_cast<int>(primitive);
     }
-    // Parts [first, first + count) of the uploaded parts, drawn with one mesh in one draw.
-    struct Draws {
-        int mesh;
-        size_t first, count;
-    };
-    // Adds a run of parts of one mesh to the parts to upload, as draws of at most its copies.
-    void Batch(int mesh, const Pick* picks, size_t count);
+    // Draws instances [first, first + count) of the uploaded instance buffer with one mesh.
     void DrawInstances(int mesh, size_t first, size_t count, RenderStats& stats);
     void DrawBlobs(const std::vector<ShadowBlob>& blobs, const glm::mat4& viewProj, RenderStats& stats);
 
     GLProgram meshProgram_, blobProgram_;
     std::array<MeshBuffers, 7 * kMeshDetails> meshes_{};  // by MeshIndex
-    GLuint instanceBuffer_ = 0;                           // the parts of a pass, a uniform block per draw
-    size_t uniformAlign_ = 1;                             // bytes a uniform block's start is a multiple of
+    GLuint instanceBuffer_ = 0;
     GLuint blobVao_ = 0, blobCorners_ = 0, blobInstances_ = 0;
     std::vector<MeshInstance> instances_;  // this pass, grouped by draw
-    std::vector<Draws> batches_;
     std::vector<Pick> opaque_, transparent_;
     std::vector<ShadowBlob> blobs_;
 };
