@@ -295,10 +295,10 @@ TEST_F(GLRendererTest, AFrameDrawnInPartsEqualsItDrawnWhole) {
     EXPECT_EQ(renderer_->LastFrameStats().screenPixels, whole) << "the view moved: every pixel is drawn";
 }
 
-// Parts of one mesh are drawn many to a draw: a field of more than a draw holds, opaque and
-// see-through, shows every part in its own colour where it stands, in a few draws.
+// Parts of one mesh share their draws: a field of them, opaque and see-through, shows every part
+// in its own colour where it stands, its own matrix and colour read for each.
 TEST_F(GLRendererTest, ManyPartsOfOneMeshEachShowInTheirPlace) {
-    constexpr int kColumns = 10, kRows = 15;  // 150 parts: more than two draws' worth
+    constexpr int kColumns = 10, kRows = 15;
     const auto place = [](int c, int r) { return glm::vec3(-1.35f + 0.3f * c, -2.1f + 0.3f * r, 0.0f); };
     const auto colour = [](int c, int r) { return glm::vec4(0.1f + 0.09f * c, 0.1f + 0.06f * r, 0.5f, 1.0f); };
     for (int r = 0; r < kRows; ++r)
