@@ -216,10 +216,12 @@ void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float
     const Frustum frustum(viewProj);
     // Pixels per unit of size at one unit in front of the camera.
     const float focal = 0.5f * static_cast<float>(pixelHeight) / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
-    const auto pick = [&](const SceneItem& item) {
+    // Static parts (ground, trees, stones) are drawn once into the kept background while the view
+    // holds still, so they keep the finer levels a close look gets.
+    const auto pick = [&](const SceneItem& item, bool close) {
         const float depth = std::max((view * glm::vec4(item.center, 1.0f)).z, camera.nearClip);
         // Boxes, planes and quads have no curve (size 0): all of them share one draw.
-        if (detail == Detail::Close && item.size > 0.0f)
+        if (close && item.size > 0.0f)
             return Pick{
                 &item, MeshIndex(item.mesh, PrimitiveMeshes::CloseDetailFor(item.mesh, item.gpu.model, focal / depth))};
         return Pick{&item, MeshIndex(item.mesh, PrimitiveMeshes::DetailFor(item.size * focal / depth))};
@@ -230,7 +232,7 @@ void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float
     opaque_.clear();
     transparent_.clear();
     blobs_.clear();
-    const auto gather = [&](const std::vector<SceneItem>& items, const std::vector<ShadowBlob>& blobs) {
+    const auto gather = [&](const std::vector<SceneItem>& items, const std::vector<ShadowBlob>& blobs, bool close) {
         for (const SceneItem& item : items) {
             if (!seen(item.layer)) continue;
             if (!frustum.MayContain(item.center, item.radius)) {
@@ -238,7 +240,7 @@ void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float
                 continue;
             }
             if (!inside(item.center, item.radius)) continue;
-            (item.transparent ? transparent_ : opaque_).push_back(pick(item));
+            (item.transparent ? transparent_ : opaque_).push_back(pick(item, close));
         }
         for (const ShadowBlob& blob : blobs)
             if (seen(blob.layer) &&
@@ -246,8 +248,8 @@ void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float
                 inside(glm::vec3(blob.centerStrength), blob.BoundRadius()))
                 blobs_.push_back(blob);
     };
-    if (parts != Parts::Moving) gather(scene.StaticItems(), scene.StaticBlobs());
-    if (parts != Parts::Static) gather(scene.Items(), scene.Blobs());
+    if (parts != Parts::Moving) gather(scene.StaticItems(), scene.StaticBlobs(), true);
+    if (parts != Parts::Static) gather(scene.Items(), scene.Blobs(), detail == Detail::Close);
     if (opaque_.empty() && transparent_.empty() && blobs_.empty()) return;
 
     // Opaque parts grouped by mesh, then transparent ones farthest first.

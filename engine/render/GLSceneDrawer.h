@@ -30,8 +30,9 @@ public:
     bool Init(const std::string& preamble, std::string* error);
     // Which of a snapshot's parts a pass draws: all, those under StaticRender nodes, or the rest.
     enum class Parts { All, Static, Moving };
-    // How finely round parts are drawn: by the girth of their curves on screen, or, for pictures
-    // a player looks at closely (a shop entry's preview), by their whole size, which keeps more.
+    // How finely round parts that move are drawn: by the girth of their curves on screen, or, for
+    // pictures a player looks at closely (a shop entry's preview), by their whole size, which
+    // keeps more. Static parts always get the latter.
     enum class Detail { ByGirth, Close };
     // `aspect` is the target's width over height, `pixelHeight` its height in pixels. With
     // `within`, only parts that can touch those pixels are drawn (the caller scissors to them).

@@ -182,12 +182,13 @@ const MeshData& PrimitiveMeshes::Get(Primitive primitive, MeshDetail detail) {
 }
 
 MeshDetail PrimitiveMeshes::DetailFor(float pixelRadius) {
-    // A polygon of n sides misses its circle by r (1 - cos(pi / n)): that stays under 0.75 pixel
-    // at 12 sides up to a radius of 22 pixels, at 8 up to 10, at 6 up to 5.5, at 4 up to 2.5.
-    if (pixelRadius >= 22.0f) return MeshDetail::Full;
-    if (pixelRadius >= 10.0f) return MeshDetail::High;
-    if (pixelRadius >= 5.5f) return MeshDetail::Medium;
-    if (pixelRadius >= 2.5f) return MeshDetail::Low;
+    // A polygon of n sides misses its circle by r (1 - cos(pi / n)): that stays within a pixel,
+    // about the jag of an edge without smoothing, at 12 sides up to a radius of 29 pixels, at 8 up
+    // to 13, at 6 up to 7.4, at 4 up to 3.4.
+    if (pixelRadius >= 29.0f) return MeshDetail::Full;
+    if (pixelRadius >= 13.0f) return MeshDetail::High;
+    if (pixelRadius >= 7.4f) return MeshDetail::Medium;
+    if (pixelRadius >= 3.4f) return MeshDetail::Low;
     return MeshDetail::Tiny;
 }
 
@@ -195,8 +196,12 @@ MeshDetail PrimitiveMeshes::CloseDetailFor(Primitive primitive, const glm::mat4&
     const glm::vec3 h = Get(primitive).halfExtents;
     glm::vec3 extent(0.0f);
     for (int axis = 0; axis < 3; ++axis) extent += glm::abs(glm::vec3(model[axis])) * h[axis];
-    const float size = std::max(extent.x, std::max(extent.y, extent.z));
-    return std::min(DetailFor(size * pixelsPerUnit), MeshDetail::Low);
+    const float size = std::max(extent.x, std::max(extent.y, extent.z)) * pixelsPerUnit;
+    // Within 0.75 pixel of the curve at 12 sides up to 22 pixels, at 8 up to 10, at 6 beyond.
+    if (size >= 22.0f) return MeshDetail::Full;
+    if (size >= 10.0f) return MeshDetail::High;
+    if (size >= 5.5f) return MeshDetail::Medium;
+    return MeshDetail::Low;
 }
 
 float PrimitiveMeshes::CurveRadius(Primitive primitive, const glm::vec3& x, const glm::vec3& y, const glm::vec3& z) {

@@ -40,7 +40,7 @@ public:
     // The mesh of a primitive, built on first use.
     static const MeshData& Get(Primitive primitive, MeshDetail detail = MeshDetail::Full);
     // The level that draws a part whose curved outline has `pixelRadius` on screen (see
-    // CurveRadius) with the silhouette off by under a pixel.
+    // CurveRadius) with the silhouette off by at most a pixel.
     static MeshDetail DetailFor(float pixelRadius);
     // The largest radius of the curves a primitive's polygons stand in for, in world units, for a
     // part whose world matrix has the columns `x`, `y`, `z` (rotation x scale): a thin limb is as
@@ -48,8 +48,9 @@ public:
     // at every level.
     static float CurveRadius(Primitive primitive, const glm::vec3& x, const glm::vec3& y, const glm::vec3& z);
     // The level for a part looked at closely (a preview), by the largest half-size of its world
-    // bounding box, `model` its world matrix and `pixelsPerUnit` the scale on screen at its depth:
-    // a limb keeps the triangles of its length and nothing is drawn coarser than Low.
+    // bounding box, `model` its world matrix and `pixelsPerUnit` the scale on screen at its depth,
+    // with the silhouette within 0.75 pixel of that size's curve: a limb keeps the triangles of its
+    // length and nothing is drawn coarser than Low.
     static MeshDetail CloseDetailFor(Primitive primitive, const glm::mat4& model, float pixelsPerUnit);
 };
 

@@ -53,21 +53,21 @@ TEST(PrimitiveMeshTest, FitsItsBoundsWithConsistentWinding) {
 
 // Smaller on screen, fewer triangles; boxes stay boxes.
 TEST(PrimitiveMeshTest, DetailFallsWithSizeOnScreen) {
-    // The silhouette stays within 0.75 pixel of the true curve at each step's largest radius.
+    // The silhouette stays within a pixel of the true curve at each step's smallest radius.
     const struct {
         float pixelRadius;
         MeshDetail detail;
     } cases[] = {
-        {400.0f, MeshDetail::Full}, {22.0f, MeshDetail::Full},  {21.9f, MeshDetail::High}, {10.0f, MeshDetail::High},
-        {9.9f, MeshDetail::Medium}, {5.5f, MeshDetail::Medium}, {5.4f, MeshDetail::Low},   {2.5f, MeshDetail::Low},
-        {2.4f, MeshDetail::Tiny},   {0.0f, MeshDetail::Tiny},
+        {400.0f, MeshDetail::Full},  {29.0f, MeshDetail::Full},  {28.9f, MeshDetail::High}, {13.0f, MeshDetail::High},
+        {12.9f, MeshDetail::Medium}, {7.4f, MeshDetail::Medium}, {7.3f, MeshDetail::Low},   {3.4f, MeshDetail::Low},
+        {3.3f, MeshDetail::Tiny},    {0.0f, MeshDetail::Tiny},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PrimitiveMeshes::DetailFor(c.pixelRadius), c.detail) << "radius " << c.pixelRadius;
     const int sides[kMeshDetails] = {16, 12, 8, 6, 4};
-    const float upTo[kMeshDetails] = {1e9f, 22.0f, 10.0f, 5.5f, 2.5f};
+    const float upTo[kMeshDetails] = {1e9f, 29.0f, 13.0f, 7.4f, 3.4f};
     for (int d = 1; d < kMeshDetails; ++d)
-        EXPECT_LT(upTo[d] * (1.0f - std::cos(3.14159265f / static_cast<float>(sides[d]))), 0.77f) << "level " << d;
+        EXPECT_LT(upTo[d] * (1.0f - std::cos(3.14159265f / static_cast<float>(sides[d]))), 1.0f) << "level " << d;
 
     for (Primitive p : {Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder, Primitive::Cone}) {
         SCOPED_TRACE(PrimitiveName(p));
