@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+// What a frame input keeps of its page copies between frames.
+constexpr size_t kKeptPixelBytes = 1u << 20;
+
 void AddRect(Signature& s, const UIRect& r) {
     s.Add(r.x);
     s.Add(r.y);
@@ -72,6 +75,8 @@ void UIFrameBuilder::Build(const UIDrawList& list, int width, int height, UIFram
     out.rows.clear();
     out.bigSprites.clear();
     out.pixels.clear();
+    // The first frames hand over whole pages; later ones a few rows of a new sprite or glyph.
+    if (out.pixels.capacity() > kKeptPixelBytes) out.pixels.shrink_to_fit();
     if (list.Commands().empty() || width <= 0 || height <= 0) {
         listSignature_ = 0;
         geometry_.Build(UIDrawList{}, glm::vec2(1.0f));
