@@ -1,5 +1,7 @@
 #include "engine/render/ThreadedRenderer.h"
 
+#include <pthread.h>
+
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -28,6 +30,8 @@ bool ThreadedRenderer::Start(std::string* why) {
     Started started = Started::Waiting;
     try {
         thread_ = std::thread([this, &started] {
+            // Named for profiles: `perf report --comms render`.
+            pthread_setname_np(pthread_self(), "render");
             const bool took = gl_->Surface().TakeCurrent();
             {
                 std::lock_guard lock(mutex_);
