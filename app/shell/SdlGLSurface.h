@@ -22,6 +22,8 @@ public:
     void MakeCurrent() override;
     void Present() override;
     bool Offscreen() const override { return offscreen_; }
+    bool ReleaseCurrent() override;
+    bool TakeCurrent() override;
 
     SDL_Window* Window() const { return window_; }
     void DrawableSize(int& width, int& height) const;

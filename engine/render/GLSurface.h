@@ -12,6 +12,10 @@ public:
     // True when the window's own framebuffer cannot be read back or resized (offscreen): the
     // renderer then draws into a framebuffer object of its own.
     virtual bool Offscreen() const = 0;
+    // Moving the context to another thread: the calling thread lets go of it, then the other
+    // takes it. False when the context cannot move (it then stays where it was).
+    virtual bool ReleaseCurrent() { return false; }
+    virtual bool TakeCurrent() { return false; }
 };
 
 }  // namespace engine
