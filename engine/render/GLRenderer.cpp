@@ -85,6 +85,7 @@ void GLRenderer::Resize(int width, int height) {
         GLTargets::Make(offscreen_, width, height);
         keptLost_ = true;
     }
+    windowLost_ = true;
 }
 
 void GLRenderer::BindScreen() {
@@ -127,6 +128,10 @@ void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
     // A frame that changed everywhere goes straight into the window, saving the copy; the kept
     // screen then missed it and is drawn whole again the next time only parts change.
     direct_ = !surface_->Offscreen() && !keptFailed_ && rects.size() == 1 && rects.front() == screen;
+    // The window needs only what changed, unless it lost its pixels: a whole kept screen drawn
+    // again after a direct frame shows what the window already holds.
+    shown_ = windowLost_ ? std::vector<PixelRect>{screen} : rects;
+    windowLost_ = false;
     if (!direct_ && keptLost_) rects = {screen};
     keptLost_ = direct_;
     for (const PixelRect& rect : rects) {
@@ -331,6 +336,9 @@ bool GLRenderer::DrawIntoTexture(const Camera& camera, double time) {
 
 void GLRenderer::Present() {
     surface_->MakeCurrent();
+    // A window that keeps its pixels is sent only what was drawn again; one that swaps needs
+    // the whole frame in its back buffer.
+    const bool parts = !surface_->Offscreen() && surface_->ShowsParts();
     if (!surface_->Offscreen() && !keptFailed_ && !direct_ && kept_.framebuffer) {
         // The window shows a copy of the kept frame, whose unchanged parts were not drawn again.
         while (glGetError() != GL_NO_ERROR) {
@@ -338,16 +346,22 @@ void GLRenderer::Present() {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        for (const PixelRect& r : parts ? shown_ : std::vector<PixelRect>{{0, 0, width_, height_}}) {
+            const GLint x0 = r.x0, y0 = height_ - r.y1, x1 = r.x1, y1 = height_ - r.y0;
+            glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (glGetError() != GL_NO_ERROR) {
             // The window's buffer is not of a kind a copy reaches: draw every frame into it whole.
-            keptFailed_ = true;
+            keptFailed_ = windowLost_ = true;
             GLTargets::Free(kept_);
             Log::Info("renderer: the window cannot take a copied frame; every frame is drawn whole");
         }
     }
-    surface_->Present();
+    if (!parts)
+        surface_->Present();
+    else if (!shown_.empty())
+        surface_->PresentParts(shown_);
 }
 
 void GLRenderer::Finish() {

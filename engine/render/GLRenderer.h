@@ -5,7 +5,8 @@
 // when its picture changed (its render group, or the whole scene, moved). The screen camera starts
 // from a kept picture of the static parts while the view holds still. The screen itself is kept
 // between frames: only the tiles whose contents changed (DirtyTiles) are drawn again, under a
-// scissor, and the window shows a copy of it. Software rasterisers run it too (Mesa's llvmpipe,
+// scissor, and the window shows a copy of it (only of those tiles where the window keeps the
+// rest itself: GLSurface::ShowsParts). Software rasterisers run it too (Mesa's llvmpipe,
 // for screenshots without a GPU), and there every pixel not shaded is time saved.
 #include <memory>
 #include <string>
@@ -32,7 +33,7 @@ public:
     void Render(Scene& scene, const UIDrawList& ui) override;
     void Present() override;
     void Finish() override;
-    void RedrawAll() override { keptLost_ = true; }
+    void RedrawAll() override { keptLost_ = windowLost_ = true; }
     void Resize(int width, int height) override;
     int Width() const override { return width_; }
     int Height() const override { return height_; }
@@ -73,6 +74,8 @@ private:
     bool windowRefusesBackground_ = false;  // the window's depth is not of the background's kind
     uint64_t sharedPictures_ = 0;           // pictures of textures two cameras draw into
     DirtyTiles tiles_;
+    std::vector<PixelRect> shown_;  // what of this frame the window must be sent (GLSurface::ShowsParts)
+    bool windowLost_ = true;        // the window holds nothing to build on (new, resized, uncovered)
     std::vector<Camera*> screenCameras_;
     GLTargets targets_;
     GLSceneDrawer scene_;
