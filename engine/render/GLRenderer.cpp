@@ -95,7 +95,7 @@ void GLRenderer::BindScreen() {
 
 GLuint GLRenderer::ScreenFramebuffer() const {
     if (surface_->Offscreen()) return offscreen_.framebuffer;
-    return keptFailed_ || direct_ ? 0 : kept_.framebuffer;
+    return keptFailed_ || direct_ || surface_->ShowsParts() ? 0 : kept_.framebuffer;
 }
 
 void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
@@ -117,7 +117,9 @@ void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
             ++stats_.camerasSkipped;
     }
     ui_.Prepare(ui, width_, height_);
-    if (!surface_->Offscreen()) KeepFrame();
+    // A window that keeps its pixels is the kept screen itself.
+    const bool inWindow = !surface_->Offscreen() && surface_->ShowsParts();
+    if (!surface_->Offscreen() && !inWindow) KeepFrame();
 
     const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
     // The first camera that clears starts from the kept background of the static parts.
@@ -127,12 +129,13 @@ void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
     std::vector<PixelRect> rects = Changed(aspect);
     // A frame that changed everywhere goes straight into the window, saving the copy; the kept
     // screen then missed it and is drawn whole again the next time only parts change.
-    direct_ = !surface_->Offscreen() && !keptFailed_ && rects.size() == 1 && rects.front() == screen;
+    direct_ = !surface_->Offscreen() && !keptFailed_ && !inWindow && rects.size() == 1 && rects.front() == screen;
     // The window needs only what changed, unless it lost its pixels: a whole kept screen drawn
     // again after a direct frame shows what the window already holds.
+    const bool lost = keptLost_ || (inWindow && windowLost_);
     shown_ = windowLost_ ? std::vector<PixelRect>{screen} : rects;
     windowLost_ = false;
-    if (!direct_ && keptLost_) rects = {screen};
+    if (!direct_ && lost) rects = {screen};
     keptLost_ = direct_;
     for (const PixelRect& rect : rects) {
         const bool whole = rect == PixelRect{0, 0, width_, height_};

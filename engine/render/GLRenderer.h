@@ -5,9 +5,10 @@
 // when its picture changed (its render group, or the whole scene, moved). The screen camera starts
 // from a kept picture of the static parts while the view holds still. The screen itself is kept
 // between frames: only the tiles whose contents changed (DirtyTiles) are drawn again, under a
-// scissor, and the window shows a copy of it (only of those tiles where the window keeps the
-// rest itself: GLSurface::ShowsParts). Software rasterisers run it too (Mesa's llvmpipe,
-// for screenshots without a GPU), and there every pixel not shaded is time saved.
+// scissor, and the window shows a copy of it; a window that keeps its pixels between frames
+// (GLSurface::ShowsParts) is itself the kept screen and is sent only the tiles drawn again.
+// Software rasterisers run it too (Mesa's llvmpipe, for screenshots without a GPU), and there
+// every pixel not shaded is time saved.
 #include <memory>
 #include <string>
 #include <unordered_set>

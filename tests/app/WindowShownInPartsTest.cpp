@@ -1,6 +1,6 @@
 // The GL renderer on a window that shows its frames in parts (the X server's copy of
 // sub-rectangles on a software rasteriser): the window is sent exactly the rectangles drawn again,
-// nothing when nothing changed, and its own buffer then holds the same pixels as the kept screen.
+// nothing when nothing changed, and its own buffer, drawn in parts, holds the frame drawn whole.
 // The window here is the offscreen driver's hidden one; skips when no GL context can be made.
 #include <gtest/gtest.h>
 
@@ -93,18 +93,19 @@ TEST(WindowShownInPartsTest, OnlyTheRedrawnRectanglesAreSentAndTheWindowMatchesT
     frame(10);
     EXPECT_EQ(parts->shown.size(), 1u) << "nothing changed: nothing is sent (the kept screen is made unseen)";
 
-    const std::vector<uint8_t> kept = frame(100);
+    frame(100);
     ASSERT_EQ(parts->shown.size(), 2u);
     long sent = 0;
     for (const engine::PixelRect& r : parts->shown[1]) sent += r.Area();
     EXPECT_GT(sent, 0);
     EXPECT_LT(sent, whole.Area() / 4) << "only the tiles the badge left and reached";
-    EXPECT_TRUE(WindowPixels() == kept) << "the window's buffer holds the kept screen";
+    const std::vector<uint8_t> inParts = WindowPixels();
 
     renderer->RedrawAll();
-    frame(100);
+    const std::vector<uint8_t> drawnWhole = frame(100);
     ASSERT_EQ(parts->shown.size(), 3u);
     EXPECT_EQ(parts->shown[2], std::vector<engine::PixelRect>{whole}) << "after RedrawAll (the window was uncovered)";
+    EXPECT_TRUE(inParts == drawnWhole) << "the window drawn in parts holds the frame drawn whole";
     EXPECT_EQ(parts->swaps, 0) << "a window that keeps its pixels is never swapped";
 }
 
