@@ -2,8 +2,11 @@
 // (375 x 667 pixels): a booted game on the idle field at role level 68, every shop entry unlocked
 // (68 previews, four of them on screen), 26 roles of levels 50 to 67 turning on the field. One
 // iteration is a whole frame of the desktop game: the game's frame, the UI draw list, the scene
-// and the UI drawn and finished. Goals: 60 frames a second (16.7 ms wall) and the main thread's
-// CPU within 4 ms; run with LP_NUM_THREADS=4 as scripts/test does.
+// and the UI gathered and handed to the render thread, then shown, as the desktop does it (the
+// draw of one frame runs beside the making of the next). BM_MainViewFrameSingleThread draws on
+// the calling thread and finishes every frame, for comparison. Goals: 60 frames a second
+// (16.7 ms wall) and the main thread's CPU within 4 ms; run with LP_NUM_THREADS=4 as scripts/test
+// does.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -56,26 +59,34 @@ public:
         if (!host_->Boot(options, &error_)) std::abort();
         engine::Animator::SetPosesApplied(true);
         game::ParticleEmitter::SetSimulationEnabled(true);
-        renderer_ = app::CreateOffscreenRenderer(width, height, &error_);
-        if (renderer_) app::UseRendererTextMetrics();
+        single_ = app::CreateOffscreenRenderer(width, height, &error_);
+        if (single_) threaded_ = app::CreateOffscreenRenderer(width, height, &error_, true);
+        if (single_) app::UseRendererTextMetrics();
         // The logo's 1.5 s, Game_Start, the field's roles land and the shop scrolls to the end.
-        for (int i = 0; i < 300; ++i) Frame();
+        for (int i = 0; i < 300; ++i) Frame(false);
+        // The threaded renderer's first frames upload every page and picture.
+        for (int i = 0; i < 30; ++i) Frame(true);
+        if (threaded_) threaded_->Finish();
     }
 
-    void Frame() {
+    void Frame(bool threaded) {
         host_->Frame(kFrame);
-        if (!renderer_) return;
+        engine::Renderer* renderer = Renderer(threaded);
+        if (!renderer) return;
         app::BuildUIFrame(host_->Scene(), list_);
-        renderer_->Render(host_->Scene(), list_);
-        renderer_->Finish();
+        renderer->Render(host_->Scene(), list_);
+        if (threaded)
+            renderer->Present();
+        else
+            renderer->Finish();
     }
 
-    engine::Renderer* Renderer() const { return renderer_.get(); }
+    engine::Renderer* Renderer(bool threaded) const { return threaded ? threaded_.get() : single_.get(); }
     const std::string& Error() const { return error_; }
 
 private:
     std::unique_ptr<app::GameHost> host_;
-    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<engine::Renderer> single_, threaded_;
     engine::UIDrawList list_;
     std::string error_;
 };
@@ -92,15 +103,17 @@ double ThreadSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void BM_MainViewFrame(benchmark::State& state) {
+void MainViewFrame(benchmark::State& state, bool threaded) {
     DrawnGame& game = Game();
-    if (!game.Renderer()) {
+    engine::Renderer* renderer = game.Renderer(threaded);
+    if (!renderer) {
         state.SkipWithError(game.Error().c_str());
         return;
     }
     const double before = ThreadSeconds();
-    for (auto _ : state) game.Frame();
-    const engine::RenderStats s = game.Renderer()->LastFrameStats();
+    for (auto _ : state) game.Frame(threaded);
+    renderer->Finish();
+    const engine::RenderStats s = renderer->LastFrameStats();
     state.counters["mainThreadMs"] =
         benchmark::Counter((ThreadSeconds() - before) * 1e3 / static_cast<double>(state.iterations()));
     state.counters["cameras"] = s.cameras;
@@ -109,7 +122,16 @@ void BM_MainViewFrame(benchmark::State& state) {
     state.counters["triangles"] = s.triangles;
     state.counters["culled"] = s.culled;
 }
-// Wall time is the frame time; the CPU column adds llvmpipe's own threads (process time).
+void BM_MainViewFrame(benchmark::State& state) { MainViewFrame(state, true); }
+void BM_MainViewFrameSingleThread(benchmark::State& state) { MainViewFrame(state, false); }
+
+// Wall time is the frame time; the CPU column adds the render thread's and llvmpipe's own
+// threads (process time).
 BENCHMARK(BM_MainViewFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_MainViewFrameSingleThread)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 }  // namespace

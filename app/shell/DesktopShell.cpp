@@ -2,7 +2,8 @@
 //   1. events: input to engine::Input; window events to the window callback / quit / resize
 //   2. while minimised: wait for events, run no frames (the game saved and paused)
 //   3. frame(dt) with the real time since the last frame (at most kMaxDelta)
-//   4. buildUI(list), then the scene and the list are drawn; F12 saves the frame as PNG
+//   4. buildUI(list), then the scene and the list are gathered and handed to the render thread,
+//      which draws them while the loop goes on with the next frame; F12 saves the frame as PNG
 //   5. the frame is shown (vsync waits there when the driver offers it), then the loop sleeps to
 //      the pace: FramePacer's rate for this frame (calm idle field, battery mode, the cap)
 #include <SDL2/SDL.h>
@@ -19,6 +20,7 @@
 #include "engine/core/Paths.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/ThreadedRenderer.h"
 #include "engine/scene/Scene.h"
 
 namespace app {
@@ -56,12 +58,14 @@ public:
         const bool parts = !vsync && surface->ShowInParts();
         int w = 0, h = 0;
         surface_->DrawableSize(w, h);
-        renderer_ = engine::GLRenderer::Create(std::move(surface), w, h, &error);
-        if (!renderer_) {
+        auto gl = engine::GLRenderer::Create(std::move(surface), w, h, &error);
+        if (!gl) {
             engine::Log::Error("desktop: " + error);
             SDL_QuitSubSystem(SDL_INIT_EVENTS);
             return 1;
         }
+        // The GL work of a frame runs on a thread of its own while this one makes the next frame.
+        renderer_ = engine::ThreadedRenderer::Create(std::move(gl));
         engine::Log::Info("desktop: " + renderer_->Description() + ", " + std::to_string(w) + " x " +
                           std::to_string(h) + " pixels, " +
                           (vsync ? "vsync at " + std::to_string(displayHz) + " Hz" : std::string("no vsync")) +
@@ -206,7 +210,7 @@ private:
     const ShellOptions& options_;
     ShellCallbacks& callbacks_;
     SdlGLSurface* surface_ = nullptr;  // owned by the renderer
-    std::unique_ptr<engine::GLRenderer> renderer_;
+    std::unique_ptr<engine::Renderer> renderer_;
     engine::SdlInput input_;
     engine::UIDrawList ui_;
     engine::Scene empty_;

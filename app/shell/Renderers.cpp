@@ -5,10 +5,11 @@
 #include "app/shell/Shell.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/ThreadedRenderer.h"
 
 namespace app {
 
-std::unique_ptr<engine::Renderer> CreateOffscreenRenderer(int width, int height, std::string* error) {
+std::unique_ptr<engine::Renderer> CreateOffscreenRenderer(int width, int height, std::string* error, bool threaded) {
     if (width <= 0 || height <= 0) {
         if (error) *error = "offscreen renderer: bad size " + std::to_string(width) + " x " + std::to_string(height);
         return nullptr;
@@ -26,6 +27,7 @@ std::unique_ptr<engine::Renderer> CreateOffscreenRenderer(int width, int height,
         if (error) *error = "offscreen renderer: " + why;
         return nullptr;
     }
+    if (threaded) return engine::ThreadedRenderer::Create(std::move(renderer));
     return renderer;
 }
 

@@ -63,6 +63,10 @@ void SdlGLSurface::MakeCurrent() {
     if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
 }
 
+bool SdlGLSurface::ReleaseCurrent() { return SDL_GL_MakeCurrent(window_, nullptr) == 0; }
+
+bool SdlGLSurface::TakeCurrent() { return SDL_GL_MakeCurrent(window_, context_) == 0; }
+
 void SdlGLSurface::Present() { SDL_GL_SwapWindow(window_); }
 
 void SdlGLSurface::PresentParts(const std::vector<engine::PixelRect>& rects) {

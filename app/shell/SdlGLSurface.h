@@ -28,6 +28,8 @@ public:
     // Shows frames in parts from now on where the window can (see GlxSubBuffer); true when it
     // does. Only without vsync: a swap is what waits for the display.
     bool ShowInParts();
+    bool ReleaseCurrent() override;
+    bool TakeCurrent() override;
 
     SDL_Window* Window() const { return window_; }
     void DrawableSize(int& width, int& height) const;

@@ -2,7 +2,7 @@
 // The desktop platform shell, what app/main.cpp calls:
 //   DisplayAvailable()        is there a screen to open a window on?
 //   RunDesktop(...)           the windowed game loop (SDL2 + GLES3), until the window closes
-//   CreateOffscreenRenderer   a GL renderer with no window, for headless screenshots
+//   CreateOffscreenRenderer   a GL renderer with no window, for headless screenshots (and benchmarks)
 //   CreateNullRenderer        the renderer of headless runs that draws nothing
 // Namespace app: this is the executable's layer, above engine and game. A main looks like:
 //   if (!headless && !app::DisplayAvailable()) { std::puts(app::NoDisplayMessage(argv[0]).c_str()); return 2; }
@@ -72,8 +72,10 @@ int RunDesktop(const ShellOptions& options, ShellCallbacks& callbacks);
 
 // A GL renderer drawing width x height pixels with no window (SDL's offscreen driver: EGL on
 // Mesa's software rasteriser, no X server; SDL_VIDEODRIVER is set to "offscreen" when unset).
-// Null with `error` set when no context can be made.
-std::unique_ptr<engine::Renderer> CreateOffscreenRenderer(int width, int height, std::string* error);
+// Null with `error` set when no context can be made. `threaded`: drawn on a render thread as the
+// desktop draws (the benchmarks and the tests that compare the two ways).
+std::unique_ptr<engine::Renderer> CreateOffscreenRenderer(int width, int height, std::string* error,
+                                                          bool threaded = false);
 std::unique_ptr<engine::Renderer> CreateNullRenderer();
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -13,6 +14,8 @@ struct LogState {
     bool echo = true;
     LogLevel echoLevel = LogLevel::Info;
     std::vector<Log::Hook> captures;  // the innermost receives
+    // The render thread logs too. Recursive: a hook may log or change the hooks.
+    std::recursive_mutex mutex;
 };
 
 LogState& State() {
@@ -37,6 +40,7 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
+    std::lock_guard lock(s.mutex);
     std::string line(text);
     if (!s.captures.empty()) {
         Log::Hook receiver = s.captures.back();
@@ -58,16 +62,30 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 int Log::AddHook(Hook hook) {
     LogState& s = State();
+    std::lock_guard lock(s.mutex);
     int id = s.nextId++;
     s.hooks.emplace(id, std::move(hook));
     return id;
 }
 
-void Log::RemoveHook(int id) { State().hooks.erase(id); }
-void Log::SetEcho(bool echo) { State().echo = echo; }
-void Log::SetEchoLevel(LogLevel level) { State().echoLevel = level; }
-void Log::OpenCapture(Hook receiver) { State().captures.push_back(std::move(receiver)); }
+void Log::RemoveHook(int id) {
+    std::lock_guard lock(State().mutex);
+    State().hooks.erase(id);
+}
+void Log::SetEcho(bool echo) {
+    std::lock_guard lock(State().mutex);
+    State().echo = echo;
+}
+void Log::SetEchoLevel(LogLevel level) {
+    std::lock_guard lock(State().mutex);
+    State().echoLevel = level;
+}
+void Log::OpenCapture(Hook receiver) {
+    std::lock_guard lock(State().mutex);
+    State().captures.push_back(std::move(receiver));
+}
 void Log::CloseCapture() {
+    std::lock_guard lock(State().mutex);
     if (!State().captures.empty()) State().captures.pop_back();
 }
 

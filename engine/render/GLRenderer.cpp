@@ -24,7 +24,7 @@ std::string GLString(GLenum name) {
 }
 
 uint64_t PictureOf(const std::vector<SceneItem>& items, const std::vector<ShadowBlob>& blobs, const SceneLight& light,
-                   const Camera& camera, int width, int height) {
+                   const CameraView& camera, int width, int height) {
     Signature s;
     s.Add(width);
     s.Add(height);
@@ -99,24 +99,50 @@ GLuint GLRenderer::ScreenFramebuffer() const {
 }
 
 void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
-    surface_->MakeCurrent();
-    stats_ = RenderStats{};
-    for (uint32_t id : RenderTextures::TakeReleased()) targets_.Release(id);
+    Gather(scene, ui, input_);
+    Draw(input_);
+}
+
+void GLRenderer::Gather(Scene& scene, const UIDrawList& ui, FrameInput& in) {
+    in.released = RenderTextures::TakeReleased();
     // Told before the cameras are listed, so a preview coming into view wakes for this frame.
     RenderTextures::ReportShown(ui.ShownTextures());
-    const double time = Time::RealTime();
-    snapshot_.Collect(scene, time);
+    in.time = Time::RealTime();
+    in.scene.Collect(scene, in.time);
+    in.cameras.clear();
+    in.subtreeCount = 0;
+    for (Camera* camera : Camera::InDrawOrder(scene)) {
+        FrameCamera& c = in.cameras.emplace_back();
+        c.view = CameraView::Of(*camera);
+        if (!camera->targetTexture) continue;
+        // Nobody sees the picture: it waits, as it is, until it is shown again.
+        c.shown = RenderTextures::Shown(camera->targetTexture.id);
+        const Node* root = camera->renderRoot.Get();
+        if (!c.shown || !root) continue;
+        if (in.subtrees.size() <= in.subtreeCount) in.subtrees.emplace_back();
+        in.subtrees[in.subtreeCount].CollectSubtree(*root, in.time, in.scene.Lighting());
+        c.subtree = static_cast<int>(in.subtreeCount++);
+    }
+    uiFrames_.Build(ui, width_, height_, in.ui);
+    in.spriteVersions.resize(SpriteLibrary::PageCount());
+    for (size_t i = 0; i < in.spriteVersions.size(); ++i) in.spriteVersions[i] = SpriteLibrary::Page(i).version;
+}
+
+void GLRenderer::Draw(FrameInput& in) {
+    surface_->MakeCurrent();
+    stats_ = RenderStats{};
+    for (uint32_t id : in.released) targets_.Release(id);
 
     // Previews first: the screen shows their pictures.
     texturesDrawn_.clear();
     screenCameras_.clear();
-    for (Camera* camera : Camera::InDrawOrder(scene)) {
-        if (!camera->targetTexture)
-            screenCameras_.push_back(camera);
-        else if (!DrawIntoTexture(*camera, time))
+    for (const FrameCamera& camera : in.cameras) {
+        if (!camera.view.targetTexture)
+            screenCameras_.push_back(&camera.view);
+        else if (!DrawIntoTexture(in, camera))
             ++stats_.camerasSkipped;
     }
-    ui_.Prepare(ui, width_, height_);
+    ui_.Take(in.ui);
     // A window that keeps its pixels is the kept screen itself.
     const bool inWindow = !surface_->Offscreen() && surface_->ShowsParts();
     if (!surface_->Offscreen() && !inWindow) KeepFrame();
@@ -124,9 +150,9 @@ void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
     const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
     // The first camera that clears starts from the kept background of the static parts.
     fromBackground_ = !screenCameras_.empty() && !screenCameras_.front()->clearDepthOnly &&
-                      PrepareBackground(*screenCameras_.front(), aspect);
+                      PrepareBackground(in.scene, *screenCameras_.front(), aspect);
     const PixelRect screen{0, 0, width_, height_};
-    std::vector<PixelRect> rects = Changed(aspect);
+    std::vector<PixelRect> rects = Changed(in, aspect);
     // A frame that changed everywhere goes straight into the window, saving the copy; the kept
     // screen then missed it and is drawn whole again the next time only parts change.
     direct_ = !surface_->Offscreen() && !keptFailed_ && !inWindow && rects.size() == 1 && rects.front() == screen;
@@ -146,7 +172,7 @@ void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(rect.x0, height_ - rect.y1, rect.x1 - rect.x0, rect.y1 - rect.y0);
         }
-        DrawScreen(aspect, whole ? nullptr : &rect);
+        DrawScreen(in.scene, aspect, whole ? nullptr : &rect);
         ui_.DrawPrepared(targets_, stats_, rect);
         ++stats_.screenPasses;
         stats_.screenPixels += rect.Area();
@@ -155,7 +181,7 @@ void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
     if (!rects.empty()) stats_.cameras += static_cast<int>(screenCameras_.size());
 }
 
-std::vector<PixelRect> GLRenderer::Changed(float aspect) {
+std::vector<PixelRect> GLRenderer::Changed(const FrameInput& in, float aspect) {
     // What changes every pixel: the target, the cameras, the light, the background, the UI's
     // scale and its sprite pages.
     Signature whole;
@@ -163,8 +189,8 @@ std::vector<PixelRect> GLRenderer::Changed(float aspect) {
     whole.Add(height_);
     whole.Add(fromBackground_);
     whole.Add(fromBackground_ ? background_.picture : 0);
-    whole.Add(snapshot_.Lighting());
-    for (const Camera* camera : screenCameras_) {
+    whole.Add(in.scene.Lighting());
+    for (const CameraView* camera : screenCameras_) {
         whole.Add(camera->ViewMatrix());
         whole.Add(camera->fieldOfView);
         whole.Add(camera->nearClip);
@@ -173,15 +199,15 @@ std::vector<PixelRect> GLRenderer::Changed(float aspect) {
         whole.Add(camera->clearDepthOnly);
         whole.Add(camera->cullingMask);
     }
-    whole.Add(SpriteLibrary::PageCount());
-    for (size_t i = 0; i < SpriteLibrary::PageCount(); ++i) whole.Add(SpriteLibrary::Page(i).version);
+    whole.Add(in.spriteVersions.size());
+    for (uint32_t version : in.spriteVersions) whole.Add(version);
     const bool everything = whole.Value() != lastWhole_;
     lastWhole_ = whole.Value();
 
     tiles_.Begin(width_, height_);
     size_t parts = 0;
     for (size_t c = 0; c < screenCameras_.size(); ++c) {
-        const Camera& camera = *screenCameras_[c];
+        const CameraView& camera = *screenCameras_[c];
         const glm::mat4 view = camera.ViewMatrix();
         const SphereBounds bounds(view, GLSceneDrawer::Projection(camera, aspect), camera.nearClip, width_, height_);
         const auto seen = [&camera](int layer) { return (Layers::Mask(layer) & camera.cullingMask) != 0; };
@@ -211,11 +237,11 @@ std::vector<PixelRect> GLRenderer::Changed(float aspect) {
             }
         };
         if (c != 0 || !fromBackground_) {
-            items(snapshot_.StaticItems());
-            blobs(snapshot_.StaticBlobs());
+            items(in.scene.StaticItems());
+            blobs(in.scene.StaticBlobs());
         }
-        items(snapshot_.Items());
-        blobs(snapshot_.Blobs());
+        items(in.scene.Items());
+        blobs(in.scene.Blobs());
     }
     ui_.AddTo(tiles_, targets_);
     // Each pass does the vertex work of the parts it meets again: a crowded field is drawn in
@@ -223,10 +249,10 @@ std::vector<PixelRect> GLRenderer::Changed(float aspect) {
     return tiles_.Finish(everything, DirtyTiles::kPassPixels + kPassPixelsPerPart * static_cast<long>(parts));
 }
 
-void GLRenderer::DrawScreen(float aspect, const PixelRect* rect) {
+void GLRenderer::DrawScreen(const SceneSnapshot& snapshot, float aspect, const PixelRect* rect) {
     bool screenCleared = false;
     for (size_t c = 0; c < screenCameras_.size(); ++c) {
-        const Camera& camera = *screenCameras_[c];
+        const CameraView& camera = *screenCameras_[c];
         const bool background =
             c == 0 && fromBackground_ && CopyBackground(rect ? *rect : PixelRect{0, 0, width_, height_});
         if (!background) {
@@ -240,7 +266,7 @@ void GLRenderer::DrawScreen(float aspect, const PixelRect* rect) {
             glClear(clear);
         }
         screenCleared = true;
-        scene_.Draw(snapshot_, camera, aspect, height_, stats_,
+        scene_.Draw(snapshot, camera, aspect, height_, stats_,
                     background ? GLSceneDrawer::Parts::Moving : GLSceneDrawer::Parts::All, rect);
     }
     if (!screenCleared) {
@@ -250,10 +276,10 @@ void GLRenderer::DrawScreen(float aspect, const PixelRect* rect) {
     }
 }
 
-bool GLRenderer::PrepareBackground(const Camera& camera, float aspect) {
-    if (snapshot_.StaticItems().empty()) return false;
+bool GLRenderer::PrepareBackground(const SceneSnapshot& snapshot, const CameraView& camera, float aspect) {
+    if (snapshot.StaticItems().empty()) return false;
     const uint64_t picture =
-        PictureOf(snapshot_.StaticItems(), snapshot_.StaticBlobs(), snapshot_.Lighting(), camera, width_, height_);
+        PictureOf(snapshot.StaticItems(), snapshot.StaticBlobs(), snapshot.Lighting(), camera, width_, height_);
     const bool steady = picture == lastStaticPicture_;
     lastStaticPicture_ = picture;
     if (picture == background_.picture) return true;
@@ -269,7 +295,7 @@ bool GLRenderer::PrepareBackground(const Camera& camera, float aspect) {
     glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    scene_.Draw(snapshot_, camera, aspect, height_, stats_, GLSceneDrawer::Parts::Static);
+    scene_.Draw(snapshot, camera, aspect, height_, stats_, GLSceneDrawer::Parts::Static);
     background_.picture = picture;
     return true;
 }
@@ -307,14 +333,11 @@ void GLRenderer::KeepFrame() {
     keptLost_ = true;
 }
 
-bool GLRenderer::DrawIntoTexture(const Camera& camera, double time) {
-    // Nobody sees the picture: it waits, as it is, until it is shown again.
-    if (!RenderTextures::Shown(camera.targetTexture.id)) return false;
-    const SceneSnapshot* items = &snapshot_;
-    if (const Node* root = camera.renderRoot.Get()) {
-        subtree_.CollectSubtree(*root, time, snapshot_.Lighting());
-        items = &subtree_;
-    }
+bool GLRenderer::DrawIntoTexture(const FrameInput& in, const FrameCamera& frameCamera) {
+    if (!frameCamera.shown) return false;
+    const CameraView& camera = frameCamera.view;
+    const SceneSnapshot* items =
+        frameCamera.subtree >= 0 ? &in.subtrees[static_cast<size_t>(frameCamera.subtree)] : &in.scene;
     GLTarget& t = targets_.Get(camera.targetTexture);
     // A second camera on the same texture draws over the first: both then draw every frame.
     const bool shared = !texturesDrawn_.insert(camera.targetTexture.id).second;

@@ -9,18 +9,24 @@
 // (GLSurface::ShowsParts) is itself the kept screen and is sent only the tiles drawn again.
 // Software rasterisers run it too (Mesa's llvmpipe, for screenshots without a GPU), and there
 // every pixel not shaded is time saved.
+//
+// A frame is two steps: Gather reads the scene, the UI list and the sprite and glyph pages into a
+// FrameInput and touches no GL; Draw draws from that input alone where the context is current.
+// Render does both; the threaded renderer runs Draw on a thread of its own.
 #include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/render/DirtyTiles.h"
+#include "engine/render/FrameInput.h"
 #include "engine/render/GLSceneDrawer.h"
 #include "engine/render/GLSurface.h"
 #include "engine/render/GLTargets.h"
 #include "engine/render/GLUIDrawer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneSnapshot.h"
+#include "engine/render/UIFrameBuilder.h"
 
 namespace engine {
 
@@ -32,6 +38,10 @@ public:
     ~GLRenderer() override;
 
     void Render(Scene& scene, const UIDrawList& ui) override;
+    // The game-thread half of Render: everything the draw needs, copied into `input`; no GL.
+    void Gather(Scene& scene, const UIDrawList& ui, FrameInput& input);
+    // The GL half: draws the frame `input` holds (and takes buffers out of it to reuse).
+    void Draw(FrameInput& input);
     void Present() override;
     void Finish() override;
     void RedrawAll() override { keptLost_ = windowLost_ = true; }
@@ -42,6 +52,8 @@ public:
     RenderStats LastFrameStats() const override { return stats_; }
     std::string Description() const override { return description_; }
 
+    GLSurface& Surface() { return *surface_; }
+
 private:
     explicit GLRenderer(std::unique_ptr<GLSurface> surface);
     void BindScreen();
@@ -49,16 +61,16 @@ private:
     void KeepFrame();                  // makes the window's kept screen at the window's size
     // The picture of the static parts as the first screen camera sees them, drawn again only
     // when they or the view changed; false when the camera must clear and draw everything itself.
-    bool PrepareBackground(const Camera& camera, float aspect);
+    bool PrepareBackground(const SceneSnapshot& scene, const CameraView& camera, float aspect);
     // Copies the background's colour and depth over a rectangle of the screen; false when the
     // screen cannot take them (the caller clears and draws every part instead).
     bool CopyBackground(const PixelRect& rect);
     // The rectangles of the screen whose pixels change this frame.
-    std::vector<PixelRect> Changed(float aspect);
+    std::vector<PixelRect> Changed(const FrameInput& input, float aspect);
     // The screen cameras, into `rect` alone when given (the caller set the scissor).
-    void DrawScreen(float aspect, const PixelRect* rect);
+    void DrawScreen(const SceneSnapshot& scene, float aspect, const PixelRect* rect);
     // A render-texture camera: draws only when its picture is shown and has changed; true when it drew.
-    bool DrawIntoTexture(const Camera& camera, double time);
+    bool DrawIntoTexture(const FrameInput& input, const FrameCamera& camera);
 
     std::unique_ptr<GLSurface> surface_;
     int width_ = 0, height_ = 0;
@@ -77,12 +89,12 @@ private:
     DirtyTiles tiles_;
     std::vector<PixelRect> shown_;  // what of this frame the window must be sent (GLSurface::ShowsParts)
     bool windowLost_ = true;        // the window holds nothing to build on (new, resized, uncovered)
-    std::vector<Camera*> screenCameras_;
+    std::vector<const CameraView*> screenCameras_;  // this frame's, in its input
     GLTargets targets_;
     GLSceneDrawer scene_;
     GLUIDrawer ui_;
-    SceneSnapshot snapshot_;
-    SceneSnapshot subtree_;                       // a render group, for its own camera
+    UIFrameBuilder uiFrames_;                     // the gather's side of the UI
+    FrameInput input_;                            // Render's, between its two halves
     std::unordered_set<uint32_t> texturesDrawn_;  // this frame's, to notice a texture two cameras share
     RenderStats stats_;
 };

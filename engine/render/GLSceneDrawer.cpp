@@ -197,11 +197,11 @@ void GLSceneDrawer::DrawBlobs(const std::vector<ShadowBlob>& blobs, const glm::m
     stats.triangles += static_cast<int>(blobs.size()) * 2;
 }
 
-glm::mat4 GLSceneDrawer::Projection(const Camera& camera, float aspect) {
+glm::mat4 GLSceneDrawer::Projection(const CameraView& camera, float aspect) {
     return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
 }
 
-void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float aspect, int pixelHeight,
+void GLSceneDrawer::Draw(const SceneSnapshot& scene, const CameraView& camera, float aspect, int pixelHeight,
                          RenderStats& stats, Parts parts, const PixelRect* within) {
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 projection = Projection(camera, aspect);
@@ -212,7 +212,7 @@ void GLSceneDrawer::Draw(const SceneSnapshot& scene, const Camera& camera, float
     const auto inside = [&](const glm::vec3& center, float radius) {
         return !within || bounds.Of(center, radius).Meets(*within);
     };
-    const glm::vec3 eye = camera.GetNode()->Position();
+    const glm::vec3 eye = camera.eye;
     const Frustum frustum(viewProj);
     // Pixels per unit of size at one unit in front of the camera.
     const float focal = 0.5f * static_cast<float>(pixelHeight) / std::tan(glm::radians(camera.fieldOfView) * 0.5f);

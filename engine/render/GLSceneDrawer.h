@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/CameraView.h"
 #include "engine/render/DirtyTiles.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -16,7 +17,6 @@
 
 namespace engine {
 
-class Camera;
 struct RenderStats;
 
 class GLSceneDrawer {
@@ -31,10 +31,10 @@ public:
     enum class Parts { All, Static, Moving };
     // `aspect` is the target's width over height, `pixelHeight` its height in pixels. With
     // `within`, only parts that can touch those pixels are drawn (the caller scissors to them).
-    void Draw(const SceneSnapshot& scene, const Camera& camera, float aspect, int pixelHeight, RenderStats& stats,
+    void Draw(const SceneSnapshot& scene, const CameraView& camera, float aspect, int pixelHeight, RenderStats& stats,
               Parts parts = Parts::All, const PixelRect* within = nullptr);
     // The projection Draw uses for a camera on a target of that shape.
-    static glm::mat4 Projection(const Camera& camera, float aspect);
+    static glm::mat4 Projection(const CameraView& camera, float aspect);
 
 private:
     struct MeshBuffers {

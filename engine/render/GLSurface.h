@@ -21,6 +21,10 @@ public:
     virtual bool ShowsParts() const { return false; }
     // Shows these rectangles (pixels, y down) of the back buffer; only when ShowsParts().
     virtual void PresentParts(const std::vector<PixelRect>& rects) { (void)rects; }
+    // Moving the context to another thread: the calling thread lets go of it, then the other
+    // takes it. False when the context cannot move (it then stays where it was).
+    virtual bool ReleaseCurrent() { return false; }
+    virtual bool TakeCurrent() { return false; }
 };
 
 }  // namespace engine
