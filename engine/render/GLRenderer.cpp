@@ -205,6 +205,7 @@ std::vector<PixelRect> GLRenderer::Changed(const FrameInput& in, float aspect) {
     lastWhole_ = whole.Value();
 
     tiles_.Begin(width_, height_);
+    const PixelRect screen{0, 0, width_, height_};
     size_t parts = 0;
     for (size_t c = 0; c < screenCameras_.size(); ++c) {
         const CameraView& camera = *screenCameras_[c];
@@ -223,8 +224,10 @@ std::vector<PixelRect> GLRenderer::Changed(const FrameInput& in, float aspect) {
                 s.Add(item.radius);
                 s.Add(item.size);
                 s.Add(item.gpu);
-                tiles_.Add(bounds.Of(item.center, item.radius), s.Value());
-                ++parts;
+                const PixelRect on = bounds.Of(item.center, item.radius);
+                tiles_.Add(on, s.Value());
+                // A pass draws again only the parts it meets: those out of the view cost none.
+                if (on.Meets(screen)) ++parts;
             }
         };
         const auto blobs = [&](const std::vector<ShadowBlob>& list) {
