@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/runner/GameHost.h"
+#include "app/runner/HeapTuning.h"
 #include "app/runner/RenderSetup.h"
 #include "app/shell/Shell.h"
 #include "engine/anim/Animator.h"
@@ -30,6 +31,7 @@ PaceHint DesktopPace(bool batteryForThisRun) {
 }  // namespace
 
 int RunDesktopGame(const RunnerOptions& options) {
+    TuneHeapForDesktop();
     GameHost host;
     std::string error;
     if (!host.Boot(options, &error)) {

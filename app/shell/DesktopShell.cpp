@@ -53,6 +53,9 @@ public:
         SDL_DisplayMode mode{};
         const int displayHz = SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
         pacer_.SetVsync(vsync, displayHz);
+        // Without vsync nothing waits in the swap, and a window that keeps its pixels is sent
+        // only the tiles that changed (on a software rasteriser the whole-frame copy is dear).
+        const bool parts = !vsync && surface->ShowInParts();
         int w = 0, h = 0;
         surface_->DrawableSize(w, h);
         auto gl = engine::GLRenderer::Create(std::move(surface), w, h, &error);
@@ -65,7 +68,8 @@ public:
         renderer_ = engine::ThreadedRenderer::Create(std::move(gl));
         engine::Log::Info("desktop: " + renderer_->Description() + ", " + std::to_string(w) + " x " +
                           std::to_string(h) + " pixels, " +
-                          (vsync ? "vsync at " + std::to_string(displayHz) + " Hz" : std::string("no vsync")));
+                          (vsync ? "vsync at " + std::to_string(displayHz) + " Hz" : std::string("no vsync")) +
+                          (parts ? ", frames shown in parts" : ""));
         SDL_DisableScreenSaver();
         engine::AudioSystem::Init(options_.silent);
         UpdateSizes();
@@ -122,6 +126,8 @@ private:
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSizes(); break;
+                    // The window lost pixels it showed (uncovered): show them all again.
+                    case SDL_WINDOWEVENT_EXPOSED: renderer_->RedrawAll(); break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN: Window(engine::WindowEvent::Minimised); break;
                     case SDL_WINDOWEVENT_RESTORED:

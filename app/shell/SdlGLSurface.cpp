@@ -69,6 +69,17 @@ bool SdlGLSurface::TakeCurrent() { return SDL_GL_MakeCurrent(window_, context_) 
 
 void SdlGLSurface::Present() { SDL_GL_SwapWindow(window_); }
 
+void SdlGLSurface::PresentParts(const std::vector<engine::PixelRect>& rects) {
+    int width = 0, height = 0;
+    DrawableSize(width, height);
+    parts_.Show(rects, height);
+}
+
+bool SdlGLSurface::ShowInParts() {
+    MakeCurrent();
+    return !offscreen_ && parts_.Find();
+}
+
 void SdlGLSurface::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
 void SdlGLSurface::WindowSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }

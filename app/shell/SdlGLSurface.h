@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/shell/GlxSubBuffer.h"
 #include "engine/render/GLSurface.h"
 
 namespace app {
@@ -22,6 +23,11 @@ public:
     void MakeCurrent() override;
     void Present() override;
     bool Offscreen() const override { return offscreen_; }
+    bool ShowsParts() const override { return parts_.Found(); }
+    void PresentParts(const std::vector<engine::PixelRect>& rects) override;
+    // Shows frames in parts from now on where the window can (see GlxSubBuffer); true when it
+    // does. Only without vsync: a swap is what waits for the display.
+    bool ShowInParts();
     bool ReleaseCurrent() override;
     bool TakeCurrent() override;
 
@@ -35,6 +41,7 @@ private:
     SDL_GLContext context_ = nullptr;
     bool offscreen_ = false;
     bool videoStarted_ = false;
+    GlxSubBuffer parts_;
 };
 
 }  // namespace app

@@ -85,6 +85,7 @@ void GLRenderer::Resize(int width, int height) {
         GLTargets::Make(offscreen_, width, height);
         keptLost_ = true;
     }
+    windowLost_ = true;
 }
 
 void GLRenderer::BindScreen() {
@@ -94,7 +95,7 @@ void GLRenderer::BindScreen() {
 
 GLuint GLRenderer::ScreenFramebuffer() const {
     if (surface_->Offscreen()) return offscreen_.framebuffer;
-    return keptFailed_ || direct_ ? 0 : kept_.framebuffer;
+    return keptFailed_ || direct_ || surface_->ShowsParts() ? 0 : kept_.framebuffer;
 }
 
 void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
@@ -142,7 +143,9 @@ void GLRenderer::Draw(FrameInput& in) {
             ++stats_.camerasSkipped;
     }
     ui_.Take(in.ui);
-    if (!surface_->Offscreen()) KeepFrame();
+    // A window that keeps its pixels is the kept screen itself.
+    const bool inWindow = !surface_->Offscreen() && surface_->ShowsParts();
+    if (!surface_->Offscreen() && !inWindow) KeepFrame();
 
     const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
     // The first camera that clears starts from the kept background of the static parts.
@@ -152,8 +155,13 @@ void GLRenderer::Draw(FrameInput& in) {
     std::vector<PixelRect> rects = Changed(in, aspect);
     // A frame that changed everywhere goes straight into the window, saving the copy; the kept
     // screen then missed it and is drawn whole again the next time only parts change.
-    direct_ = !surface_->Offscreen() && !keptFailed_ && rects.size() == 1 && rects.front() == screen;
-    if (!direct_ && keptLost_) rects = {screen};
+    direct_ = !surface_->Offscreen() && !keptFailed_ && !inWindow && rects.size() == 1 && rects.front() == screen;
+    // The window needs only what changed, unless it lost its pixels: a whole kept screen drawn
+    // again after a direct frame shows what the window already holds.
+    const bool lost = keptLost_ || (inWindow && windowLost_);
+    shown_ = windowLost_ ? std::vector<PixelRect>{screen} : rects;
+    windowLost_ = false;
+    if (!direct_ && lost) rects = {screen};
     keptLost_ = direct_;
     for (const PixelRect& rect : rects) {
         const bool whole = rect == PixelRect{0, 0, width_, height_};
@@ -197,6 +205,7 @@ std::vector<PixelRect> GLRenderer::Changed(const FrameInput& in, float aspect) {
     lastWhole_ = whole.Value();
 
     tiles_.Begin(width_, height_);
+    const PixelRect screen{0, 0, width_, height_};
     size_t parts = 0;
     for (size_t c = 0; c < screenCameras_.size(); ++c) {
         const CameraView& camera = *screenCameras_[c];
@@ -215,8 +224,10 @@ std::vector<PixelRect> GLRenderer::Changed(const FrameInput& in, float aspect) {
                 s.Add(item.radius);
                 s.Add(item.size);
                 s.Add(item.gpu);
-                tiles_.Add(bounds.Of(item.center, item.radius), s.Value());
-                ++parts;
+                const PixelRect on = bounds.Of(item.center, item.radius);
+                tiles_.Add(on, s.Value());
+                // A pass draws again only the parts it meets: those out of the view cost none.
+                if (on.Meets(screen)) ++parts;
             }
         };
         const auto blobs = [&](const std::vector<ShadowBlob>& list) {
@@ -355,6 +366,9 @@ bool GLRenderer::DrawIntoTexture(const FrameInput& in, const FrameCamera& frameC
 
 void GLRenderer::Present() {
     surface_->MakeCurrent();
+    // A window that keeps its pixels is sent only what was drawn again; one that swaps needs
+    // the whole frame in its back buffer.
+    const bool parts = !surface_->Offscreen() && surface_->ShowsParts();
     if (!surface_->Offscreen() && !keptFailed_ && !direct_ && kept_.framebuffer) {
         // The window shows a copy of the kept frame, whose unchanged parts were not drawn again.
         while (glGetError() != GL_NO_ERROR) {
@@ -362,16 +376,22 @@ void GLRenderer::Present() {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        for (const PixelRect& r : parts ? shown_ : std::vector<PixelRect>{{0, 0, width_, height_}}) {
+            const GLint x0 = r.x0, y0 = height_ - r.y1, x1 = r.x1, y1 = height_ - r.y0;
+            glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (glGetError() != GL_NO_ERROR) {
             // The window's buffer is not of a kind a copy reaches: draw every frame into it whole.
-            keptFailed_ = true;
+            keptFailed_ = windowLost_ = true;
             GLTargets::Free(kept_);
             Log::Info("renderer: the window cannot take a copied frame; every frame is drawn whole");
         }
     }
-    surface_->Present();
+    if (!parts)
+        surface_->Present();
+    else if (!shown_.empty())
+        surface_->PresentParts(shown_);
 }
 
 void GLRenderer::Finish() {

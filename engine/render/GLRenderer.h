@@ -5,8 +5,10 @@
 // when its picture changed (its render group, or the whole scene, moved). The screen camera starts
 // from a kept picture of the static parts while the view holds still. The screen itself is kept
 // between frames: only the tiles whose contents changed (DirtyTiles) are drawn again, under a
-// scissor, and the window shows a copy of it. Software rasterisers run it too (Mesa's llvmpipe,
-// for screenshots without a GPU), and there every pixel not shaded is time saved.
+// scissor, and the window shows a copy of it; a window that keeps its pixels between frames
+// (GLSurface::ShowsParts) is itself the kept screen and is sent only the tiles drawn again.
+// Software rasterisers run it too (Mesa's llvmpipe, for screenshots without a GPU), and there
+// every pixel not shaded is time saved.
 //
 // A frame is two steps: Gather reads the scene, the UI list and the sprite and glyph pages into a
 // FrameInput and touches no GL; Draw draws from that input alone where the context is current.
@@ -42,7 +44,7 @@ public:
     void Draw(FrameInput& input);
     void Present() override;
     void Finish() override;
-    void RedrawAll() override { keptLost_ = true; }
+    void RedrawAll() override { keptLost_ = windowLost_ = true; }
     void Resize(int width, int height) override;
     int Width() const override { return width_; }
     int Height() const override { return height_; }
@@ -85,6 +87,8 @@ private:
     bool windowRefusesBackground_ = false;  // the window's depth is not of the background's kind
     uint64_t sharedPictures_ = 0;           // pictures of textures two cameras draw into
     DirtyTiles tiles_;
+    std::vector<PixelRect> shown_;  // what of this frame the window must be sent (GLSurface::ShowsParts)
+    bool windowLost_ = true;        // the window holds nothing to build on (new, resized, uncovered)
     std::vector<const CameraView*> screenCameras_;  // this frame's, in its input
     GLTargets targets_;
     GLSceneDrawer scene_;

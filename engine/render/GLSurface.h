@@ -1,7 +1,11 @@
 #pragma once
 // Where a GL renderer's context lives: a window (the desktop shell) or a hidden one whose pixels
 // only reach screenshots (offscreen). The shell implements it over SDL; the renderer only asks
-// to make the context current and to show a frame.
+// to make the context current and to show a frame, whole or in parts.
+#include <vector>
+
+#include "engine/render/DirtyTiles.h"
+
 namespace engine {
 
 class GLSurface {
@@ -12,6 +16,11 @@ public:
     // True when the window's own framebuffer cannot be read back or resized (offscreen): the
     // renderer then draws into a framebuffer object of its own.
     virtual bool Offscreen() const = 0;
+    // True when the window can show parts of its back buffer and keeps every other pixel as it
+    // was: its buffers are then never swapped, and only PresentParts shows frames.
+    virtual bool ShowsParts() const { return false; }
+    // Shows these rectangles (pixels, y down) of the back buffer; only when ShowsParts().
+    virtual void PresentParts(const std::vector<PixelRect>& rects) { (void)rects; }
     // Moving the context to another thread: the calling thread lets go of it, then the other
     // takes it. False when the context cannot move (it then stays where it was).
     virtual bool ReleaseCurrent() { return false; }

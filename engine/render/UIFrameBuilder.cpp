@@ -12,8 +12,9 @@
 namespace engine {
 namespace {
 
-// What a frame input keeps of its page copies between frames.
-constexpr size_t kKeptPixelBytes = 1u << 20;
+// What a frame input keeps of its page copies between frames: a new sprite's or a few glyphs'
+// rows. Each of the two inputs keeps its own, in the peak memory of every player's session.
+constexpr size_t kKeptPixelBytes = 128u << 10;
 
 void AddRect(Signature& s, const UIRect& r) {
     s.Add(r.x);

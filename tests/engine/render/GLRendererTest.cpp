@@ -421,6 +421,30 @@ TEST_F(GLRendererTest, SpritesAddedBetweenFramesAppearWhole) {
     EXPECT_GT(At(img, 160, 30).g, 0.9f);
 }
 
+TEST_F(GLRendererTest, PartsOutOfTheViewDoNotMakeChangesFarApartOnePass) {
+    // A field whose parts are mostly out of the view: a pass redraws only the parts it meets, so
+    // two changes far apart are drawn in two small passes, not one tall one over both.
+    for (int i = 0; i < 300; ++i) Part(Primitive::Box, {60.0f + i, 0, 0}, {1, 1, 1, 1});  // far to the side
+    ui.canvasSize = {kW, kH};
+    const auto layout = [&](float shade) {
+        ui.Clear();
+        for (float y : {0.0f, 240.0f}) {
+            UIQuadCmd q;
+            q.rect = {0, y, 120, 60};
+            q.color = {shade, 0, 0, 1};
+            ui.AddQuad(q);
+        }
+    };
+    layout(0.5f);
+    Draw();
+    Draw();
+    layout(0.8f);
+    Draw();
+    const RenderStats s = renderer_->LastFrameStats();
+    EXPECT_EQ(s.screenPasses, 2);
+    EXPECT_LT(s.screenPixels, static_cast<long>(kW) * kH / 3);
+}
+
 TEST_F(GLRendererTest, ResizeChangesTheReadBackAndTheScreen) {
     renderer_->Resize(120, 80);
     EXPECT_EQ(Screen::Width(), 120);
