@@ -21,10 +21,13 @@ PixelRect SphereBounds::Of(const glm::vec3& center, float radius) const {
     // The cube about the sphere, corner by corner: with every corner in front of the camera the
     // cube's image, and so the sphere's, lies within the corners' images.
     if (c.z - r <= near_) return whole;
+    // The projection is linear: each corner's clip position is the centre's plus a signed step
+    // along three columns, so one product serves all eight.
+    const glm::vec4 mid = projection_ * glm::vec4(c, 1.0f);
+    const glm::vec4 dx = projection_[0] * r, dy = projection_[1] * r, dz = projection_[2] * r;
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (int k = 0; k < 8; ++k) {
-        const glm::vec4 corner(c.x + ((k & 1) ? r : -r), c.y + ((k & 2) ? r : -r), c.z + ((k & 4) ? r : -r), 1.0f);
-        const glm::vec4 clip = projection_ * corner;
+        const glm::vec4 clip = mid + ((k & 1) ? dx : -dx) + ((k & 2) ? dy : -dy) + ((k & 4) ? dz : -dz);
         if (clip.w <= 0.0f) return whole;
         const float nx = clip.x / clip.w, ny = clip.y / clip.w;
         x0 = std::min(x0, nx);
