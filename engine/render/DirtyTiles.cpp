@@ -50,6 +50,42 @@ void DirtyTiles::Begin(int width, int height) {
         previous_.clear();
     }
     current_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), 0);
+    anyHidden_ = false;
+}
+
+void DirtyTiles::SetCovers(const std::vector<PixelRect>& covers) {
+    hidden_.assign(current_.size(), 0);
+    anyHidden_ = false;
+    for (const PixelRect& cover : covers) {
+        // Only the tiles whose every pixel on the screen lies inside.
+        const int c0 = (std::max(cover.x0, 0) + kTile - 1) / kTile, r0 = (std::max(cover.y0, 0) + kTile - 1) / kTile;
+        for (int row = r0; row < rows_; ++row) {
+            if (std::min((row + 1) * kTile, height_) > cover.y1) break;
+            for (int c = c0; c < columns_; ++c) {
+                if (std::min((c + 1) * kTile, width_) > cover.x1) break;
+                hidden_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(c)] = 1;
+                anyHidden_ = true;
+            }
+        }
+    }
+}
+
+void DirtyTiles::AddBehind(const PixelRect& bounds, uint64_t signature) {
+    if (!anyHidden_) {
+        Add(bounds, signature);
+        return;
+    }
+    const PixelRect r{std::max(bounds.x0, 0), std::max(bounds.y0, 0), std::min(bounds.x1, width_),
+                      std::min(bounds.y1, height_)};
+    if (r.Empty()) return;
+    const int c0 = r.x0 / kTile, c1 = (r.x1 - 1) / kTile;
+    const int r0 = r.y0 / kTile, r1 = (r.y1 - 1) / kTile;
+    for (int row = r0; row <= r1; ++row) {
+        const size_t at = static_cast<size_t>(row) * static_cast<size_t>(columns_);
+        for (int c = c0; c <= c1; ++c)
+            if (!hidden_[at + static_cast<size_t>(c)])
+                current_[at + static_cast<size_t>(c)] = Mix(current_[at + static_cast<size_t>(c)], signature);
+    }
 }
 
 void DirtyTiles::Add(const PixelRect& bounds, uint64_t signature) {

@@ -182,6 +182,11 @@ void GLUIDrawer::Take(UIFrame& frame) {
         indices_.swap(frame.indices);
         batches_.swap(frame.batches);
         pieces_.swap(frame.pieces);
+        covers_.clear();
+        // A cover thinner than a tile hides no tile and hardly a part: not worth the tests.
+        for (const UIPiece& p : pieces_)
+            if (p.cover.x1 - p.cover.x0 >= DirtyTiles::kTile && p.cover.y1 - p.cover.y0 >= DirtyTiles::kTile)
+                covers_.push_back(p.cover);
         if (!batches_.empty()) {
             glBindVertexArray(vao_);
             glBindBuffer(GL_ARRAY_BUFFER, vertices_);
