@@ -45,6 +45,12 @@ uint64_t PictureOf(const std::vector<SceneItem>& items, const std::vector<Shadow
     return s.Value();
 }
 
+bool Behind(const PixelRect& on, const std::vector<PixelRect>& covers) {
+    for (const PixelRect& cover : covers)
+        if (on.Within(cover)) return true;
+    return false;
+}
+
 }  // namespace
 
 GLRenderer::GLRenderer(std::unique_ptr<GLSurface> surface) : surface_(std::move(surface)) {}
@@ -227,8 +233,9 @@ std::vector<PixelRect> GLRenderer::Changed(const FrameInput& in, float aspect) {
                 s.Add(item.gpu);
                 const PixelRect on = bounds.Of(item.center, item.radius);
                 tiles_.AddBehind(on, s.Value());
-                // A pass draws again only the parts it meets: those out of the view cost none.
-                if (on.Meets(screen)) ++parts;
+                // A pass draws again only the parts it meets: those out of the view, or hidden
+                // behind opaque UI, cost none.
+                if (on.Meets(screen) && !(occlusion_ && Behind(on, ui_.Covers()))) ++parts;
             }
         };
         const auto blobs = [&](const std::vector<ShadowBlob>& list) {
