@@ -4,7 +4,8 @@
 // hero is level 12, on the null renderer. Goal: under 1 s wall. BM_RenderLargestFight: one frame
 // on the offscreen GL renderer at the reference size with the largest battle on screen (level
 // 100610: 26 enemies and a squad of 7 with bars, damage texts and the HUD) - the game's own draw
-// list built and drawn, as the desktop draws it. Goal: under 4 ms of main-thread CPU with
+// list built and drawn. draw:2 draws as the desktop does, on the render thread while the game
+// makes the next frame; draw:1 on the calling thread. Goal: under 4 ms of main-thread CPU with
 // LP_NUM_THREADS=4.
 #include <benchmark/benchmark.h>
 
@@ -106,12 +107,14 @@ void BM_FightWholeLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_FightWholeLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// state.range(0): 1 the whole frame, 0 the game's frame only (logic, poses, no drawing).
+// state.range(0): 2 the whole frame drawn on the render thread, 1 drawn on this thread, 0 the
+// game's frame only (logic, poses, no drawing).
 void BM_RenderLargestFight(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
+    const bool threaded = state.range(0) == 2;
     FightGame& game = Game();
     std::string error;
-    std::unique_ptr<engine::Renderer> renderer = app::CreateOffscreenRenderer(750, 1334, &error);
+    std::unique_ptr<engine::Renderer> renderer = app::CreateOffscreenRenderer(750, 1334, &error, threaded);
     if (!renderer) {
         state.SkipWithError(error.c_str());
         return;
@@ -132,8 +135,13 @@ void BM_RenderLargestFight(benchmark::State& state) {
         list = engine::UIDrawList{};
         app::BuildUIFrame(game.host->Scene(), list);
         renderer->Render(game.host->Scene(), list);
-        renderer->Finish();
+        // The threaded draw runs on while the next frame is made; the next Render waits for it.
+        if (threaded)
+            renderer->Present();
+        else
+            renderer->Finish();
     }
+    renderer->Finish();
     if (game::FightRoster* roster = game::GetFightRoster()) {
         state.counters["enemies"] = static_cast<double>(roster->Enemies().size());
         state.counters["squad"] = static_cast<double>(roster->Squad().size());
@@ -146,6 +154,12 @@ void BM_RenderLargestFight(benchmark::State& state) {
     game::ParticleEmitter::SetSimulationEnabled(false);
     game.Leave();
 }
+BENCHMARK(BM_RenderLargestFight)
+    ->Arg(2)
+    ->ArgName("draw")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120)
+    ->UseRealTime();
 BENCHMARK(BM_RenderLargestFight)->Arg(1)->ArgName("draw")->Unit(benchmark::kMillisecond)->Iterations(120);
 BENCHMARK(BM_RenderLargestFight)->Arg(0)->ArgName("draw")->Unit(benchmark::kMillisecond)->Iterations(120);
 
