@@ -211,7 +211,7 @@ std::vector<PixelRect> GLRenderer::Changed(const FrameInput& in, float aspect) {
     lastWhole_ = whole.Value();
 
     tiles_.Begin(width_, height_);
-    if (occlusion_) tiles_.SetCovers(ui_.Covers());
+    if (occlusion_) tiles_.SetCovers(ui_.Covers(), ui_.CoverPlaces());
     const PixelRect screen{0, 0, width_, height_};
     size_t parts = 0;
     for (size_t c = 0; c < screenCameras_.size(); ++c) {

@@ -331,12 +331,18 @@ TEST_F(GLRendererTest, PartsBehindOpaqueUIAreLeftOutAndTheFrameStaysTheSame) {
     ui.canvasSize = {750, 1334};
     // The panel over the middle of the screen, in one of several looks.
     enum class Panel { Plain, Sliced, HalfTint, Clipped, Rotated, None };
+    std::string under = "收益 1";  // a text drawn before the panel, where the panel hides it
     const auto layout = [&](Panel panel, float x = 100) {
         ui.Clear();
         UIQuadCmd dim;
         dim.rect = {0, 0, 750, 1334};
         dim.color = {0, 0, 0, 0.5f};
         ui.AddQuad(dim);
+        UITextCmd hidden;
+        hidden.rect = {250, 600, 250, 80};
+        hidden.text = under;
+        hidden.fontSize = 40;
+        ui.AddText(hidden);
         UIQuadCmd q;
         q.rect = {x, 300, 550, 950};
         q.color = {0.1f, 0.2f, 0.4f, 1};
@@ -365,6 +371,12 @@ TEST_F(GLRendererTest, PartsBehindOpaqueUIAreLeftOutAndTheFrameStaysTheSame) {
     const std::vector<Step> steps = {
         {"a part stands behind a plain panel", [&] { layout(Panel::Plain); }, true, false},
         {"it moves behind the panel", [&] { move(0.2f, 0.1f); }, true, true},
+        {"a text under the panel changes",
+         [&] {
+             under = "收益 2";
+             layout(Panel::Plain);
+         },
+         true, true},
         {"it comes halfway out from behind it", [&] { move(-1.95f, 0.1f); }, false, false},
         {"it goes back behind it", [&] { move(0.2f, -0.05f); }, true, false},
         {"the panel goes", [&] { layout(Panel::None); }, false, false},
@@ -377,6 +389,12 @@ TEST_F(GLRendererTest, PartsBehindOpaqueUIAreLeftOutAndTheFrameStaysTheSame) {
          },
          true, false},
         {"the panel is tinted half transparent", [&] { layout(Panel::HalfTint); }, false, false},
+        {"a text under the see-through panel changes",
+         [&] {
+             under = "收益 3";
+             layout(Panel::HalfTint);
+         },
+         false, false},
         {"the part moves behind a see-through panel", [&] { move(0.2f, 0.0f); }, false, false},
         {"the panel is clipped to a band above the part", [&] { layout(Panel::Clipped); }, false, false},
         {"the part moves up behind the band", [&] { move(0.1f, 0.4f); }, true, false},
