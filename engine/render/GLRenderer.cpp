@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/ScreenBounds.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Signature.h"
@@ -217,11 +218,15 @@ std::vector<PixelRect> GLRenderer::Changed(const FrameInput& in, float aspect) {
     for (size_t c = 0; c < screenCameras_.size(); ++c) {
         const CameraView& camera = *screenCameras_[c];
         const glm::mat4 view = camera.ViewMatrix();
-        const SphereBounds bounds(view, GLSceneDrawer::Projection(camera, aspect), camera.nearClip, width_, height_);
+        const glm::mat4 projection = GLSceneDrawer::Projection(camera, aspect);
+        const SphereBounds bounds(view, projection, camera.nearClip, width_, height_);
+        // The drawer's own culling: what it leaves out touches no pixel (a part behind the camera
+        // would otherwise count as covering the whole screen).
+        const Frustum frustum(projection * view);
         const auto seen = [&camera](int layer) { return (Layers::Mask(layer) & camera.cullingMask) != 0; };
         const auto items = [&](const std::vector<SceneItem>& list) {
             for (const SceneItem& item : list) {
-                if (!seen(item.layer)) continue;
+                if (!seen(item.layer) || !frustum.MayContain(item.center, item.radius)) continue;
                 Signature s;
                 s.Add(c);
                 s.Add(item.mesh);
@@ -240,7 +245,9 @@ std::vector<PixelRect> GLRenderer::Changed(const FrameInput& in, float aspect) {
         };
         const auto blobs = [&](const std::vector<ShadowBlob>& list) {
             for (const ShadowBlob& blob : list) {
-                if (!seen(blob.layer)) continue;
+                if (!seen(blob.layer) ||
+                    !frustum.MayContain(glm::vec3(blob.centerStrength), std::max(blob.radius.x, blob.radius.y)))
+                    continue;
                 Signature s;
                 s.Add(c);
                 s.Add(blob);

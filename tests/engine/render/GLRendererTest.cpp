@@ -577,6 +577,19 @@ TEST_F(GLRendererTest, PartsOutOfTheViewDoNotMakeChangesFarApartOnePass) {
     EXPECT_LT(s.screenPixels, static_cast<long>(kW) * kH / 3);
 }
 
+TEST_F(GLRendererTest, APartMovingBehindTheCameraRedrawsNothing) {
+    // The camera stands at z = -6 looking along +z: a part behind it is never drawn, so its
+    // moving must not count as a change over the whole screen.
+    Part(Primitive::Box, {0, 0, 0}, {0, 0, 1, 1}, 0.5f);
+    MeshPart* behind = Part(Primitive::Sphere, {0, 0, -9}, {1, 0, 0, 1}, 0.5f);
+    const Image before = Draw();
+    Draw();
+    behind->GetNode()->SetPosition({0.5f, 0.2f, -9.5f});
+    const Image after = Draw();
+    EXPECT_EQ(renderer_->LastFrameStats().screenPasses, 0);
+    EXPECT_EQ(after.rgba, before.rgba);
+}
+
 TEST_F(GLRendererTest, ResizeChangesTheReadBackAndTheScreen) {
     renderer_->Resize(120, 80);
     EXPECT_EQ(Screen::Width(), 120);
