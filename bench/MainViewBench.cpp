@@ -121,6 +121,7 @@ void MainViewFrame(benchmark::State& state, bool threaded) {
     state.counters["draws"] = s.drawCalls;
     state.counters["triangles"] = s.triangles;
     state.counters["culled"] = s.culled;
+    state.counters["hidden"] = s.hidden;
 }
 void BM_MainViewFrame(benchmark::State& state) { MainViewFrame(state, true); }
 void BM_MainViewFrameSingleThread(benchmark::State& state) { MainViewFrame(state, false); }

@@ -16,6 +16,7 @@ struct PixelRect {
 
     bool Empty() const { return x1 <= x0 || y1 <= y0; }
     bool Meets(const PixelRect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool Within(const PixelRect& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
     long Area() const { return Empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
@@ -40,6 +41,14 @@ public:
     // shows `look` wherever the edges are, so only the tiles its edges cross see them (a dim
     // band that grows changes its edge, not every tile under it).
     void AddFlat(float x0, float y0, float x1, float y1, uint64_t look);
+    // Opaque rectangles of this frame (after Begin), each with its place in the drawing order
+    // (`places[i]`; without one, over everything): a tile wholly inside one shows nothing drawn
+    // before it.
+    void SetCovers(const std::vector<PixelRect>& covers, const std::vector<int>& places = {});
+    // Like Add, for something drawn at `place` (-1: before every cover): tiles a later cover
+    // hides whole take nothing from it, so what moves behind an unchanging opaque panel leaves
+    // the panel's pixels as they are.
+    void AddBehind(const PixelRect& bounds, uint64_t signature, int place = -1);
     // The rectangles to draw again (none when nothing changed; the whole screen as one when
     // `everything` or most of it changed); the frame's signatures become the ones to compare with.
     // `passPixels`: what a pass over the frame's draws costs, in pixels (see kPassPixels).
@@ -50,6 +59,8 @@ public:
 private:
     int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
     std::vector<uint64_t> current_, previous_;
+    std::vector<int> hidden_;  // this frame's, per tile: the latest place of a cover over it whole, or -1
+    bool anyHidden_ = false;
 };
 
 }  // namespace engine

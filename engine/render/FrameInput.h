@@ -28,6 +28,8 @@ struct UIPiece {
     bool isFlat = false;
     float flat[4] = {0, 0, 0, 0};
     uint32_t firstIndex = 0, endIndex = 0;  // its triangles
+    // Pixels it paints wholly opaque (empty when unsure): nothing drawn before it shows there.
+    PixelRect cover;
 };
 
 // Rows of one page to copy into a layer of the page array: glyph coverage (one byte a pixel)

@@ -45,6 +45,12 @@ uint64_t PictureOf(const std::vector<SceneItem>& items, const std::vector<Shadow
     return s.Value();
 }
 
+bool Behind(const PixelRect& on, const std::vector<PixelRect>& covers) {
+    for (const PixelRect& cover : covers)
+        if (on.Within(cover)) return true;
+    return false;
+}
+
 }  // namespace
 
 GLRenderer::GLRenderer(std::unique_ptr<GLSurface> surface) : surface_(std::move(surface)) {}
@@ -205,6 +211,7 @@ std::vector<PixelRect> GLRenderer::Changed(const FrameInput& in, float aspect) {
     lastWhole_ = whole.Value();
 
     tiles_.Begin(width_, height_);
+    if (occlusion_) tiles_.SetCovers(ui_.Covers(), ui_.CoverPlaces());
     const PixelRect screen{0, 0, width_, height_};
     size_t parts = 0;
     for (size_t c = 0; c < screenCameras_.size(); ++c) {
@@ -225,9 +232,10 @@ std::vector<PixelRect> GLRenderer::Changed(const FrameInput& in, float aspect) {
                 s.Add(item.size);
                 s.Add(item.gpu);
                 const PixelRect on = bounds.Of(item.center, item.radius);
-                tiles_.Add(on, s.Value());
-                // A pass draws again only the parts it meets: those out of the view cost none.
-                if (on.Meets(screen)) ++parts;
+                tiles_.AddBehind(on, s.Value());
+                // A pass draws again only the parts it meets: those out of the view, or hidden
+                // behind opaque UI, cost none.
+                if (on.Meets(screen) && !(occlusion_ && Behind(on, ui_.Covers()))) ++parts;
             }
         };
         const auto blobs = [&](const std::vector<ShadowBlob>& list) {
@@ -236,7 +244,7 @@ std::vector<PixelRect> GLRenderer::Changed(const FrameInput& in, float aspect) {
                 Signature s;
                 s.Add(c);
                 s.Add(blob);
-                tiles_.Add(bounds.Of(glm::vec3(blob.centerStrength), blob.BoundRadius()), s.Value());
+                tiles_.AddBehind(bounds.Of(glm::vec3(blob.centerStrength), blob.BoundRadius()), s.Value());
             }
         };
         if (c != 0 || !fromBackground_) {
@@ -270,7 +278,8 @@ void GLRenderer::DrawScreen(const SceneSnapshot& snapshot, float aspect, const P
         }
         screenCleared = true;
         scene_.Draw(snapshot, camera, aspect, height_, stats_,
-                    background ? GLSceneDrawer::Parts::Moving : GLSceneDrawer::Parts::All, rect);
+                    background ? GLSceneDrawer::Parts::Moving : GLSceneDrawer::Parts::All, rect,
+                    GLSceneDrawer::Detail::ByGirth, occlusion_ ? &ui_.Covers() : nullptr);
     }
     if (!screenCleared) {
         glClearColor(0, 0, 0, 1);

@@ -53,6 +53,8 @@ public:
     std::string Description() const override { return description_; }
 
     GLSurface& Surface() { return *surface_; }
+    // Whether parts wholly behind opaque UI are left out (on by default; tests compare both ways).
+    void SetOcclusion(bool on) { occlusion_ = on; }
 
 private:
     explicit GLRenderer(std::unique_ptr<GLSurface> surface);
@@ -85,6 +87,7 @@ private:
     bool keptFailed_ = false;               // the window cannot take a copy: it is drawn into directly
     bool direct_ = false;                   // this frame is drawn whole straight into the window
     bool windowRefusesBackground_ = false;  // the window's depth is not of the background's kind
+    bool occlusion_ = true;                 // parts behind opaque UI are neither drawn nor marked
     uint64_t sharedPictures_ = 0;           // pictures of textures two cameras draw into
     DirtyTiles tiles_;
     std::vector<PixelRect> shown_;  // what of this frame the window must be sent (GLSurface::ShowsParts)

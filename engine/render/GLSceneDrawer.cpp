@@ -202,15 +202,27 @@ glm::mat4 GLSceneDrawer::Projection(const CameraView& camera, float aspect) {
 }
 
 void GLSceneDrawer::Draw(const SceneSnapshot& scene, const CameraView& camera, float aspect, int pixelHeight,
-                         RenderStats& stats, Parts parts, const PixelRect* within, Detail detail) {
+                         RenderStats& stats, Parts parts, const PixelRect* within, Detail detail,
+                         const std::vector<PixelRect>* covers) {
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 projection = Projection(camera, aspect);
     const glm::mat4 viewProj = projection * view;
     const SphereBounds bounds(view, projection, camera.nearClip,
                               static_cast<int>(std::lround(aspect * static_cast<float>(pixelHeight))), pixelHeight);
-    // Parts outside the pixels being drawn again are left where they are, in the kept picture.
+    if (covers && covers->empty()) covers = nullptr;
+    // Parts outside the pixels being drawn again are left where they are, in the kept picture;
+    // parts behind opaque UI are not seen at all.
     const auto inside = [&](const glm::vec3& center, float radius) {
-        return !within || bounds.Of(center, radius).Meets(*within);
+        if (!within && !covers) return true;
+        const PixelRect on = bounds.Of(center, radius);
+        if (within && !on.Meets(*within)) return false;
+        if (covers)
+            for (const PixelRect& cover : *covers)
+                if (on.Within(cover)) {
+                    ++stats.hidden;
+                    return false;
+                }
+        return true;
     };
     const glm::vec3 eye = camera.eye;
     const Frustum frustum(viewProj);

@@ -36,8 +36,11 @@ public:
     enum class Detail { ByGirth, Close };
     // `aspect` is the target's width over height, `pixelHeight` its height in pixels. With
     // `within`, only parts that can touch those pixels are drawn (the caller scissors to them).
+    // With `covers` (rectangles the UI paints opaque over the whole scene afterwards), parts
+    // wholly inside one are not drawn: nobody would see them.
     void Draw(const SceneSnapshot& scene, const CameraView& camera, float aspect, int pixelHeight, RenderStats& stats,
-              Parts parts = Parts::All, const PixelRect* within = nullptr, Detail detail = Detail::ByGirth);
+              Parts parts = Parts::All, const PixelRect* within = nullptr, Detail detail = Detail::ByGirth,
+              const std::vector<PixelRect>* covers = nullptr);
     // The projection Draw uses for a camera on a target of that shape.
     static glm::mat4 Projection(const CameraView& camera, float aspect);
 

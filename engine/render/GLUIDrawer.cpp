@@ -182,6 +182,14 @@ void GLUIDrawer::Take(UIFrame& frame) {
         indices_.swap(frame.indices);
         batches_.swap(frame.batches);
         pieces_.swap(frame.pieces);
+        covers_.clear();
+        coverPlaces_.clear();
+        // A cover thinner than a tile hides no tile and hardly a part: not worth the tests.
+        for (const UIPiece& p : pieces_)
+            if (p.cover.x1 - p.cover.x0 >= DirtyTiles::kTile && p.cover.y1 - p.cover.y0 >= DirtyTiles::kTile) {
+                covers_.push_back(p.cover);
+                coverPlaces_.push_back(static_cast<int>(&p - pieces_.data()));
+            }
         if (!batches_.empty()) {
             glBindVertexArray(vao_);
             glBindBuffer(GL_ARRAY_BUFFER, vertices_);
@@ -201,7 +209,7 @@ void GLUIDrawer::AddTo(DirtyTiles& tiles, const GLTargets& targets) const {
         }
         uint64_t signature = p.signature;
         if (p.texture) signature ^= targets.Picture(p.texture) * 0x9E3779B97F4A7C15ull;
-        tiles.Add(p.bounds, signature);
+        tiles.AddBehind(p.bounds, signature, static_cast<int>(&p - pieces_.data()));
     }
 }
 

@@ -29,8 +29,13 @@ public:
     // the old ones back to reuse) and the page pixels, uploaded.
     void Take(UIFrame& frame);
     // Tells the screen's tiles what each command covers and looks like (a raw image by the
-    // picture its render texture holds now).
+    // picture its render texture holds now); tiles a later opaque command hides whole take
+    // nothing from it.
     void AddTo(DirtyTiles& tiles, const GLTargets& targets) const;
+    // The rectangles the taken UI paints wholly opaque, large enough to hide a part behind them.
+    const std::vector<PixelRect>& Covers() const { return covers_; }
+    // Their places in the drawing order, as AddTo tells the pieces to the tiles.
+    const std::vector<int>& CoverPlaces() const { return coverPlaces_; }
     // Draws the taken triangles into the bound framebuffer, only those of commands that can
     // touch `within` (the caller's scissor holds the rest back).
     void DrawPrepared(const GLTargets& targets, RenderStats& stats, const PixelRect& within);
@@ -51,7 +56,9 @@ private:
     std::vector<uint32_t> indices_;
     std::vector<UIBatch> batches_;
     std::vector<UIPiece> pieces_;  // of commands that show anything, in drawing order
-    GLuint passIndices_ = 0;       // the triangles of one DrawPrepared
+    std::vector<PixelRect> covers_;
+    std::vector<int> coverPlaces_;  // each cover's index in pieces_
+    GLuint passIndices_ = 0;        // the triangles of one DrawPrepared
     std::vector<uint32_t> pass_;
     std::vector<UIBatch> passBatches_;
 };

@@ -20,6 +20,7 @@ struct RenderStats {
     int cameras = 0;         // cameras that drew
     int camerasSkipped = 0;  // render-texture cameras left alone: their picture is not shown or has not changed
     int culled = 0;          // mesh parts outside the view of a camera that drew
+    int hidden = 0;          // mesh parts and blobs left out behind opaque UI
     int screenPasses = 0;    // rectangles of the screen drawn again (0: it did not change)
     long screenPixels = 0;   // their pixels
 };

@@ -63,6 +63,15 @@ size_t Place(Library& lib, int w, int h, int& x, int& y) {
 }
 
 // Copies the pixels with their edges repeated into the padding.
+int OpaqueInset(int w, int h, const uint8_t* rgba) {
+    int inset = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + 3] != 255)
+                inset = std::max(inset, std::min({x, y, w - 1 - x, h - 1 - y}) + 1);
+    return 2 * inset >= std::min(w, h) ? -1 : inset;
+}
+
 void Blit(SpritePage& page, int bx, int by, int w, int h, const uint8_t* rgba) {
     const size_t rowsNeeded = static_cast<size_t>(by + h + 2 * kPadding);
     const size_t rowBytes = static_cast<size_t>(page.width) * 4;
@@ -109,7 +118,8 @@ SpriteId SpriteLibrary::Register(const std::string& name, int width, int height,
     int x = 0, y = 0;
     const size_t page = Place(lib, width, height, x, y);
     Blit(lib.pages[page], x, y, width, height, rgba);
-    Sprite sprite{name, width, height, static_cast<int>(page), x + kPadding, y + kPadding, border};
+    Sprite sprite{name,         width,        height, static_cast<int>(page),
+                  x + kPadding, y + kPadding, border, OpaqueInset(width, height, rgba)};
     if (auto it = lib.byName.find(name); it != lib.byName.end()) {
         lib.sprites[it->second] = std::move(sprite);
         return it->second;

@@ -21,6 +21,9 @@ struct Sprite {
     int page = 0;
     int x = 0, y = 0;     // top-left texel in its page
     float border = 0.0f;  // sliced corner size in sprite pixels; 0: use the draw command's border
+    // The fewest pixels to cut from every side for what is left to be wholly opaque (0: all of
+    // it is); -1 when nothing is. What the renderer needs to know of what an image hides.
+    int opaqueInset = -1;
 };
 
 struct SpritePage {

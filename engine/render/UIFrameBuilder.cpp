@@ -94,6 +94,8 @@ void UIFrameBuilder::Build(const UIDrawList& list, int width, int height, UIFram
     whole.Add(scale);
     whole.Add(canvas);
     for (const UIDrawCmd& cmd : list.Commands()) whole.Add(CommandSignature(cmd));
+    // A sprite drawn again under its name may hide more or less than before (the pieces' covers).
+    for (size_t i = 0; i < SpriteLibrary::PageCount(); ++i) whole.Add(SpriteLibrary::Page(i).version);
     if (whole.Value() != listSignature_) {
         geometry_.Build(list, scale);
         listSignature_ = whole.Value();
@@ -152,6 +154,9 @@ void UIFrameBuilder::MeasurePieces(const UIDrawList& list, glm::vec2 scale, std:
                 if (commands[i].kind == UIDrawCmd::Kind::Quad) {
                     const UIQuadCmd& q = commands[i].quad;
                     p.texture = q.texture.id;
+                    bool opaque = true;
+                    for (uint32_t v = begin; v < end && opaque; ++v) opaque = vertices[v].color[3] == 255;
+                    if (opaque) p.cover = CoverOf(q, clip, scale);
                     if (q.sprite == 0 && !q.texture && q.type == ImageType::Simple && q.rotation == 0.0f) {
                         p.isFlat = true;
                         p.signature = FlatLook(q);
@@ -165,6 +170,40 @@ void UIFrameBuilder::MeasurePieces(const UIDrawList& list, glm::vec2 scale, std:
         begin = end;
         indexBegin = indexEnd;
     }
+}
+
+PixelRect UIFrameBuilder::CoverOf(const UIQuadCmd& q, const float clip[4], glm::vec2 scale) {
+    if (q.texture || q.rotation != 0.0f || (q.type == ImageType::Filled && q.fillAmount < 1.0f)) return {};
+    // How far in from each side the sprite may still show a texel that is not opaque, with one
+    // texel more for the linear filter's reach.
+    glm::vec2 inset(0.0f);
+    if (q.sprite != 0) {
+        const Sprite* s = SpriteLibrary::Get(q.sprite);
+        if (!s || s->opaqueInset < 0) return {};
+        const glm::vec2 size(static_cast<float>(s->width), static_cast<float>(s->height));
+        const float reach = static_cast<float>(s->opaqueInset + 1);
+        if (q.type == ImageType::Sliced && q.border > 0.0f) {
+            // The corners' strips are where the sprite's edges are drawn, b canvas units for the
+            // texels up to its border.
+            const float b = std::min({q.border, q.rect.w * 0.5f, q.rect.h * 0.5f});
+            const float px = s->border > 0.0f ? s->border : q.border;
+            const glm::vec2 texels = glm::min(glm::vec2(px), size * 0.5f);
+            if (b <= 0.0f || reach > texels.x || reach > texels.y) return {};
+            inset = b * reach / texels;
+        } else {
+            if (2.0f * reach >= size.x || 2.0f * reach >= size.y) return {};
+            inset = glm::vec2(q.rect.w, q.rect.h) * reach / size;
+        }
+    }
+    const float x0 = std::max(q.rect.x + inset.x, clip[0]), y0 = std::max(q.rect.y + inset.y, clip[1]);
+    const float x1 = std::min(q.rect.x + q.rect.w - inset.x, clip[2]);
+    const float y1 = std::min(q.rect.y + q.rect.h - inset.y, clip[3]);
+    // Whole pixels whose centres lie inside, a little in from the edges for the float rounding.
+    constexpr float kSafe = 0.01f;
+    const auto in0 = [](float v) { return static_cast<int>(std::ceil(std::clamp(v + kSafe, -1e6f, 1e6f))); };
+    const auto in1 = [](float v) { return static_cast<int>(std::floor(std::clamp(v - kSafe, -1e6f, 1e6f))); };
+    const PixelRect cover{in0(x0 * scale.x), in0(y0 * scale.y), in1(x1 * scale.x), in1(y1 * scale.y)};
+    return cover.Empty() ? PixelRect{} : cover;
 }
 
 void UIFrameBuilder::CopyRows(UIFrame& out, size_t layer, UIPageLayer::Kind kind, const std::vector<uint8_t>& pixels,

@@ -77,6 +77,33 @@ TEST(DirtyTiles, TheChangedTilesAndNoMore) {
     }
 }
 
+// Under an opaque panel, what moves behind it leaves the tiles the panel hides whole alone.
+TEST(DirtyTiles, WhatMovesBehindACoverChangesOnlyTheTilesItShows) {
+    const PixelRect panel{2 * T + 5, 3 * T, 7 * T, 9 * T - 3};  // hides columns 3..6, rows 3..7
+    // The panel is drawn at place 3; the thing at `place`.
+    const auto frames = [&](const PixelRect& before, const PixelRect& after, bool covered, int place = -1) {
+        DirtyTiles tiles;
+        std::vector<PixelRect> rects;
+        for (const PixelRect& at : {before, after}) {
+            tiles.Begin(kW, kH);
+            if (covered) tiles.SetCovers({panel}, {3});
+            tiles.AddBehind(at, static_cast<uint64_t>(at.x0) * 977 + static_cast<uint64_t>(at.y0), place);
+            tiles.Add(panel, 5);
+            rects = tiles.Finish(false);
+        }
+        return rects;
+    };
+    const PixelRect inside{3 * T + 2, 4 * T, 4 * T + 9, 5 * T}, insideMoved{4 * T, 5 * T, 5 * T + 1, 6 * T - 1};
+    const PixelRect halfOut{T, 4 * T, 3 * T + 4, 5 * T};  // columns 1..3
+    EXPECT_TRUE(frames(inside, insideMoved, true).empty()) << "wholly behind: nothing to draw";
+    EXPECT_FALSE(frames(inside, insideMoved, false).empty()) << "without the cover it is drawn";
+    EXPECT_TRUE(frames(inside, insideMoved, true, 2).empty()) << "UI drawn before the panel is hidden too";
+    EXPECT_FALSE(frames(inside, insideMoved, true, 4).empty()) << "UI drawn over the panel shows";
+    const std::vector<PixelRect> out = frames(inside, halfOut, true);
+    EXPECT_TRUE(Covered(out, PixelRect{T, 4 * T, 3 * T, 5 * T})) << "the tiles it shows in are drawn";
+    EXPECT_FALSE(Covered(out, PixelRect{3 * T, 4 * T, 4 * T, 5 * T})) << "the hidden tiles are not";
+}
+
 TEST(DirtyTiles, ScatteredChangesBecomeAFewRectanglesThatCoverThemAll) {
     std::vector<Thing> before, after;
     std::vector<PixelRect> changed;

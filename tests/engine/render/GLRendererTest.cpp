@@ -13,6 +13,7 @@
 #include "app/shell/Shell.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshPart.h"
 #include "engine/render/Renderer.h"
@@ -293,6 +294,137 @@ TEST_F(GLRendererTest, AFrameDrawnInPartsEqualsItDrawnWhole) {
     camera->GetNode()->SetPosition({0.2f, 0, -6});
     Draw();
     EXPECT_EQ(renderer_->LastFrameStats().screenPixels, whole) << "the view moved: every pixel is drawn";
+}
+
+// Opaque UI hides what is behind it: parts there are left out and the tiles under an unchanging
+// panel are not drawn again as parts move behind it. Every frame must equal the same frame drawn
+// whole by a renderer that draws everything.
+TEST_F(GLRendererTest, PartsBehindOpaqueUIAreLeftOutAndTheFrameStaysTheSame) {
+    std::string error;
+    std::unique_ptr<Renderer> reference = app::CreateOffscreenRenderer(kW, kH, &error);
+    ASSERT_TRUE(reference) << error;
+    static_cast<GLRenderer*>(reference.get())->SetOcclusion(false);
+    // Draws every frame whole with occlusion, to tell what it leaves out.
+    std::unique_ptr<Renderer> probe = app::CreateOffscreenRenderer(kW, kH, &error);
+    ASSERT_TRUE(probe) << error;
+    // A rounded panel: transparent corners, an opaque inside.
+    constexpr int kSide = 32;
+    std::vector<uint8_t> rounded(kSide * kSide * 4, 255);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = std::max(std::max(8.0f - x, x - 23.0f), 0.0f);
+            const float dy = std::max(std::max(8.0f - y, y - 23.0f), 0.0f);
+            if (dx * dx + dy * dy > 64.0f) rounded[(y * kSide + x) * 4 + 3] = 0;
+        }
+    const SpriteId panelSprite = SpriteLibrary::Register("test/RoundedPanel", kSide, kSide, rounded.data(), 10.0f);
+    ASSERT_GE(SpriteLibrary::Get(panelSprite)->opaqueInset, 0);
+
+    Node* ground = scene.CreateNode("ground");
+    ground->AddComponent<StaticRender>();
+    Node* floor = ground->AddChild("floor");
+    floor->SetLocalPosition({0, -1.2f, 2});
+    floor->SetLocalScale({8, 0.2f, 8});
+    floor->AddComponent<MeshPart>()->color = {0.2f, 0.6f, 0.2f, 1};
+    MeshPart* runner = Part(Primitive::Sphere, {0, 0, 0}, {1, 0, 0, 1}, 0.6f);
+    runner->castsShadow = true;
+    Part(Primitive::Capsule, {1.6f, -0.4f, 1}, {0, 0, 1, 1}, 0.8f);
+    ui.canvasSize = {750, 1334};
+    // The panel over the middle of the screen, in one of several looks.
+    enum class Panel { Plain, Sliced, HalfTint, Clipped, Rotated, None };
+    std::string under = "收益 1";  // a text drawn before the panel, where the panel hides it
+    const auto layout = [&](Panel panel, float x = 100) {
+        ui.Clear();
+        UIQuadCmd dim;
+        dim.rect = {0, 0, 750, 1334};
+        dim.color = {0, 0, 0, 0.5f};
+        ui.AddQuad(dim);
+        UITextCmd hidden;
+        hidden.rect = {250, 600, 250, 80};
+        hidden.text = under;
+        hidden.fontSize = 40;
+        ui.AddText(hidden);
+        UIQuadCmd q;
+        q.rect = {x, 300, 550, 950};
+        q.color = {0.1f, 0.2f, 0.4f, 1};
+        if (panel == Panel::Sliced || panel == Panel::Clipped || panel == Panel::HalfTint) {
+            q.sprite = panelSprite;
+            q.type = ImageType::Sliced;
+            q.border = 60;
+        }
+        if (panel == Panel::HalfTint) q.color.a = 0.9f;
+        if (panel == Panel::Clipped) q.clip = {0, 250, 750, 560};
+        if (panel == Panel::Rotated) q.rotation = 3;
+        if (panel != Panel::None) ui.AddQuad(q);
+        UITextCmd label;
+        label.rect = {x + 40, 900, 470, 80};
+        label.text = "金币 100";
+        label.fontSize = 40;
+        ui.AddText(label);
+    };
+    const auto move = [&](float x, float y) { runner->GetNode()->SetPosition({x, y, 0}); };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool hides;      // the runner is left out of a frame drawn whole
+        bool unchanged;  // nothing visible changed: nothing is drawn again
+    };
+    const std::vector<Step> steps = {
+        {"a part stands behind a plain panel", [&] { layout(Panel::Plain); }, true, false},
+        {"it moves behind the panel", [&] { move(0.2f, 0.1f); }, true, true},
+        {"a text under the panel changes",
+         [&] {
+             under = "收益 2";
+             layout(Panel::Plain);
+         },
+         true, true},
+        {"it comes halfway out from behind it", [&] { move(-1.95f, 0.1f); }, false, false},
+        {"it goes back behind it", [&] { move(0.2f, -0.05f); }, true, false},
+        {"the panel goes", [&] { layout(Panel::None); }, false, false},
+        {"a rounded panel comes", [&] { layout(Panel::Sliced); }, true, false},
+        {"the part moves behind the rounded panel", [&] { move(0.15f, 0.05f); }, true, true},
+        {"the panel moves, the part with it",
+         [&] {
+             layout(Panel::Sliced, 110);
+             move(0.1f, 0.1f);
+         },
+         true, false},
+        {"the panel is tinted half transparent", [&] { layout(Panel::HalfTint); }, false, false},
+        {"a text under the see-through panel changes",
+         [&] {
+             under = "收益 3";
+             layout(Panel::HalfTint);
+         },
+         false, false},
+        {"the part moves behind a see-through panel", [&] { move(0.2f, 0.0f); }, false, false},
+        {"the panel is clipped to a band above the part", [&] { layout(Panel::Clipped); }, false, false},
+        {"the part moves up behind the band", [&] { move(0.1f, 0.4f); }, true, false},
+        {"the panel turns", [&] { layout(Panel::Rotated); }, false, false},
+        {"the panel closes", [&] { layout(Panel::None); }, false, false},
+    };
+    layout(Panel::None);
+    Draw();
+    Draw();  // the background is made
+    for (const Step& step : steps) {
+        step.change();
+        const Image drawn = Draw();
+        const RenderStats s = renderer_->LastFrameStats();
+        if (step.unchanged) {
+            EXPECT_EQ(s.screenPasses, 0) << step.what << ": only hidden pixels changed";
+        } else {
+            EXPECT_GT(s.screenPasses, 0) << step.what;
+        }
+        const auto whole = [&](Renderer& r) {
+            r.RedrawAll();
+            r.Render(scene, ui);
+            Image image;
+            EXPECT_TRUE(r.ReadPixels(image));
+            return image;
+        };
+        const Image all = whole(*reference);
+        EXPECT_TRUE(drawn.rgba == all.rgba) << step.what << ": the frame differs from it drawn whole";
+        EXPECT_TRUE(whole(*probe).rgba == all.rgba) << step.what << ": drawn whole, parts left out";
+        EXPECT_EQ(probe->LastFrameStats().hidden > 0, step.hides) << step.what;
+    }
 }
 
 // Parts of one mesh share their draws: a field of them, opaque and see-through, shows every part

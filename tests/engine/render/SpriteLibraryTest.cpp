@@ -79,6 +79,30 @@ TEST_F(SpriteLibraryTest, RegisteredPixelsLandInAPageWithRepeatedEdges) {
     EXPECT_EQ(SpriteLibrary::Get(0), nullptr);
 }
 
+// What the renderer may take as hidden behind an image: the sprite less its inset is opaque.
+TEST_F(SpriteLibraryTest, EachSpriteKnowsHowFarInItIsOpaque) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> seeThrough;  // pixels of a 10 x 8 sprite
+        uint8_t alpha;
+        int inset;
+    };
+    const std::vector<Case> cases = {
+        {"wholly opaque", {}, 0, 0},
+        {"a transparent corner", {{0, 0}}, 0, 1},
+        {"a rounded corner two pixels deep", {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, 0, 2},
+        {"a half-transparent pixel on the right edge", {{9, 4}}, 128, 1},
+        {"a hole in the middle", {{5, 4}}, 0, -1},
+        {"a hole near the middle", {{3, 3}}, 250, -1},
+    };
+    for (const Case& c : cases) {
+        Image img = Solid(10, 8, 9, 9, 9);
+        for (auto [x, y] : c.seeThrough)
+            img.rgba[(static_cast<size_t>(y) * 10 + static_cast<size_t>(x)) * 4 + 3] = c.alpha;
+        EXPECT_EQ(SpriteLibrary::Get(SpriteLibrary::Register(c.what, img))->opaqueInset, c.inset) << c.what;
+    }
+}
+
 TEST_F(SpriteLibraryTest, BigSpritesGetAPageOfTheirOwn) {
     const SpriteId small = SpriteLibrary::Register("small", Solid(8, 8, 1, 2, 3));
     const SpriteId big = SpriteLibrary::Register("big", Solid(1100, 20, 4, 5, 6));
