@@ -9,6 +9,7 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderGroup.h"
 #include "engine/render/StaticRender.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ struct Walker {
     double time;
     std::vector<SceneItem>* staticItems = nullptr;  // null: everything in `items`
     std::vector<ShadowBlob>* staticBlobs = nullptr;
+    SceneSnapshot::RootShape* shape = nullptr;  // when set, the walk records there what it met
+    int shapeParent = -1;
 
     // `root`: the node the walk started from, which may itself be a render group.
     void Visit(const Node& node, const glm::mat4& parent, const Node* root) {
@@ -41,14 +44,33 @@ struct Walker {
             blobs = staticBlobs;
         }
         const glm::mat4 world = parent * node.LocalMatrix();
+        const int here = shape ? static_cast<int>(shape->nodes.size()) : -1;
+        if (shape) {
+            SceneSnapshot::ShapeNode entry;
+            entry.node = &node;
+            entry.parent = shapeParent;
+            entry.firstPart = static_cast<uint32_t>(shape->parts.size());
+            entry.inStatic = staticItems && items == staticItems;
+            shape->nodes.push_back(entry);
+        }
         for (const auto& c : components) {
             if (auto* part = dynamic_cast<const MeshPart*>(c.get())) {
-                if (part->IsActiveAndEnabled()) Add(*part, node, world);
+                if (!part->IsActiveAndEnabled()) continue;
+                Add(*part, node, world);
+                if (shape) shape->parts.push_back(part);
             } else if (auto* l = dynamic_cast<const engine::Light*>(c.get())) {
                 if (!light && l->IsActiveAndEnabled()) light = l;
             }
         }
+        if (shape)
+            shape->nodes[here].partCount = static_cast<uint32_t>(shape->parts.size()) - shape->nodes[here].firstPart;
+        const int outerParent = shapeParent;
+        shapeParent = here;
         for (size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.Child(i), world, root);
+        shapeParent = outerParent;
+        // A node with no part in its subtree is not kept.
+        if (shape && shape->nodes.size() == static_cast<size_t>(here) + 1 && shape->nodes[here].partCount == 0)
+            shape->nodes.pop_back();
         items = outerItems;
         blobs = outerBlobs;
     }
@@ -105,9 +127,49 @@ void SceneSnapshot::Collect(const Scene& scene, double time) {
     blobs_.clear();
     staticItems_.clear();
     staticBlobs_.clear();
+    if (shapeScene_ != &scene || rootsVersion_ != Node::RootsVersion()) {
+        shapeScene_ = &scene;
+        rootsVersion_ = Node::RootsVersion();
+        shapes_.clear();
+    }
+    shapes_.resize(scene.Roots().size());
     const engine::Light* light = nullptr;
+    for (size_t i = 0; i < shapes_.size(); ++i) {
+        const Node& root = *scene.Roots()[i];
+        RootShape& shape = shapes_[i];
+        if (shape.root == &root && shape.stamp == root.ShapeStamp()) {
+            Replay(shape, time);
+        } else {
+            shape.root = &root;
+            shape.stamp = root.ShapeStamp();
+            shape.nodes.clear();
+            shape.parts.clear();
+            shape.light = nullptr;
+            Walker walker{&items_, &blobs_, shape.light, time, &staticItems_, &staticBlobs_, &shape};
+            walker.Visit(root, glm::mat4(1.0f), nullptr);
+        }
+        if (!light) light = shape.light;
+    }
+    LightFrom(light);
+}
+
+// The same items in the same order as a walk over the root's tree, from its kept shape.
+void SceneSnapshot::Replay(const RootShape& shape, double time) {
+    const engine::Light* light = shape.light;
     Walker walker{&items_, &blobs_, light, time, &staticItems_, &staticBlobs_};
-    for (const auto& root : scene.Roots()) walker.Visit(*root, glm::mat4(1.0f), nullptr);
+    worlds_.resize(shape.nodes.size());
+    for (size_t i = 0; i < shape.nodes.size(); ++i) {
+        const ShapeNode& entry = shape.nodes[i];
+        const glm::mat4 parent = entry.parent < 0 ? glm::mat4(1.0f) : worlds_[static_cast<size_t>(entry.parent)];
+        worlds_[i] = parent * entry.node->LocalMatrix();
+        walker.items = entry.inStatic ? &staticItems_ : &items_;
+        walker.blobs = entry.inStatic ? &staticBlobs_ : &blobs_;
+        for (uint32_t k = 0; k < entry.partCount; ++k)
+            walker.Add(*shape.parts[entry.firstPart + k], *entry.node, worlds_[i]);
+    }
+}
+
+void SceneSnapshot::LightFrom(const engine::Light* light) {
     light_ = SceneLight{};
     if (light) {
         light_.direction = light->GetNode()->Forward();

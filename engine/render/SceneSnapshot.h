@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class Light;
 class Node;
 class Scene;
 
@@ -72,7 +73,32 @@ public:
     const std::vector<ShadowBlob>& StaticBlobs() const { return staticBlobs_; }
     const SceneLight& Lighting() const { return light_; }
 
+    // What a walk learned of one root's tree, kept for later frames while its shape stays
+    // (Node::ShapeStamp): the nodes that carry parts and their ancestors, depth first, each with
+    // its nearest kept ancestor, its parts, and the first light. Those frames visit only these
+    // nodes, reading their transforms and parts afresh.
+    struct ShapeNode {
+        const Node* node = nullptr;
+        int parent = -1;  // index into the root's nodes, -1: the root itself
+        uint32_t firstPart = 0, partCount = 0;
+        bool inStatic = false;  // under a StaticRender node
+    };
+    struct RootShape {
+        const Node* root = nullptr;
+        uint64_t stamp = 0;
+        std::vector<ShapeNode> nodes;
+        std::vector<const MeshPart*> parts;
+        const Light* light = nullptr;
+    };
+
 private:
+    void Replay(const RootShape& shape, double time);
+    void LightFrom(const Light* light);
+
+    const Scene* shapeScene_ = nullptr;
+    uint64_t rootsVersion_ = 0;
+    std::vector<RootShape> shapes_;  // per scene root
+    std::vector<glm::mat4> worlds_;  // per node of the root being replayed
     std::vector<SceneItem> items_;
     std::vector<ShadowBlob> blobs_;
     std::vector<SceneItem> staticItems_;

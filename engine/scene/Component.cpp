@@ -12,6 +12,7 @@ Scene* Component::GetScene() const { return node_ ? node_->GetScene() : nullptr;
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (node_) Node::ShapeChanged(node_);
     if (!node_ || destroyed_) return;
     if (enabled && node_->ActiveInHierarchy() && node_->GetScene()) {
         if (!awoken_) {

@@ -8,7 +8,20 @@
 
 namespace engine {
 
+std::atomic<uint64_t> Node::shapeVersion_{0};
+std::atomic<uint64_t> Node::rootsVersion_{0};
+
 Node::Node(std::string name) : name_(std::move(name)) {}
+
+void Node::ShapeChanged(const Node* at) {
+    const uint64_t version = shapeVersion_.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (!at) {
+        rootsVersion_.store(version, std::memory_order_relaxed);
+        return;
+    }
+    while (at->parent_) at = at->parent_;
+    at->shapeStamp_ = version;
+}
 
 Node::~Node() {
     // Children and components go with the node; the scene has already been told (NotifyDestroy).
@@ -21,6 +34,7 @@ Scene* Node::GetScene() const { return scene_; }
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    ShapeChanged(this);
     RefreshActivation();
 }
 
@@ -92,6 +106,7 @@ Node* Node::AdoptChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));
+    ShapeChanged(this);
     raw->SetSceneRecursive(scene_);
     raw->RefreshActivation();
     return raw;
@@ -103,6 +118,7 @@ std::unique_ptr<Node> Node::DetachChild(Node* child) {
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    ShapeChanged(this);
     return owned;
 }
 
@@ -124,6 +140,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
         if (it != roots.end()) {
             owned = std::move(*it);
             roots.erase(it);
+            ShapeChanged(nullptr);
         }
     }
     if (!owned) return;  // a node nobody owns cannot be moved
@@ -161,6 +178,7 @@ void Node::SetSiblingIndex(int index) {
     std::unique_ptr<Node> owned = std::move(list[cur]);
     list.erase(list.begin() + cur);
     list.insert(list.begin() + index, std::move(owned));
+    ShapeChanged(parent_);
 }
 
 void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -246,6 +264,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     raw->node_ = this;
     raw->order_ = ++attached;
     components_.push_back(std::move(component));
+    ShapeChanged(this);
     if (activeInHierarchy_ && scene_ && !IsDestroyPending()) {
         raw->awoken_ = true;
         raw->Awake();

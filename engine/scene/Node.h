@@ -1,6 +1,8 @@
 #pragma once
 // A scene object: name, activity, layer, a transform relative to its parent, ordered children and
 // the components it owns. Look-ups go by name or by a relative path such as "Bip001/Attack".
+#include <atomic>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -126,6 +128,13 @@ public:
     // Deferred to the end of the frame (or at once when the node is not in a scene).
     void Destroy();
 
+    // The shape of a tree: which nodes it holds in what order, their activity, their components
+    // and which of those are switched on (not transforms or component values). A per-frame walk
+    // may keep what it learned of a root's tree while the root's ShapeStamp stays the same and
+    // RootsVersion (any scene's list of roots, or a scene going) has not moved.
+    uint64_t ShapeStamp() const { return shapeStamp_; }
+    static uint64_t RootsVersion() { return rootsVersion_.load(std::memory_order_relaxed); }
+
 private:
     friend class Scene;
     friend class Component;
@@ -134,6 +143,8 @@ private:
     void RefreshActivation();
     void NotifyDestroy();  // OnDisable + OnDestroy over the subtree, children first
     std::unique_ptr<Node> DetachChild(Node* child);
+    // After a change to the shape of `at`'s tree; null: a list of roots changed.
+    static void ShapeChanged(const Node* at);
 
     std::string name_;
     bool activeSelf_ = true;
@@ -147,6 +158,8 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    mutable uint64_t shapeStamp_ = 0;  // meaningful on roots only
+    static std::atomic<uint64_t> shapeVersion_, rootsVersion_;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ Scene::~Scene() {
     live_.clear();
     joining_.clear();
     roots_.clear();
+    Node::ShapeChanged(nullptr);  // another scene may come at this address
     if (CurrentScene() == this) CurrentScene() = nullptr;
 }
 
@@ -33,6 +34,7 @@ Node* Scene::AddRoot(std::unique_ptr<Node> root) {
     Node* raw = root.get();
     raw->parent_ = nullptr;
     roots_.push_back(std::move(root));
+    Node::ShapeChanged(nullptr);
     raw->SetSceneRecursive(this);
     raw->RefreshActivation();
     return raw;
@@ -200,6 +202,7 @@ void Scene::DestroyNow(Node* node) {
     }
     auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == node; });
     if (it != roots_.end()) roots_.erase(it);
+    Node::ShapeChanged(nullptr);
 }
 
 void Scene::DestroyNow(Component* c) {
@@ -216,6 +219,7 @@ void Scene::DestroyNow(Component* c) {
     auto& list = node->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
+    Node::ShapeChanged(node);
 }
 
 void Scene::Clear() {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/render/Light.h"
+#include "engine/render/StaticRender.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 
@@ -105,6 +109,80 @@ TEST_F(SceneSnapshotTest, TheFirstActiveLightLightsTheScene) {
     snapshot.Collect(scene, 0.0);
     EXPECT_NEAR(snapshot.Lighting().direction.y, -1.0f, 1e-5f);
     EXPECT_EQ(snapshot.Lighting().color, glm::vec3(0.5f));
+}
+
+// Later frames reuse what the first walk learned of each root's tree; whatever changed between two
+// frames must show in the second exactly as a snapshot taken afresh sees it.
+TEST_F(SceneSnapshotTest, AKeptShapeFollowsEveryChangeToTheTree) {
+    struct Case {
+        const char* change;
+        std::function<void(Scene&)> apply;
+    };
+    const auto node = [](Scene& s, const char* path) {
+        Node* n = s.Roots()[0]->Find(path);
+        EXPECT_NE(n, nullptr) << path;
+        return n;
+    };
+    const Case cases[] = {
+        {"an empty parent moved",
+         [&](Scene& s) {
+             node(s, "arm")->SetLocalPosition({0, 3, 0});
+         }},
+        {"a node switched off", [&](Scene& s) { node(s, "arm/hand")->SetActive(false); }},
+        {"a switched-off node switched on", [&](Scene& s) { node(s, "off")->SetActive(true); }},
+        {"a part switched off", [&](Scene& s) { node(s, "arm/hand")->GetComponent<MeshPart>()->SetEnabled(false); }},
+        {"a part added to a bare node",
+         [&](Scene& s) { node(s, "bare")->AddComponent<MeshPart>()->mesh = Primitive::Cone; }},
+        {"a part's colour changed",
+         [&](Scene& s) {
+             node(s, "arm/hand")->GetComponent<MeshPart>()->color = {1, 0, 0, 1};
+         }},
+        {"a subtree moved to another root", [&](Scene& s) { node(s, "arm")->SetParent(s.Roots()[1].get()); }},
+        {"children reordered", [&](Scene& s) { node(s, "arm")->SetAsLastSibling(); }},
+        {"a node destroyed", [&](Scene& s) { s.DestroyImmediate(node(s, "arm/hand")); }},
+        {"a part destroyed", [&](Scene& s) { s.DestroyImmediate(node(s, "arm/hand")->GetComponent<MeshPart>()); }},
+        {"a new root", [&](Scene& s) { s.CreateNode("late")->AddComponent<MeshPart>(); }},
+        {"a root destroyed", [&](Scene& s) { s.DestroyImmediate(s.Roots()[0].get()); }},
+        {"a node made static", [&](Scene& s) { node(s, "arm")->AddComponent<StaticRender>(); }},
+        {"the light switched off", [&](Scene& s) { s.Roots()[1]->GetComponent<Light>()->SetEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Scene s;
+        Node* body = s.CreateNode("body");
+        Node* arm = s.CreateNode("arm", body);
+        arm->SetLocalPosition({1, 0, 0});
+        Node* hand = s.CreateNode("hand", arm);
+        hand->SetLocalPosition({0, 1, 0});
+        hand->AddComponent<MeshPart>()->mesh = Primitive::Sphere;
+        Node* off = s.CreateNode("off", body);
+        off->AddComponent<MeshPart>()->mesh = Primitive::Box;
+        off->SetActive(false);
+        s.CreateNode("bare", body);
+        s.CreateNode("leg", body)->AddComponent<MeshPart>()->mesh = Primitive::Cylinder;
+        Node* other = s.CreateNode("other");
+        other->SetLocalPosition({0, 0, 5});
+        other->AddComponent<Light>()->GetNode()->SetLocalEulerAngles({90, 0, 0});
+        other->AddComponent<MeshPart>()->mesh = Primitive::Box;
+
+        SceneSnapshot kept;
+        kept.Collect(s, 0.0);
+        kept.Collect(s, 0.0);
+        c.apply(s);
+        kept.Collect(s, 0.0);
+        SceneSnapshot fresh;
+        fresh.Collect(s, 0.0);
+        for (const auto& [keptList, freshList] :
+             {std::pair{&kept.Items(), &fresh.Items()}, std::pair{&kept.StaticItems(), &fresh.StaticItems()}}) {
+            ASSERT_EQ(keptList->size(), freshList->size());
+            for (size_t i = 0; i < keptList->size(); ++i) {
+                EXPECT_EQ((*keptList)[i].mesh, (*freshList)[i].mesh) << i;
+                EXPECT_EQ((*keptList)[i].center, (*freshList)[i].center) << i;
+                EXPECT_EQ((*keptList)[i].gpu.color, (*freshList)[i].gpu.color) << i;
+            }
+        }
+        EXPECT_EQ(kept.Lighting().direction, fresh.Lighting().direction);
+    }
 }
 
 }  // namespace
