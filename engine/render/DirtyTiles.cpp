@@ -73,33 +73,36 @@ void DirtyTiles::SetCovers(const std::vector<PixelRect>& covers, const std::vect
     }
 }
 
+// The tiles a rectangle touches, clipped to the screen; false when it touches none.
+bool DirtyTiles::Span(const PixelRect& bounds, TileSpan& span) const {
+    const PixelRect r{std::max(bounds.x0, 0), std::max(bounds.y0, 0), std::min(bounds.x1, width_),
+                      std::min(bounds.y1, height_)};
+    if (r.Empty()) return false;
+    span = {r.x0 / kTile, (r.x1 - 1) / kTile, r.y0 / kTile, (r.y1 - 1) / kTile};
+    return true;
+}
+
 void DirtyTiles::AddBehind(const PixelRect& bounds, uint64_t signature, int place) {
     if (!anyHidden_) {
         Add(bounds, signature);
         return;
     }
-    const PixelRect r{std::max(bounds.x0, 0), std::max(bounds.y0, 0), std::min(bounds.x1, width_),
-                      std::min(bounds.y1, height_)};
-    if (r.Empty()) return;
-    const int c0 = r.x0 / kTile, c1 = (r.x1 - 1) / kTile;
-    const int r0 = r.y0 / kTile, r1 = (r.y1 - 1) / kTile;
-    for (int row = r0; row <= r1; ++row) {
+    TileSpan t;
+    if (!Span(bounds, t)) return;
+    for (int row = t.row0; row <= t.row1; ++row) {
         const size_t at = static_cast<size_t>(row) * static_cast<size_t>(columns_);
-        for (int c = c0; c <= c1; ++c)
+        for (int c = t.col0; c <= t.col1; ++c)
             if (hidden_[at + static_cast<size_t>(c)] <= place)
                 current_[at + static_cast<size_t>(c)] = Mix(current_[at + static_cast<size_t>(c)], signature);
     }
 }
 
 void DirtyTiles::Add(const PixelRect& bounds, uint64_t signature) {
-    const PixelRect r{std::max(bounds.x0, 0), std::max(bounds.y0, 0), std::min(bounds.x1, width_),
-                      std::min(bounds.y1, height_)};
-    if (r.Empty()) return;
-    const int c0 = r.x0 / kTile, c1 = (r.x1 - 1) / kTile;
-    const int r0 = r.y0 / kTile, r1 = (r.y1 - 1) / kTile;
-    for (int row = r0; row <= r1; ++row) {
+    TileSpan t;
+    if (!Span(bounds, t)) return;
+    for (int row = t.row0; row <= t.row1; ++row) {
         uint64_t* tile = &current_[static_cast<size_t>(row) * static_cast<size_t>(columns_)];
-        for (int c = c0; c <= c1; ++c) tile[c] = Mix(tile[c], signature);
+        for (int c = t.col0; c <= t.col1; ++c) tile[c] = Mix(tile[c], signature);
     }
 }
 

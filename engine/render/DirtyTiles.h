@@ -57,6 +57,10 @@ public:
     void Forget() { previous_.clear(); }
 
 private:
+    struct TileSpan {
+        int col0 = 0, col1 = -1, row0 = 0, row1 = -1;
+    };
+    bool Span(const PixelRect& bounds, TileSpan& span) const;
     int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
     std::vector<uint64_t> current_, previous_;
     std::vector<int> hidden_;  // this frame's, per tile: the latest place of a cover over it whole, or -1
