@@ -17,6 +17,12 @@ struct PixelRect {
     bool Empty() const { return x1 <= x0 || y1 <= y0; }
     bool Meets(const PixelRect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
     bool Within(const PixelRect& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
+    // Wholly inside one of `rects` (behind one opaque cover, say).
+    bool WithinAny(const std::vector<PixelRect>& rects) const {
+        for (const PixelRect& r : rects)
+            if (Within(r)) return true;
+        return false;
+    }
     long Area() const { return Empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };

@@ -24,11 +24,8 @@ std::string GLString(GLenum name) {
     return s ? reinterpret_cast<const char*>(s) : "?";
 }
 
-uint64_t PictureOf(const std::vector<SceneItem>& items, const std::vector<ShadowBlob>& blobs, const SceneLight& light,
-                   const CameraView& camera, int width, int height) {
-    Signature s;
-    s.Add(width);
-    s.Add(height);
+// What of a camera decides every pixel it draws.
+void AddLook(Signature& s, const CameraView& camera) {
     s.Add(camera.ViewMatrix());
     s.Add(camera.fieldOfView);
     s.Add(camera.nearClip);
@@ -36,6 +33,14 @@ uint64_t PictureOf(const std::vector<SceneItem>& items, const std::vector<Shadow
     s.Add(camera.clearColor);
     s.Add(camera.clearDepthOnly);
     s.Add(camera.cullingMask);
+}
+
+uint64_t PictureOf(const std::vector<SceneItem>& items, const std::vector<ShadowBlob>& blobs, const SceneLight& light,
+                   const CameraView& camera, int width, int height) {
+    Signature s;
+    s.Add(width);
+    s.Add(height);
+    AddLook(s, camera);
     s.Add(light);
     for (const SceneItem& item : items) {
         s.Add(item.mesh);
@@ -44,12 +49,6 @@ uint64_t PictureOf(const std::vector<SceneItem>& items, const std::vector<Shadow
     }
     for (const ShadowBlob& blob : blobs) s.Add(blob);
     return s.Value();
-}
-
-bool Behind(const PixelRect& on, const std::vector<PixelRect>& covers) {
-    for (const PixelRect& cover : covers)
-        if (on.Within(cover)) return true;
-    return false;
 }
 
 }  // namespace
@@ -171,7 +170,7 @@ void GLRenderer::Draw(FrameInput& in) {
     if (!direct_ && lost) rects = {screen};
     keptLost_ = direct_;
     for (const PixelRect& rect : rects) {
-        const bool whole = rect == PixelRect{0, 0, width_, height_};
+        const bool whole = rect == screen;
         BindScreen();
         if (whole) {
             glDisable(GL_SCISSOR_TEST);
@@ -197,15 +196,7 @@ std::vector<PixelRect> GLRenderer::Changed(const FrameInput& in, float aspect) {
     whole.Add(fromBackground_);
     whole.Add(fromBackground_ ? background_.picture : 0);
     whole.Add(in.scene.Lighting());
-    for (const CameraView* camera : screenCameras_) {
-        whole.Add(camera->ViewMatrix());
-        whole.Add(camera->fieldOfView);
-        whole.Add(camera->nearClip);
-        whole.Add(camera->farClip);
-        whole.Add(camera->clearColor);
-        whole.Add(camera->clearDepthOnly);
-        whole.Add(camera->cullingMask);
-    }
+    for (const CameraView* camera : screenCameras_) AddLook(whole, *camera);
     whole.Add(in.spriteVersions.size());
     for (uint32_t version : in.spriteVersions) whole.Add(version);
     const bool everything = whole.Value() != lastWhole_;
@@ -240,7 +231,7 @@ std::vector<PixelRect> GLRenderer::Changed(const FrameInput& in, float aspect) {
                 tiles_.AddBehind(on, s.Value());
                 // A pass draws again only the parts it meets: those out of the view, or hidden
                 // behind opaque UI, cost none.
-                if (on.Meets(screen) && !(occlusion_ && Behind(on, ui_.Covers()))) ++parts;
+                if (on.Meets(screen) && !(occlusion_ && on.WithinAny(ui_.Covers()))) ++parts;
             }
         };
         const auto blobs = [&](const std::vector<ShadowBlob>& list) {

@@ -216,12 +216,10 @@ void GLSceneDrawer::Draw(const SceneSnapshot& scene, const CameraView& camera, f
         if (!within && !covers) return true;
         const PixelRect on = bounds.Of(center, radius);
         if (within && !on.Meets(*within)) return false;
-        if (covers)
-            for (const PixelRect& cover : *covers)
-                if (on.Within(cover)) {
-                    ++stats.hidden;
-                    return false;
-                }
+        if (covers && on.WithinAny(*covers)) {
+            ++stats.hidden;
+            return false;
+        }
         return true;
     };
     const glm::vec3 eye = camera.eye;
