@@ -93,7 +93,8 @@ void UIFrameBuilder::Build(const UIDrawList& list, int width, int height, UIFram
     Signature whole;
     whole.Add(scale);
     whole.Add(canvas);
-    for (const UIDrawCmd& cmd : list.Commands()) whole.Add(CommandSignature(cmd));
+    commandSignatures_.clear();
+    for (const UIDrawCmd& cmd : list.Commands()) whole.Add(commandSignatures_.emplace_back(CommandSignature(cmd)));
     // A sprite drawn again under its name may hide more or less than before (the pieces' covers).
     for (size_t i = 0; i < SpriteLibrary::PageCount(); ++i) whole.Add(SpriteLibrary::Page(i).version);
     if (whole.Value() != listSignature_) {
@@ -148,7 +149,7 @@ void UIFrameBuilder::MeasurePieces(const UIDrawList& list, glm::vec2 scale, std:
                             static_cast<int>(std::floor(std::clamp(y0 * scale.y, -1e6f, 1e6f))) - 1,
                             static_cast<int>(std::ceil(std::clamp(x1 * scale.x, -1e6f, 1e6f))) + 1,
                             static_cast<int>(std::ceil(std::clamp(y1 * scale.y, -1e6f, 1e6f))) + 1};
-                p.signature = CommandSignature(commands[i]);
+                p.signature = commandSignatures_[i];
                 p.firstIndex = indexBegin;
                 p.endIndex = indexEnd;
                 if (commands[i].kind == UIDrawCmd::Kind::Quad) {

@@ -35,8 +35,9 @@ private:
 
     GlyphAtlas glyphs_;
     UIGeometry geometry_;
-    uint64_t listSignature_ = 0;  // of the list whose triangles were last handed over; 0: none
-    bool arrayMade_ = false;      // the page array exists on the GPU side
+    uint64_t listSignature_ = 0;               // of the list whose triangles were last handed over; 0: none
+    std::vector<uint64_t> commandSignatures_;  // this frame's, one a command of the list
+    bool arrayMade_ = false;                   // the page array exists on the GPU side
     size_t layerCount_ = 0;
     std::vector<uint32_t> handedVersion_;  // per layer: sprite page version handed over (0: none)
     std::vector<uint32_t> bigVersions_;    // per sprite page outside the array (0: none)
