@@ -28,37 +28,44 @@ PaceHint DesktopPace(bool batteryForThisRun) {
     return hint;
 }
 
+// The game could not start: the player sees why in a window (and a terminal, if there is one).
+int ShowBootFailure(const GameHost& host, const std::string& error) {
+    const std::vector<std::string>& problems = host.ContentProblems();
+    for (const std::string& line : problems) std::cerr << line << "\n";
+    std::cerr << error << std::endl;
+    if (problems.empty()) {
+        ShowStartupError("Hero Circle", error);
+        return 2;
+    }
+    // The player sees a window, not a terminal: the first problems and where the rest are.
+    constexpr size_t kShown = 8;
+    std::string text = "游戏内容已损坏，无法启动。\nThe game's content is broken:\n\n";
+    for (size_t i = 0; i < problems.size() && i < kShown; ++i) text += problems[i] + "\n";
+    if (problems.size() > kShown) text += "... " + std::to_string(problems.size() - kShown) + " more\n";
+    text += "\n" + error;
+    ShowStartupError("Hero Circle", text);
+    return 1;
+}
+
 }  // namespace
 
 int RunDesktopGame(const RunnerOptions& options) {
     TuneHeapForDesktop();
     GameHost host;
     std::string error;
-    if (!host.Boot(options, &error)) {
-        const std::vector<std::string>& problems = host.ContentProblems();
-        for (const std::string& line : problems) std::cerr << line << "\n";
-        std::cerr << error << std::endl;
-        if (problems.empty()) {
-            ShowStartupError("Hero Circle", error);
-            return 2;
-        }
-        // The player sees a window, not a terminal: the first problems and where the rest are.
-        constexpr size_t kShown = 8;
-        std::string text = "游戏内容已损坏，无法启动。\nThe game's content is broken:\n\n";
-        for (size_t i = 0; i < problems.size() && i < kShown; ++i) text += problems[i] + "\n";
-        if (problems.size() > kShown) text += "... " + std::to_string(problems.size() - kShown) + " more\n";
-        text += "\n" + error;
-        ShowStartupError("Hero Circle", text);
-        return 1;
-    }
-    UseRendererTextMetrics();
-    UseSpriteCache();
 
     ShellOptions shell;
     if (options.width > 0) shell.width = options.width;
     if (options.height > 0) shell.height = options.height;
     if (options.frames) shell.maxFrames = *options.frames;
     ShellCallbacks callbacks;
+    // Boots while the window opens; nothing else touches the game until it returns.
+    callbacks.prepare = [&host, &options, &error] {
+        if (!host.Boot(options, &error)) return false;
+        UseRendererTextMetrics();
+        UseSpriteCache();
+        return true;
+    };
     callbacks.frame = [&host](float dt) { host.Frame(dt); };
     callbacks.buildUI = [&host](engine::UIDrawList& list) { BuildUIFrame(host.Scene(), list); };
     callbacks.scene = [&host] { return &host.Scene(); };
@@ -69,7 +76,8 @@ int RunDesktopGame(const RunnerOptions& options) {
         engine::tween::TweenRunner::Global().HoldDecoration(hold);
     };
     callbacks.quit = [&host] { host.Quit(); };
-    return RunDesktop(shell, callbacks);
+    const int code = RunDesktop(shell, callbacks);
+    return code == kNotPrepared ? ShowBootFailure(host, error) : code;
 }
 
 }  // namespace app

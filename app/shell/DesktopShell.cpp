@@ -1,4 +1,6 @@
 // RunDesktop: the windowed frame loop. One pass of the loop:
+// Before the first pass the game prepares itself (callbacks.prepare) on a worker while the window
+// and its GL context are made, and the window is shown once both are done.
 //   1. events: input to engine::Input; window events to the window callback / quit / resize
 //   2. while minimised: wait for events, run no frames (the game saved and paused)
 //   3. frame(dt) with the real time since the last frame (at most kMaxDelta)
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <future>
 
 #include "app/shell/SdlGLSurface.h"
 #include "app/shell/Shell.h"
@@ -38,16 +41,27 @@ public:
             engine::Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
             return 1;
         }
+        // Opening the window (loading the GL driver, above all) is most of a start; the game
+        // prepares itself meanwhile. The window stays hidden until the game is ready, so a game
+        // that cannot start shows its reason and no empty window.
+        std::future<bool> prepared;
+        if (callbacks_.prepare) prepared = std::async(std::launch::async, callbacks_.prepare);
         std::string error;
         auto surface =
             SdlGLSurface::Create(options_.title, options_.width, options_.height,
-                                 SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, false, &error);
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, false, &error);
+        if (prepared.valid() && !prepared.get()) {
+            surface.reset();
+            SDL_QuitSubSystem(SDL_INIT_EVENTS);
+            return kNotPrepared;
+        }
         if (!surface) {
             engine::Log::Error("desktop: " + error);
             SDL_QuitSubSystem(SDL_INIT_EVENTS);
             return 1;
         }
         surface_ = surface.get();
+        SDL_ShowWindow(surface_->Window());
         // Vsync where the driver offers it; without it the pacer's sleep alone holds the rate.
         const bool vsync = SDL_GL_SetSwapInterval(1) == 0;
         SDL_DisplayMode mode{};

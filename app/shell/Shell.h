@@ -43,6 +43,11 @@ struct ShellOptions {
 // to engine::Input, then frame(dt) (the game's frame: it runs Input::BeginFrame and
 // Application::Frame), then buildUI(list), then the scene() and the list are drawn and shown.
 struct ShellCallbacks {
+    // Runs once on a worker thread while the shell opens the window and makes its GL context, the
+    // slow part of a start (the main thread does nothing else then, so it may use anything but SDL
+    // video and GL). The window is shown only when it returns true; on false (or a throw, which is
+    // handed on) the window is closed unseen and RunDesktop returns kNotPrepared.
+    std::function<bool()> prepare;
     std::function<void(float dt)> frame;
     std::function<void(engine::UIDrawList&)> buildUI;
     std::function<engine::Scene*()> scene;
@@ -68,6 +73,8 @@ bool ShowStartupError(const std::string& title, const std::string& text);
 
 // Opens the window and runs until it is closed or engine::Application::RequestQuit; returns the
 // process exit code (non-zero when no window or GL context could be made; the reason is logged).
+// kNotPrepared: callbacks.prepare said no; nothing was shown and the caller tells the player why.
+constexpr int kNotPrepared = 3;
 int RunDesktop(const ShellOptions& options, ShellCallbacks& callbacks);
 
 // A GL renderer drawing width x height pixels with no window (SDL's offscreen driver: EGL on

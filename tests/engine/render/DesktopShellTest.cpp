@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <stdexcept>
+#include <thread>
 
 #include "app/shell/Shell.h"
 #include "app/shell/TestScene.h"
@@ -86,6 +88,39 @@ TEST_F(DesktopShellTest, QuitRequestsEndTheLoopAndTheCapHoldsTheRate) {
     EXPECT_EQ(frames, 10);
     EXPECT_EQ(log, "Q");
     EXPECT_GE(seconds, 0.08) << "ten frames at 100 per second";
+}
+
+TEST_F(DesktopShellTest, TheGamePreparesOnAWorkerBeforeAnyFrameAndAFailureShowsNothing) {
+    // Ready: prepared once, off the main thread, before the first frame.
+    std::thread::id preparedOn;
+    callbacks.prepare = [&] {
+        preparedOn = std::this_thread::get_id();
+        log += "p";
+        return true;
+    };
+    callbacks.frame = [&](float) {
+        log += "f";
+        if (++frames == 2) engine::Application::RequestQuit();
+    };
+    callbacks.quit = [&]() { log += "Q"; };
+    EXPECT_EQ(RunDesktop(options, callbacks), 0);
+    EXPECT_EQ(log, "pffQ");
+    EXPECT_NE(preparedOn, std::this_thread::get_id());
+
+    // Not ready: no frame, no quit, and the caller is told so (it shows the reason).
+    engine::Application::ClearQuitRequest();
+    log.clear();
+    callbacks.prepare = [&] {
+        log += "p";
+        return false;
+    };
+    EXPECT_EQ(RunDesktop(options, callbacks), kNotPrepared);
+    EXPECT_EQ(log, "p");
+
+    // A throw reaches the caller, as it would from a boot on the main thread.
+    callbacks.prepare = []() -> bool { throw std::runtime_error("broken"); };
+    EXPECT_THROW(RunDesktop(options, callbacks), std::runtime_error);
+    EXPECT_EQ(log, "p");
 }
 
 TEST(DisplayTest, OffscreenIsNoDisplayAndTheMessageNamesHeadless) {
