@@ -7,6 +7,7 @@
 #include "app/runner/RenderSetup.h"
 #include "app/shell/Shell.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TweenRunner.h"
 #include "game/core/GameMgr.h"
@@ -64,6 +65,8 @@ int RunDesktopGame(const RunnerOptions& options) {
         if (!host.Boot(options, &error)) return false;
         UseRendererTextMetrics();
         UseSpriteCache();
+        // The sound library too: the first sound then need not wait for it.
+        engine::MixerLibrary::Get();
         return true;
     };
     callbacks.frame = [&host](float dt) { host.Frame(dt); };

@@ -1,11 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL2/SDL_mixer.h>
-
 #include <cstdint>
 #include <algorithm>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 namespace {
@@ -53,7 +52,8 @@ bool OggLength(const std::string& b, float& seconds) {
 }  // namespace
 
 AudioClip::~AudioClip() {
-    if (chunk_) Mix_FreeChunk(chunk_);
+    // A chunk exists only where the library loaded.
+    if (chunk_) MixerLibrary::Get()->FreeChunk(chunk_);
 }
 
 bool AudioClip::ReadLength(const std::string& bytes, float& seconds) {
@@ -70,7 +70,7 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::string& name, const s
     }
     clip->bytes_ = bytes;
     if (decode && !clip->Decode()) {
-        if (error) *error = "cannot decode " + name + ": " + Mix_GetError();
+        if (error) *error = "cannot decode " + name + ": " + clip->decodeError_;
         return nullptr;
     }
     return clip;
@@ -78,9 +78,11 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::string& name, const s
 
 Mix_Chunk* AudioClip::Decode() {
     if (chunk_ || decodeFailed_) return chunk_;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-    chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    const MixerLibrary* mix = MixerLibrary::Get();
+    SDL_RWops* rw = mix ? SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())) : nullptr;
+    chunk_ = rw ? mix->LoadWAV_RW(rw, 1) : nullptr;
     decodeFailed_ = chunk_ == nullptr;
+    if (decodeFailed_) decodeError_ = mix ? SDL_GetError() : MixerLibrary::LoadError();
     if (chunk_) std::string().swap(bytes_);
     return chunk_;
 }

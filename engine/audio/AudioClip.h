@@ -38,6 +38,7 @@ private:
     Mix_Chunk* chunk_ = nullptr;
     std::string bytes_;  // the file, kept until decoded
     bool decodeFailed_ = false;
+    std::string decodeError_;  // why the decode failed
 };
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 #include "engine/audio/MixerAudioBackend.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 namespace {
@@ -23,27 +23,32 @@ int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string* error) {
+    const MixerLibrary* mix = MixerLibrary::Get();
+    if (!mix) {
+        if (error) *error = "no audio: " + MixerLibrary::LoadError();
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = std::string("no audio: ") + SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(kDeviceRate, MIX_DEFAULT_FORMAT, 2, kDeviceFrames) != 0) {
-        if (error) *error = std::string("no audio device: ") + Mix_GetError();
+    if (mix->OpenAudio(kDeviceRate, MIX_DEFAULT_FORMAT, 2, kDeviceFrames) != 0) {
+        if (error) *error = std::string("no audio device: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    std::unique_ptr<MixerAudioBackend> b(new MixerAudioBackend());
-    Mix_AllocateChannels(kFirstChannels);
-    Mix_ReserveChannels(1);
+    mix->Init(MIX_INIT_OGG);
+    std::unique_ptr<MixerAudioBackend> b(new MixerAudioBackend(*mix));
+    mix->AllocateChannels(kFirstChannels);
+    mix->ReserveChannels(1);
     b->owner_.assign(kFirstChannels, 0);
     return b;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_.HaltChannel(-1);
+    mix_.CloseAudio();
+    mix_.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -57,16 +62,16 @@ int MixerAudioBackend::ChannelOf(VoiceId voice) const {
 VoiceId MixerAudioBackend::Play(AudioClip& clip, bool loop, float volume, bool music) {
     Mix_Chunk* chunk = clip.Decode();
     if (!chunk) return 0;
-    int channel = Mix_PlayChannel(music ? kMusicChannel : -1, chunk, loop ? -1 : 0);
+    int channel = mix_.PlayChannel(music ? kMusicChannel : -1, chunk, loop ? -1 : 0);
     if (channel < 0 && !music && static_cast<int>(owner_.size()) < kMaxChannels) {
         // Every effect channel is busy (a burst of hits): add more and try again.
         const int more = std::min(kMaxChannels, static_cast<int>(owner_.size()) * 2);
-        Mix_AllocateChannels(more);
+        mix_.AllocateChannels(more);
         owner_.resize(static_cast<size_t>(more), 0);
-        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        channel = mix_.PlayChannel(-1, chunk, loop ? -1 : 0);
     }
     if (channel < 0) return 0;
-    Mix_Volume(channel, MixVolume(volume));
+    mix_.Volume(channel, MixVolume(volume));
     const VoiceId id = next_++;
     // Forget finished voices so the map stays the size of the channel list.
     std::erase_if(channels_, [this](const auto& v) { return owner_[static_cast<size_t>(v.second)] != v.first; });
@@ -79,30 +84,30 @@ VoiceId MixerAudioBackend::Play(AudioClip& clip, bool loop, float volume, bool m
 void MixerAudioBackend::Stop(VoiceId voice) {
     const int ch = ChannelOf(voice);
     if (ch >= 0) {
-        Mix_HaltChannel(ch);
+        mix_.HaltChannel(ch);
         owner_[static_cast<size_t>(ch)] = 0;
     }
     channels_.erase(voice);
 }
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
-    if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
+    if (const int ch = ChannelOf(voice); ch >= 0) mix_.Volume(ch, MixVolume(volume));
 }
 
 bool MixerAudioBackend::IsPlaying(VoiceId voice) const {
     const int ch = ChannelOf(voice);
-    return ch >= 0 && Mix_Playing(ch) != 0;
+    return ch >= 0 && mix_.Playing(ch) != 0;
 }
 
 void MixerAudioBackend::SetPaused(bool paused) {
     if (paused)
-        Mix_Pause(-1);
+        mix_.Pause(-1);
     else
-        Mix_Resume(-1);
+        mix_.Resume(-1);
 }
 
 void MixerAudioBackend::StopAll() {
-    Mix_HaltChannel(-1);
+    mix_.HaltChannel(-1);
     std::fill(owner_.begin(), owner_.end(), 0);
     channels_.clear();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Sound through SDL2_mixer: channel 0 is reserved for music, the rest play effects; when every
+// Sound through SDL2_mixer (MixerLibrary): channel 0 is reserved for music, the rest play effects; when every
 // effect channel is busy more are allocated, up to a limit.
 #include <memory>
 #include <string>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 
@@ -25,10 +26,11 @@ public:
     const char* Name() const override { return "SDL2_mixer"; }
 
 private:
-    MixerAudioBackend() = default;
+    explicit MixerAudioBackend(const MixerLibrary& mix) : mix_(mix) {}
     // The channel a voice still owns, or -1.
     int ChannelOf(VoiceId voice) const;
 
+    const MixerLibrary& mix_;
     std::vector<VoiceId> owner_;  // per channel: the voice that last started there
     std::unordered_map<VoiceId, int> channels_;
     VoiceId next_ = 1;

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
@@ -177,6 +178,9 @@ TEST_F(AudioTest, SpatialSourcesFadeLinearlyBetweenTheirDistances) {
 TEST(MixerAudioTest, PlaysThroughTheDeviceWhenOneOpens) {
     // SDL's dummy driver is a device on every machine; a set driver is left as it is.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The library is opened at run time: a build machine always has it, so a failure is a fault
+    // of the loader (a missing function, a wrong name), not a machine without sound.
+    ASSERT_NE(MixerLibrary::Get(), nullptr) << MixerLibrary::LoadError();
     AudioSystem::Init(false);
     if (AudioSystem::IsSilent()) {
         AudioSystem::Shutdown();
