@@ -1,6 +1,5 @@
 // herocircle: the desktop game, or with --headless the scriptable runner.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,11 +27,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", app::NoDisplayMessage("herocircle").c_str());
         return 1;
     }
-    const int code = app::RunDesktopGame(options);
-    // The game has saved, closed its window and let go of the data folder. Freeing every table,
-    // template and library one by one before the process ends would only keep the player
-    // waiting (a tenth of a windowed start); every save is on disk already (one synced
-    // transaction per write), so the store needs no closing either.
-    std::fflush(nullptr);
-    std::_Exit(code);
+    return app::RunDesktopGame(options);
 }

@@ -7,8 +7,8 @@
 #include "app/runner/RenderSetup.h"
 #include "app/shell/Shell.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/MixerLibrary.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/tween/TweenRunner.h"
 #include "game/core/GameMgr.h"
 #include "game/player/PlayerSettings.h"
@@ -59,14 +59,14 @@ int RunDesktopGame(const RunnerOptions& options) {
     if (options.width > 0) shell.width = options.width;
     if (options.height > 0) shell.height = options.height;
     if (options.frames) shell.maxFrames = *options.frames;
+    // The quit callback saves; what is left then is the system's to take back.
+    shell.endProcessAtQuit = true;
     ShellCallbacks callbacks;
     // Boots while the window opens; nothing else touches the game until it returns.
     callbacks.prepare = [&host, &options, &error] {
         if (!host.Boot(options, &error)) return false;
         UseRendererTextMetrics();
         UseSpriteCache();
-        // The sound library too: the first sound then need not wait for it.
-        engine::MixerLibrary::Get();
         return true;
     };
     callbacks.frame = [&host](float dt) { host.Frame(dt); };
@@ -78,7 +78,11 @@ int RunDesktopGame(const RunnerOptions& options) {
         engine::Animator::SetPacedPosesHeld(hold);
         engine::tween::TweenRunner::Global().HoldDecoration(hold);
     };
-    callbacks.quit = [&host] { host.Quit(); };
+    callbacks.quit = [&host] {
+        host.Quit();
+        // The process ends next, without static clean-up (endProcessAtQuit).
+        engine::Prefs::Close();
+    };
     const int code = RunDesktop(shell, callbacks);
     return code == kNotPrepared ? ShowBootFailure(host, error) : code;
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <future>
 
@@ -62,6 +63,8 @@ public:
         }
         surface_ = surface.get();
         SDL_ShowWindow(surface_->Window());
+        // Before the renderer: the sound library then loads while the shaders compile.
+        engine::AudioSystem::Init(options_.silent);
         // Vsync where the driver offers it; without it the pacer's sleep alone holds the rate.
         const bool vsync = SDL_GL_SetSwapInterval(1) == 0;
         SDL_DisplayMode mode{};
@@ -85,9 +88,9 @@ public:
                           (vsync ? "vsync at " + std::to_string(displayHz) + " Hz" : std::string("no vsync")) +
                           (parts ? ", frames shown in parts" : ""));
         SDL_DisableScreenSaver();
-        engine::AudioSystem::Init(options_.silent);
         UpdateSizes();
         Loop();
+        if (options_.endProcessAtQuit) EndProcess();
         engine::AudioSystem::Shutdown();
         renderer_.reset();
         SDL_EnableScreenSaver();
@@ -210,6 +213,14 @@ private:
             engine::Log::Info(line);
         }
         if (callbacks_.quit) callbacks_.quit();
+    }
+
+    [[noreturn]] void EndProcess() {
+        // The last frame is shown before the window goes; draining the audio device would only
+        // keep the window open for the length of its buffer.
+        renderer_->Finish();
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
 
     void Pace(Uint64 frameStart) {

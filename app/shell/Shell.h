@@ -37,6 +37,11 @@ struct ShellOptions {
     bool silent = false;  // no audio device
     // Where F12 screenshots go; empty: the data folder.
     std::string screenshotDir;
+    // Once the loop has ended, the quit callback has run and the last frame is on screen, the
+    // process ends there (exit code 0) without closing the audio device, the GL context or the
+    // window one by one: the system takes them back faster. For a game whose quit callback saves
+    // everything; tests that run the loop again leave it off.
+    bool endProcessAtQuit = false;
 };
 
 // What the game hands the shell. Every member may be empty. Per frame, in this order: events go

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
@@ -39,7 +40,9 @@ void AudioSystem::Init(bool silent) {
     s.silent = true;
     // The device opens with the first sound, not here: the first frame does not wait for it, and
     // closing it (which waits for the device to drain) costs nothing in a run that played nothing.
+    // The library behind it loads meanwhile, on a worker.
     s.wanted = !silent;
+    if (s.wanted) MixerLibrary::Preload();
 }
 
 void AudioSystem::Shutdown() {

@@ -66,7 +66,8 @@ const MixerLibrary* MixerLibrary::Get() {
 
 void MixerLibrary::Preload() {
     // Detached: the load cannot be cut short, and a Get that comes first simply waits for it.
-    std::thread([] { Get(); }).detach();
+    static std::once_flag started;
+    std::call_once(started, [] { std::thread([] { Get(); }).detach(); });
 }
 
 const std::string& MixerLibrary::LoadError() {

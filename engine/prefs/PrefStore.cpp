@@ -39,6 +39,8 @@ void Prefs::Install(std::unique_ptr<PrefStore> store) {
     ProblemSlot().clear();
 }
 
+void Prefs::Close() { Slot() = std::make_unique<MemoryPrefStore>(); }
+
 const std::string& Prefs::Problem() { return ProblemSlot(); }
 void Prefs::SetProblem(std::string problem) { ProblemSlot() = std::move(problem); }
 

@@ -45,6 +45,10 @@ public:
     // The store in use; an in-memory one until the application installs another.
     static PrefStore& Get();
     static void Install(std::unique_ptr<PrefStore> store);
+    // Closes the store in use, for a process about to end without its clean-up: the SQLite file
+    // is left whole on its own (no write-ahead log beside it), as a backup or a copy expects it.
+    // An in-memory stand-in takes its place; nothing written after is kept.
+    static void Close();
     // Why the store on disk could not be used, when the game runs on a stand-in that keeps
     // nothing; empty when the store in use is the real one. Install clears it.
     static const std::string& Problem();

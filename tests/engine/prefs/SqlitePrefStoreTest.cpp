@@ -60,6 +60,27 @@ TEST_F(SqlitePrefStoreTest, AWriteThatReturnedSurvivesSigkill) {
     EXPECT_EQ(store->GetString("PlayerDataInfo.Backup").value_or(""), "{}");
 }
 
+TEST_F(SqlitePrefStoreTest, ClosingLeavesTheWholeSaveInTheOneFile) {
+    // A game that ends without its clean-up closes the store first: a player who copies the
+    // store file alone (a backup, another machine) must have every write in it.
+    std::string error;
+    auto store = SqlitePrefStore::Open(file, &error);
+    ASSERT_TRUE(store) << error;
+    ASSERT_TRUE(store->SetString("PlayerDataInfo", "{\"Gold\":\"456\"}"));
+    Prefs::Install(std::move(store));
+    ASSERT_TRUE(fs::exists(file + "-wal")) << "the store writes ahead, so the close has work to do";
+    Prefs::Close();
+    EXPECT_FALSE(fs::exists(file + "-wal"));
+    Prefs::Get().SetString("late", "x");
+
+    const std::string copy = (dir / "copy.db").string();
+    fs::copy_file(file, copy);
+    auto reopened = SqlitePrefStore::Open(copy, &error);
+    ASSERT_TRUE(reopened) << error;
+    EXPECT_EQ(reopened->GetString("PlayerDataInfo").value_or(""), "{\"Gold\":\"456\"}");
+    EXPECT_FALSE(reopened->HasKey("late")) << "nothing written after the close reaches the file";
+}
+
 TEST_F(SqlitePrefStoreTest, AFileThatIsNotADatabaseIsReportedAndLeftUntouched) {
     std::string bytes;
     for (int i = 0; i < 200; ++i) bytes += "this is a player's notes file, not a database " + std::to_string(i) + "\n";
