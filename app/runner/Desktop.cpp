@@ -67,6 +67,7 @@ int RunDesktopGame(const RunnerOptions& options) {
         if (!host.Boot(options, &error)) return false;
         UseRendererTextMetrics();
         UseSpriteCache();
+        UseShaderCache();
         return true;
     };
     callbacks.frame = [&host](float dt) { host.Frame(dt); };

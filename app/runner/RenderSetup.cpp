@@ -7,6 +7,7 @@
 #include "app/SpritePainterKey.h"
 
 #include "engine/core/Paths.h"
+#include "engine/render/ProgramCache.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/SpriteCache.h"
@@ -24,6 +25,8 @@ std::unique_ptr<engine::ui::SpriteCache>& Cache() {
     return cache;
 }
 }  // namespace
+
+void UseShaderCache() { engine::ProgramCache::SetFile(engine::Paths::DataDir() + "/shaders.cache"); }
 
 void UseSpriteCache() {
     auto& cache = Cache();

@@ -14,6 +14,8 @@ namespace app {
 // Sprites painted in code come from, and go to, "sprites.cache" in the data folder (SpriteCache),
 // keyed by the painters' sources: each is painted once, not on every start.
 void UseSpriteCache();
+// The renderer's linked shaders are kept in "shaders.cache" in the data folder (ProgramCache).
+void UseShaderCache();
 // The state's "sprites": {"painted": sprites painted by this run, "cached": read from the cache}.
 void ReportSprites(nlohmann::ordered_json& state);
 // Hands the sprites the UI asked for without an id (painting them first) to the renderer's

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/render/ProgramCache.h"
+
 namespace engine {
 namespace {
 
@@ -30,35 +32,49 @@ GLProgram::~GLProgram() {
 
 bool GLProgram::Build(const std::string& preamble, const char* vertex, const char* fragment, const char* name,
                       std::string* error) {
+    const std::string vertexText = preamble + vertex, fragmentText = preamble + fragment;
+    id_ = glCreateProgram();
+    const bool cached = ProgramCache::Enabled();
+    const uint64_t key = cached ? ProgramCache::Key(vertexText, fragmentText) : 0;
+    if (cached && ProgramCache::Load(id_, key)) return true;
     std::string log;
-    GLuint vs = Compile(GL_VERTEX_SHADER, preamble + vertex, &log);
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexText, &log);
     if (!vs) {
         if (error) *error = std::string(name) + " vertex shader: " + log;
+        Drop();
         return false;
     }
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, preamble + fragment, &log);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentText, &log);
     if (!fs) {
         glDeleteShader(vs);
         if (error) *error = std::string(name) + " fragment shader: " + log;
+        Drop();
         return false;
     }
-    id_ = glCreateProgram();
     glAttachShader(id_, vs);
     glAttachShader(id_, fs);
+    if (cached) glProgramParameteri(id_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(id_);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = GL_FALSE;
     glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-    if (ok == GL_TRUE) return true;
+    if (ok == GL_TRUE) {
+        if (cached) ProgramCache::Keep(id_, key);
+        return true;
+    }
     GLint length = 0;
     glGetProgramiv(id_, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> buffer(static_cast<size_t>(length > 0 ? length : 1) + 1, '\0');
     glGetProgramInfoLog(id_, length, nullptr, buffer.data());
     if (error) *error = std::string(name) + " link: " + buffer.data();
+    Drop();
+    return false;
+}
+
+void GLProgram::Drop() {
     glDeleteProgram(id_);
     id_ = 0;
-    return false;
 }
 
 }  // namespace engine

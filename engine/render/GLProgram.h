@@ -15,7 +15,8 @@ public:
     GLProgram(const GLProgram&) = delete;
     GLProgram& operator=(const GLProgram&) = delete;
 
-    // Compiles and links; false with `error` holding the program name and the driver's log.
+    // Compiles and links (or links the binary ProgramCache kept of the same sources); false with
+    // `error` holding the program name and the driver's log.
     bool Build(const std::string& preamble, const char* vertex, const char* fragment, const char* name,
                std::string* error);
     void Use() const { glUseProgram(id_); }
@@ -23,6 +24,7 @@ public:
     GLuint Id() const { return id_; }
 
 private:
+    void Drop();
     GLuint id_ = 0;
 };
 

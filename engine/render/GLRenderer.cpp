@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/ProgramCache.h"
 #include "engine/render/ScreenBounds.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Signature.h"
@@ -66,6 +67,7 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(std::unique_ptr<GLSurface> surfac
                                       "sampler2D;\nprecision mediump sampler2DArray;\n"
                                     : "#version 330 core\n";
     if (!r->scene_.Init(preamble, error) || !r->ui_.Init(preamble, error)) return nullptr;
+    ProgramCache::Save();
     // The primitives' triangles turn the other way once a left-handed world is on screen.
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
