@@ -42,6 +42,16 @@ public:
             engine::Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
             return 1;
         }
+        // Let go however the run ends (a throw from the game's preparation too): a reference
+        // left behind would keep old windows' events queued for the next window.
+        struct EventsHeld {
+            ~EventsHeld() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+        } held;
+        return RunWithEvents();
+    }
+
+private:
+    int RunWithEvents() {
         // Opening the window (loading the GL driver, above all) is most of a start; the game
         // prepares itself meanwhile. The window stays hidden until the game is ready, so a game
         // that cannot start shows its reason and no empty window.
@@ -51,14 +61,9 @@ public:
         auto surface =
             SdlGLSurface::Create(options_.title, options_.width, options_.height,
                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, false, &error);
-        if (prepared.valid() && !prepared.get()) {
-            surface.reset();
-            SDL_QuitSubSystem(SDL_INIT_EVENTS);
-            return kNotPrepared;
-        }
+        if (prepared.valid() && !prepared.get()) return kNotPrepared;
         if (!surface) {
             engine::Log::Error("desktop: " + error);
-            SDL_QuitSubSystem(SDL_INIT_EVENTS);
             return 1;
         }
         surface_ = surface.get();
@@ -78,7 +83,6 @@ public:
         auto gl = engine::GLRenderer::Create(std::move(surface), w, h, &error);
         if (!gl) {
             engine::Log::Error("desktop: " + error);
-            SDL_QuitSubSystem(SDL_INIT_EVENTS);
             return 1;
         }
         // The GL work of a frame runs on a thread of its own while this one makes the next frame.
@@ -94,11 +98,9 @@ public:
         engine::AudioSystem::Shutdown();
         renderer_.reset();
         SDL_EnableScreenSaver();
-        SDL_QuitSubSystem(SDL_INIT_EVENTS);
         return 0;
     }
 
-private:
     void UpdateSizes() {
         int dw = 0, dh = 0, ww = 0, wh = 0;
         surface_->DrawableSize(dw, dh);
@@ -141,6 +143,8 @@ private:
                 if (e.key.keysym.scancode == SDL_SCANCODE_F12 && !e.key.repeat) screenshot_ = true;
                 break;
             case SDL_WINDOWEVENT:
+                // Not another window's: one closed a moment ago may still have events queued.
+                if (e.window.windowID != 0 && e.window.windowID != SDL_GetWindowID(surface_->Window())) break;
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSizes(); break;
                     // The window lost pixels it showed (uncovered): show them all again.
