@@ -1,9 +1,9 @@
 #include "engine/audio/MixerLibrary.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
 #include <thread>
+
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
 namespace {
@@ -22,38 +22,19 @@ Loaded& State() {
     return loaded;
 }
 
-template <typename F>
-bool Find(void* library, const char* name, F& slot, std::string& error) {
-    slot = reinterpret_cast<F>(dlsym(library, name));
-    if (!slot && error.empty()) error = std::string(kLibrary) + " has no " + name;
-    return slot != nullptr;
-}
-
 void Load(Loaded& s) {
     // Kept open for the rest of the run: chunks and the device live as long as the process.
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* why = dlerror();
-        s.error = std::string("cannot load ") + kLibrary + ": " + (why ? why : "unknown reason");
-        return;
-    }
+    static SharedLibrary library;
     MixerLibrary& f = s.functions;
-    bool all = true;
-    all &= Find(library, "Mix_OpenAudio", f.OpenAudio, s.error);
-    all &= Find(library, "Mix_CloseAudio", f.CloseAudio, s.error);
-    all &= Find(library, "Mix_Init", f.Init, s.error);
-    all &= Find(library, "Mix_Quit", f.Quit, s.error);
-    all &= Find(library, "Mix_AllocateChannels", f.AllocateChannels, s.error);
-    all &= Find(library, "Mix_ReserveChannels", f.ReserveChannels, s.error);
-    all &= Find(library, "Mix_PlayChannel", f.PlayChannel, s.error);
-    all &= Find(library, "Mix_HaltChannel", f.HaltChannel, s.error);
-    all &= Find(library, "Mix_Volume", f.Volume, s.error);
-    all &= Find(library, "Mix_Playing", f.Playing, s.error);
-    all &= Find(library, "Mix_Pause", f.Pause, s.error);
-    all &= Find(library, "Mix_Resume", f.Resume, s.error);
-    all &= Find(library, "Mix_LoadWAV_RW", f.LoadWAV_RW, s.error);
-    all &= Find(library, "Mix_FreeChunk", f.FreeChunk, s.error);
-    s.ok = all;
+    s.ok = library.Open(kLibrary) && library.Find("Mix_OpenAudio", f.OpenAudio) &&
+           library.Find("Mix_CloseAudio", f.CloseAudio) && library.Find("Mix_Init", f.Init) &&
+           library.Find("Mix_Quit", f.Quit) && library.Find("Mix_AllocateChannels", f.AllocateChannels) &&
+           library.Find("Mix_ReserveChannels", f.ReserveChannels) && library.Find("Mix_PlayChannel", f.PlayChannel) &&
+           library.Find("Mix_HaltChannel", f.HaltChannel) && library.Find("Mix_Volume", f.Volume) &&
+           library.Find("Mix_Playing", f.Playing) && library.Find("Mix_Pause", f.Pause) &&
+           library.Find("Mix_Resume", f.Resume) && library.Find("Mix_LoadWAV_RW", f.LoadWAV_RW) &&
+           library.Find("Mix_FreeChunk", f.FreeChunk);
+    s.error = library.Error();
 }
 
 }  // namespace

@@ -1,32 +1,33 @@
 #include "game/tables/XlsxReader.h"
 
-#include <zip.h>
-
 #include <charconv>
 #include <cmath>
 #include <memory>
 #include <pugixml.hpp>
 
+#include "game/tables/ZipLibrary.h"
+
 namespace game {
 namespace {
 
 struct ZipCloser {
-    void operator()(zip_t* z) const { zip_discard(z); }
+    const ZipLibrary* zip;
+    void operator()(zip_t* z) const { zip->discard(z); }
 };
 using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
 
 // Reads one member of the archive whole; nullopt when it is absent.
-std::optional<std::string> ReadMember(zip_t* archive, const std::string& name) {
+std::optional<std::string> ReadMember(const ZipLibrary& zip, zip_t* archive, const std::string& name) {
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat(archive, name.c_str(), 0, &st) != 0) return std::nullopt;
-    zip_file_t* file = zip_fopen(archive, name.c_str(), 0);
+    zip.stat_init(&st);
+    if (zip.stat(archive, name.c_str(), 0, &st) != 0) return std::nullopt;
+    zip_file_t* file = zip.fopen(archive, name.c_str(), 0);
     if (!file) return std::nullopt;
     std::string data;
     char buffer[16384];
     zip_int64_t n;
-    while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) data.append(buffer, static_cast<size_t>(n));
-    zip_fclose(file);
+    while ((n = zip.fread(file, buffer, sizeof buffer)) > 0) data.append(buffer, static_cast<size_t>(n));
+    zip.fclose(file);
     if (n < 0) return std::nullopt;
     return data;
 }
@@ -72,8 +73,8 @@ std::string StringItemText(const pugi::xml_node& item) {
 }
 
 // The first sheet's member name inside the archive, from the workbook and its relationships.
-std::optional<std::string> FirstSheetMember(zip_t* archive, std::string* error) {
-    auto workbook = ReadMember(archive, "xl/workbook.xml");
+std::optional<std::string> FirstSheetMember(const ZipLibrary& zip, zip_t* archive, std::string* error) {
+    auto workbook = ReadMember(zip, archive, "xl/workbook.xml");
     if (!workbook) {
         *error = "no xl/workbook.xml";
         return std::nullopt;
@@ -94,7 +95,7 @@ std::optional<std::string> FirstSheetMember(zip_t* archive, std::string* error) 
         std::string_view name = a.name();
         if (name == "r:id" || (name.size() > 3 && name.substr(name.size() - 3) == ":id")) rid = a.value();
     }
-    auto rels = ReadMember(archive, "xl/_rels/workbook.xml.rels");
+    auto rels = ReadMember(zip, archive, "xl/_rels/workbook.xml.rels");
     if (rels && !rid.empty()) {
         pugi::xml_document rd;
         if (ParseXml(rd, *rels)) {
@@ -110,9 +111,9 @@ std::optional<std::string> FirstSheetMember(zip_t* archive, std::string* error) 
     return std::string("xl/worksheets/sheet1.xml");
 }
 
-std::vector<std::string> SharedStrings(zip_t* archive) {
+std::vector<std::string> SharedStrings(const ZipLibrary& zip, zip_t* archive) {
     std::vector<std::string> strings;
-    auto text = ReadMember(archive, "xl/sharedStrings.xml");
+    auto text = ReadMember(zip, archive, "xl/sharedStrings.xml");
     if (!text) return strings;
     pugi::xml_document doc;
     if (!ParseXml(doc, *text)) return strings;
@@ -165,18 +166,20 @@ int XlsxReader::ColumnOfReference(const std::string& ref) {
 std::optional<XlsxSheet> XlsxReader::ReadFirstSheet(const std::string& path, std::string* error) {
     std::string ignored;
     if (!error) error = &ignored;
+    const ZipLibrary* zip = ZipLibrary::Get(error);
+    if (!zip) return std::nullopt;
     int code = 0;
-    ZipPtr archive(zip_open(path.c_str(), ZIP_RDONLY, &code));
+    ZipPtr archive(zip->open(path.c_str(), ZIP_RDONLY, &code), ZipCloser{zip});
     if (!archive) {
         zip_error_t ze;
-        zip_error_init_with_code(&ze, code);
-        *error = zip_error_strerror(&ze);
-        zip_error_fini(&ze);
+        zip->error_init_with_code(&ze, code);
+        *error = zip->error_strerror(&ze);
+        zip->error_fini(&ze);
         return std::nullopt;
     }
-    auto member = FirstSheetMember(archive.get(), error);
+    auto member = FirstSheetMember(*zip, archive.get(), error);
     if (!member) return std::nullopt;
-    auto text = ReadMember(archive.get(), *member);
+    auto text = ReadMember(*zip, archive.get(), *member);
     if (!text) {
         *error = "no " + *member;
         return std::nullopt;
@@ -186,7 +189,7 @@ std::optional<XlsxSheet> XlsxReader::ReadFirstSheet(const std::string& path, std
         *error = *member + " is not XML";
         return std::nullopt;
     }
-    std::vector<std::string> shared = SharedStrings(archive.get());
+    std::vector<std::string> shared = SharedStrings(*zip, archive.get());
     XlsxSheet sheet;
     pugi::xml_node data = FirstChildNamed(doc.document_element(), "sheetData");
     int nextRow = 0;
