@@ -1,5 +1,6 @@
 #include "engine/ui/ComponentKinds.h"
 
+#include <cstddef>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -28,11 +29,21 @@ uint32_t Classify(const Component& c) {
 
 uint32_t KindsOf(const Component& c) {
     // Keyed by the type_info's address: a type seen under two addresses (two shared objects) only
-    // takes two entries. One table a thread, so the walks need no lock.
+    // takes two entries. A small direct-mapped table in front of the map answers the few dozen
+    // types of a screen without hashing; one of each a thread, so the walks need no lock.
+    struct Slot {
+        const std::type_info* type = nullptr;
+        uint32_t kinds = 0;
+    };
+    constexpr size_t kSlots = 256;
+    thread_local Slot slots[kSlots];
     thread_local std::unordered_map<const std::type_info*, uint32_t> known;
     const std::type_info* type = &typeid(c);
+    Slot& slot = slots[(reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 56];
+    if (slot.type == type) return slot.kinds;
     auto it = known.find(type);
     if (it == known.end()) it = known.emplace(type, Classify(c)).first;
+    slot = {type, it->second};
     return it->second;
 }
 

@@ -9,18 +9,21 @@
 namespace engine::ui {
 namespace {
 
-// The draw scale of a node's press feedback, whether it takes the pointer at rest and whether it
-// clips what lies below it, from one pass over its components.
+// The draw scale of a node's press feedback, whether it takes the pointer at rest, whether it
+// clips what lies below it and whether it has canvas groups to fold in, from one pass over its
+// components.
 struct NodeRoles {
     float drawScale = 1.0f;
     bool atRest = false;
     bool clips = false;
+    bool grouped = false;  // holds a canvas group (switched on or not: Apply decides)
 };
 
 NodeRoles RolesOf(const Node& node) {
     NodeRoles r;
     for (auto& c : node.Components()) {
         const uint32_t kinds = KindsOf(*c);
+        if (kinds & kCanvasGroupKind) r.grouped = true;
         if (!(kinds & (kDrawModifierKind | kRaycastAtRestKind | kRectClipKind)) || !c->Enabled() ||
             c->IsDestroyPending())
             continue;
@@ -33,7 +36,7 @@ NodeRoles RolesOf(const Node& node) {
 
 void Visit(Node& node, const NodeRoles& roles, const RectGeometry& geometry, CanvasGroup::State groups, UIRect clip,
            UITraversal::Purpose purpose, const UITraversal::Visitor& visit) {
-    CanvasGroup::Apply(node, groups);
+    if (roles.grouped) CanvasGroup::Apply(node, groups);
     visit(NodeVisit{&node, geometry, groups, clip});
     if (roles.clips) clip = Intersect(clip, geometry.DrawBounds());
     for (size_t i = 0; i < node.ChildCount(); ++i) {
