@@ -59,7 +59,7 @@ TEST_F(RewardOffersTest, EveryRewardDialogIsAStackedPopUpWithAllItsControls) {
         EXPECT_EQ(rect->anchorMax, glm::vec2(1.0f)) << form;
         manager->CloseOrReturnUI(form);
     }
-    for (const std::string& line : logLines) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+    ExpectNoMissingControl();
 }
 
 TEST_F(RewardOffersTest, TheSecondGoldGiftNeedsAnAdvertAndCountsThePressEvenWithoutOne) {
