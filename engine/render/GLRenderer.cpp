@@ -208,17 +208,23 @@ std::vector<PixelRect> GLRenderer::Changed(const FrameInput& in, float aspect) {
     if (occlusion_) tiles_.SetCovers(ui_.Covers(), ui_.CoverPlaces());
     const PixelRect screen{0, 0, width_, height_};
     size_t parts = 0;
+    partRects_.resize(screenCameras_.size());
     for (size_t c = 0; c < screenCameras_.size(); ++c) {
         const CameraView& camera = *screenCameras_[c];
         const glm::mat4 view = camera.ViewMatrix();
         const glm::mat4 projection = GLSceneDrawer::Projection(camera, aspect);
         const SphereBounds bounds(view, projection, camera.nearClip, width_, height_);
+        PartRects& rects = partRects_[c];
+        rects.width = width_;
+        rects.height = height_;
         // The drawer's own culling: what it leaves out touches no pixel (a part behind the camera
         // would otherwise count as covering the whole screen).
         const Frustum frustum(projection * view);
         const auto seen = [&camera](int layer) { return (Layers::Mask(layer) & camera.cullingMask) != 0; };
-        const auto items = [&](const std::vector<SceneItem>& list) {
-            for (const SceneItem& item : list) {
+        const auto items = [&](const std::vector<SceneItem>& list, std::vector<PixelRect>& out) {
+            out.assign(list.size(), PixelRect{});
+            for (size_t i = 0; i < list.size(); ++i) {
+                const SceneItem& item = list[i];
                 if (!seen(item.layer) || !frustum.MayContain(item.center, item.radius)) continue;
                 Signature s;
                 s.Add(c);
@@ -230,29 +236,38 @@ std::vector<PixelRect> GLRenderer::Changed(const FrameInput& in, float aspect) {
                 s.Add(item.size);
                 s.Add(item.gpu);
                 const PixelRect on = bounds.Of(item.center, item.radius);
+                out[i] = on;
                 tiles_.AddBehind(on, s.Value());
                 // A pass draws again only the parts it meets: those out of the view, or hidden
                 // behind opaque UI, cost none.
                 if (on.Meets(screen) && !(occlusion_ && on.WithinAny(ui_.Covers()))) ++parts;
             }
         };
-        const auto blobs = [&](const std::vector<ShadowBlob>& list) {
-            for (const ShadowBlob& blob : list) {
+        const auto blobs = [&](const std::vector<ShadowBlob>& list, std::vector<PixelRect>& out) {
+            out.assign(list.size(), PixelRect{});
+            for (size_t i = 0; i < list.size(); ++i) {
+                const ShadowBlob& blob = list[i];
                 if (!seen(blob.layer) ||
                     !frustum.MayContain(glm::vec3(blob.centerStrength), std::max(blob.radius.x, blob.radius.y)))
                     continue;
                 Signature s;
                 s.Add(c);
                 s.Add(blob);
-                tiles_.AddBehind(bounds.Of(glm::vec3(blob.centerStrength), blob.BoundRadius()), s.Value());
+                out[i] = bounds.Of(glm::vec3(blob.centerStrength), blob.BoundRadius());
+                tiles_.AddBehind(out[i], s.Value());
             }
         };
         if (c != 0 || !fromBackground_) {
-            items(in.scene.StaticItems());
-            blobs(in.scene.StaticBlobs());
+            items(in.scene.StaticItems(), rects.staticItems);
+            blobs(in.scene.StaticBlobs(), rects.staticBlobs);
+        } else {
+            // Drawn from the kept background, unless the window refuses the copy: the passes then
+            // measure the static parts themselves.
+            rects.staticItems.clear();
+            rects.staticBlobs.clear();
         }
-        items(in.scene.Items());
-        blobs(in.scene.Blobs());
+        items(in.scene.Items(), rects.items);
+        blobs(in.scene.Blobs(), rects.blobs);
     }
     ui_.AddTo(tiles_, targets_);
     // Each pass does the vertex work of the parts it meets again: a crowded field is drawn in
@@ -279,7 +294,7 @@ void GLRenderer::DrawScreen(const SceneSnapshot& snapshot, float aspect, const P
         screenCleared = true;
         scene_.Draw(snapshot, camera, aspect, height_, stats_,
                     background ? GLSceneDrawer::Parts::Moving : GLSceneDrawer::Parts::All, rect,
-                    GLSceneDrawer::Detail::ByGirth, occlusion_ ? &ui_.Covers() : nullptr);
+                    GLSceneDrawer::Detail::ByGirth, occlusion_ ? &ui_.Covers() : nullptr, &partRects_[c]);
     }
     if (!screenCleared) {
         glClearColor(0, 0, 0, 1);

@@ -26,6 +26,7 @@
 #include "engine/render/GLUIDrawer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneSnapshot.h"
+#include "engine/render/ScreenBounds.h"
 #include "engine/render/UIFrameBuilder.h"
 
 namespace engine {
@@ -67,7 +68,7 @@ private:
     // Copies the background's colour and depth over a rectangle of the screen; false when the
     // screen cannot take them (the caller clears and draws every part instead).
     bool CopyBackground(const PixelRect& rect);
-    // The rectangles of the screen whose pixels change this frame.
+    // The rectangles of the screen whose pixels change this frame; measures partRects_ on the way.
     std::vector<PixelRect> Changed(const FrameInput& input, float aspect);
     // The screen cameras, into `rect` alone when given (the caller set the scissor).
     void DrawScreen(const SceneSnapshot& scene, float aspect, const PixelRect* rect);
@@ -93,6 +94,7 @@ private:
     std::vector<PixelRect> shown_;  // what of this frame the window must be sent (GLSurface::ShowsParts)
     bool windowLost_ = true;        // the window holds nothing to build on (new, resized, uncovered)
     std::vector<const CameraView*> screenCameras_;  // this frame's, in its input
+    std::vector<PartRects> partRects_;              // this frame's, by screen camera, made by Changed
     GLTargets targets_;
     GLSceneDrawer scene_;
     GLUIDrawer ui_;

@@ -203,18 +203,23 @@ glm::mat4 GLSceneDrawer::Projection(const CameraView& camera, float aspect) {
 
 void GLSceneDrawer::Draw(const SceneSnapshot& scene, const CameraView& camera, float aspect, int pixelHeight,
                          RenderStats& stats, Parts parts, const PixelRect* within, Detail detail,
-                         const std::vector<PixelRect>* covers) {
+                         const std::vector<PixelRect>* covers, const PartRects* rects) {
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 projection = Projection(camera, aspect);
     const glm::mat4 viewProj = projection * view;
-    const SphereBounds bounds(view, projection, camera.nearClip,
-                              static_cast<int>(std::lround(aspect * static_cast<float>(pixelHeight))), pixelHeight);
+    const int pixelWidth = static_cast<int>(std::lround(aspect * static_cast<float>(pixelHeight)));
+    const SphereBounds bounds(view, projection, camera.nearClip, pixelWidth, pixelHeight);
     if (covers && covers->empty()) covers = nullptr;
+    if (rects && (rects->width != pixelWidth || rects->height != pixelHeight)) rects = nullptr;
+    // The rectangles measured for a list, when they were and it has not changed since.
+    const auto measured = [rects](const std::vector<PixelRect> PartRects::*list, size_t size) {
+        return rects && (rects->*list).size() == size ? &(rects->*list) : nullptr;
+    };
     // Parts outside the pixels being drawn again are left where they are, in the kept picture;
     // parts behind opaque UI are not seen at all.
-    const auto inside = [&](const glm::vec3& center, float radius) {
+    const auto inside = [&](const glm::vec3& center, float radius, const std::vector<PixelRect>* known, size_t index) {
         if (!within && !covers) return true;
-        const PixelRect on = bounds.Of(center, radius);
+        const PixelRect on = known ? (*known)[index] : bounds.Of(center, radius);
         if (within && !on.Meets(*within)) return false;
         if (covers && on.WithinAny(*covers)) {
             ++stats.hidden;
@@ -242,24 +247,33 @@ void GLSceneDrawer::Draw(const SceneSnapshot& scene, const CameraView& camera, f
     opaque_.clear();
     transparent_.clear();
     blobs_.clear();
-    const auto gather = [&](const std::vector<SceneItem>& items, const std::vector<ShadowBlob>& blobs, bool close) {
-        for (const SceneItem& item : items) {
+    const auto gather = [&](const std::vector<SceneItem>& items, const std::vector<ShadowBlob>& blobs, bool close,
+                            const std::vector<PixelRect>* itemRects, const std::vector<PixelRect>* blobRects) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            const SceneItem& item = items[i];
             if (!seen(item.layer)) continue;
             if (!frustum.MayContain(item.center, item.radius)) {
                 ++stats.culled;
                 continue;
             }
-            if (!inside(item.center, item.radius)) continue;
+            if (!inside(item.center, item.radius, itemRects, i)) continue;
             (item.transparent ? transparent_ : opaque_).push_back(pick(item, close));
         }
-        for (const ShadowBlob& blob : blobs)
+        for (size_t i = 0; i < blobs.size(); ++i) {
+            const ShadowBlob& blob = blobs[i];
             if (seen(blob.layer) &&
                 frustum.MayContain(glm::vec3(blob.centerStrength), std::max(blob.radius.x, blob.radius.y)) &&
-                inside(glm::vec3(blob.centerStrength), blob.BoundRadius()))
+                inside(glm::vec3(blob.centerStrength), blob.BoundRadius(), blobRects, i))
                 blobs_.push_back(blob);
+        }
     };
-    if (parts != Parts::Moving) gather(scene.StaticItems(), scene.StaticBlobs(), true);
-    if (parts != Parts::Static) gather(scene.Items(), scene.Blobs(), detail == Detail::Close);
+    if (parts != Parts::Moving)
+        gather(scene.StaticItems(), scene.StaticBlobs(), true,
+               measured(&PartRects::staticItems, scene.StaticItems().size()),
+               measured(&PartRects::staticBlobs, scene.StaticBlobs().size()));
+    if (parts != Parts::Static)
+        gather(scene.Items(), scene.Blobs(), detail == Detail::Close, measured(&PartRects::items, scene.Items().size()),
+               measured(&PartRects::blobs, scene.Blobs().size()));
     if (opaque_.empty() && transparent_.empty() && blobs_.empty()) return;
 
     // Opaque parts grouped by mesh, then transparent ones farthest first.

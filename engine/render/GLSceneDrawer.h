@@ -18,6 +18,7 @@
 
 namespace engine {
 
+struct PartRects;
 struct RenderStats;
 
 class GLSceneDrawer {
@@ -37,10 +38,11 @@ public:
     // `aspect` is the target's width over height, `pixelHeight` its height in pixels. With
     // `within`, only parts that can touch those pixels are drawn (the caller scissors to them).
     // With `covers` (rectangles the UI paints opaque over the whole scene afterwards), parts
-    // wholly inside one are not drawn: nobody would see them.
+    // wholly inside one are not drawn: nobody would see them. `rects`, when given, holds the
+    // parts' rectangles already measured for this camera on this target this frame.
     void Draw(const SceneSnapshot& scene, const CameraView& camera, float aspect, int pixelHeight, RenderStats& stats,
               Parts parts = Parts::All, const PixelRect* within = nullptr, Detail detail = Detail::ByGirth,
-              const std::vector<PixelRect>* covers = nullptr);
+              const std::vector<PixelRect>* covers = nullptr, const PartRects* rects = nullptr);
     // The projection Draw uses for a camera on a target of that shape.
     static glm::mat4 Projection(const CameraView& camera, float aspect);
 

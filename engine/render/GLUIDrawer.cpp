@@ -62,18 +62,36 @@ void main() {
 }
 )";
 
-void SetSampling(GLenum target, GLint filter) {
-    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+// How every UI image is read, through `set(name, value)`: a bound texture's parameters or a
+// sampler object's.
+template <typename SetParameter>
+void ApplySampling(SetParameter set, GLint filter) {
+    set(GL_TEXTURE_MIN_FILTER, filter);
+    set(GL_TEXTURE_MAG_FILTER, filter);
+    set(GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    set(GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void Premultiply(const uint8_t* rgba, size_t begin, size_t end, std::vector<uint8_t>& out) {
+void SetSampling(GLenum target, GLint filter) {
+    ApplySampling([target](GLenum name, GLint value) { glTexParameteri(target, name, value); }, filter);
+}
+
+// Bytes [begin, end) of a page's pixels as premultiplied RGBA: glyph coverage c becomes white
+// (c, c, c, c), sprites' straight alpha is multiplied in.
+void ToPremultiplied(UIPageLayer::Kind kind, const uint8_t* pixels, size_t begin, size_t end,
+                     std::vector<uint8_t>& out) {
+    if (kind == UIPageLayer::Kind::Glyphs) {
+        out.resize((end - begin) * 4);
+        for (size_t i = begin; i < end; ++i) {
+            uint8_t* p = &out[(i - begin) * 4];
+            p[0] = p[1] = p[2] = p[3] = pixels[i];
+        }
+        return;
+    }
     out.resize(end - begin);
     for (size_t i = begin; i + 3 < end; i += 4) {
-        const unsigned a = rgba[i + 3];
-        for (size_t k = 0; k < 3; ++k) out[i - begin + k] = static_cast<uint8_t>((rgba[i + k] * a + 127) / 255);
+        const unsigned a = pixels[i + 3];
+        for (size_t k = 0; k < 3; ++k) out[i - begin + k] = static_cast<uint8_t>((pixels[i + k] * a + 127) / 255);
         out[i - begin + 3] = static_cast<uint8_t>(a);
     }
 }
@@ -116,10 +134,7 @@ bool GLUIDrawer::Init(const std::string& preamble, std::string* error) {
     SetSampling(GL_TEXTURE_2D, GL_NEAREST);
     for (auto [sampler, filter] : {std::pair{&nearest_, GL_NEAREST}, std::pair{&linear_, GL_LINEAR}}) {
         glGenSamplers(1, sampler);
-        glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, filter);
-        glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, filter);
-        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        ApplySampling([s = *sampler](GLenum name, GLint value) { glSamplerParameteri(s, name, value); }, filter);
     }
     return true;
 }
@@ -134,17 +149,7 @@ void GLUIDrawer::UploadLayer(const UIFrame& frame, const UIPageRows& rows) {
         const int bandEnd = std::min(rows.rowEnd, band + kBandRows);
         const size_t begin = static_cast<size_t>(band - rows.rowBegin) * size * bytes;
         const size_t end = static_cast<size_t>(bandEnd - rows.rowBegin) * size * bytes;
-        if (rows.kind == UIPageLayer::Kind::Glyphs) {
-            // Coverage c becomes premultiplied white (c, c, c, c).
-            scratch_.resize((end - begin) * 4);
-            for (size_t i = begin; i < end; ++i) {
-                const uint8_t c = pixels[i];
-                uint8_t* p = &scratch_[(i - begin) * 4];
-                p[0] = p[1] = p[2] = p[3] = c;
-            }
-        } else {
-            Premultiply(pixels, begin, end, scratch_);
-        }
+        ToPremultiplied(rows.kind, pixels, begin, end, scratch_);
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, band, static_cast<GLint>(rows.layer), size, bandEnd - band, 1,
                         GL_RGBA, GL_UNSIGNED_BYTE, scratch_.data());
     }
@@ -168,9 +173,8 @@ void GLUIDrawer::UploadBigSprite(const UIFrame& frame, const UIBigSprite& sprite
     if (bigSprites_.size() <= sprite.page) bigSprites_.resize(sprite.page + 1, 0);
     GLuint& texture = bigSprites_[sprite.page];
     if (!texture) glGenTextures(1, &texture);
-    Premultiply(frame.pixels.data() + sprite.offset, 0, sprite.size, scratch_);
+    ToPremultiplied(UIPageLayer::Kind::Sprites, frame.pixels.data() + sprite.offset, 0, sprite.size, scratch_);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite.width, sprite.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  scratch_.data());
     SetSampling(GL_TEXTURE_2D, GL_LINEAR);

@@ -23,7 +23,9 @@ void AddRect(Signature& s, const UIRect& r) {
     s.Add(r.h);
 }
 
-// Everything of a command that decides its pixels, field by field (the structs have padding).
+}  // namespace
+
+// Field by field: the structs have padding.
 uint64_t CommandSignature(const UIDrawCmd& cmd) {
     Signature s;
     s.Add(cmd.kind);
@@ -59,6 +61,8 @@ uint64_t CommandSignature(const UIDrawCmd& cmd) {
     }
     return s.Value();
 }
+
+namespace {
 
 // How a plain quad looks wherever it lies: its colour alone (the caller keeps its place).
 uint64_t FlatLook(const UIQuadCmd& q) {
@@ -98,7 +102,7 @@ void UIFrameBuilder::Build(const UIDrawList& list, int width, int height, UIFram
     // A sprite drawn again under its name may hide more or less than before (the pieces' covers).
     for (size_t i = 0; i < SpriteLibrary::PageCount(); ++i) whole.Add(SpriteLibrary::Page(i).version);
     if (whole.Value() != listSignature_) {
-        geometry_.Build(list, scale);
+        geometry_.Build(list, scale, commandSignatures_);
         listSignature_ = whole.Value();
         out.changed = true;
         out.canvas = canvas;

@@ -13,6 +13,10 @@
 namespace engine {
 
 class UIDrawList;
+struct UIDrawCmd;
+
+// Everything of a command that decides its pixels, hashed.
+uint64_t CommandSignature(const UIDrawCmd& cmd);
 
 class UIFrameBuilder {
 public:

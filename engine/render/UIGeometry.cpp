@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/render/Fonts.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextLayout.h"
@@ -74,21 +75,23 @@ int UIGeometry::Layer(UIPageLayer::Kind kind, size_t page) {
     return map[page];
 }
 
-void UIGeometry::Build(const UIDrawList& list, glm::vec2 scale) {
+void UIGeometry::Begin(glm::vec2 scale) {
     scale_ = glm::max(scale, glm::vec2(1e-3f));
     vertices_.clear();
     indices_.clear();
     batches_.clear();
     commandEnds_.clear();
     commandIndexEnds_.clear();
-    for (const UIDrawCmd& cmd : list.Commands()) {
-        if (cmd.kind == UIDrawCmd::Kind::Quad)
-            AddQuadCmd(cmd.quad);
-        else
-            AddTextCmd(cmd.text);
-        commandEnds_.push_back(static_cast<uint32_t>(vertices_.size()));
-        commandIndexEnds_.push_back(static_cast<uint32_t>(indices_.size()));
-    }
+}
+
+void UIGeometry::AddCommand(const UIDrawCmd& cmd) {
+    if (cmd.kind == UIDrawCmd::Kind::Quad)
+        AddQuadCmd(cmd.quad);
+    else
+        AddTextCmd(cmd.text);
+}
+
+void UIGeometry::Finish() {
     for (size_t i = 0; i < batches_.size(); ++i) {
         const uint32_t end =
             i + 1 < batches_.size() ? batches_[i + 1].firstIndex : static_cast<uint32_t>(indices_.size());
@@ -97,7 +100,98 @@ void UIGeometry::Build(const UIDrawList& list, glm::vec2 scale) {
     std::erase_if(batches_, [](const UIBatch& b) { return b.indexCount == 0; });
 }
 
+void UIGeometry::Build(const UIDrawList& list, glm::vec2 scale) {
+    Begin(scale);
+    for (const UIDrawCmd& cmd : list.Commands()) {
+        AddCommand(cmd);
+        commandEnds_.push_back(static_cast<uint32_t>(vertices_.size()));
+        commandIndexEnds_.push_back(static_cast<uint32_t>(indices_.size()));
+    }
+    Finish();
+}
+
+void UIGeometry::Build(const UIDrawList& list, glm::vec2 scale, const std::vector<uint64_t>& signatures) {
+    if (signatures.size() != list.Commands().size()) {
+        Build(list, scale);
+        return;
+    }
+    Begin(scale);
+    ForgetIfStale(scale_);
+    ++builds_;
+    for (size_t i = 0; i < signatures.size(); ++i) {
+        if (auto it = made_.find(signatures[i]); it != made_.end()) {
+            it->second.build = builds_;
+            Replay(it->second);
+        } else {
+            const auto vertexBegin = static_cast<uint32_t>(vertices_.size());
+            const auto indexBegin = static_cast<uint32_t>(indices_.size());
+            segments_.clear();
+            recording_ = &segments_;
+            AddCommand(list.Commands()[i]);
+            recording_ = nullptr;
+            Record(signatures[i], vertexBegin, indexBegin);
+        }
+        commandEnds_.push_back(static_cast<uint32_t>(vertices_.size()));
+        commandIndexEnds_.push_back(static_cast<uint32_t>(indices_.size()));
+    }
+    std::erase_if(made_, [&](const auto& entry) { return entry.second.build != builds_; });
+    Finish();
+}
+
+void UIGeometry::ForgetIfStale(glm::vec2 scale) {
+    // Text is rasterised for the scale and sprites looked up on their pages: any of them moving
+    // can change a command's triangles without changing the command.
+    bool same =
+        scale == madeScale_ && Fonts::Generation() == madeFonts_ && madePages_.size() == SpriteLibrary::PageCount();
+    for (size_t p = 0; same && p < madePages_.size(); ++p) same = madePages_[p] == SpriteLibrary::Page(p).version;
+    if (same) return;
+    made_.clear();
+    madeScale_ = scale;
+    madeFonts_ = Fonts::Generation();
+    madePages_.resize(SpriteLibrary::PageCount());
+    for (size_t p = 0; p < madePages_.size(); ++p) madePages_[p] = SpriteLibrary::Page(p).version;
+}
+
+void UIGeometry::Record(uint64_t signature, uint32_t vertexBegin, uint32_t indexBegin) {
+    const auto indexEnd = static_cast<uint32_t>(indices_.size());
+    // Indices before the command's first batch request would belong to whatever batch came
+    // before; no command makes those, and one that did is simply made afresh each time.
+    if (indexEnd > indexBegin && (segments_.empty() || segments_.front().indexBegin != indexBegin)) return;
+    Made& made = made_[signature];
+    made.build = builds_;
+    made.vertices.assign(vertices_.begin() + vertexBegin, vertices_.end());
+    made.indices.resize(indexEnd - indexBegin);
+    for (uint32_t k = indexBegin; k < indexEnd; ++k) made.indices[k - indexBegin] = indices_[k] - vertexBegin;
+    made.segments = segments_;
+    for (size_t k = 0; k < made.segments.size(); ++k) {
+        const uint32_t end = k + 1 < made.segments.size() ? segments_[k + 1].indexBegin : indexEnd;
+        made.segments[k].indexBegin = end - segments_[k].indexBegin;
+    }
+}
+
+void UIGeometry::Replay(const Made& made) {
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), made.vertices.begin(), made.vertices.end());
+    size_t next = 0;
+    for (const Segment& s : made.segments) {
+        Need(s.source, s.image);
+        if (s.smooth) batches_.back().smooth = true;
+        for (uint32_t k = 0; k < s.indexBegin; ++k) indices_.push_back(made.indices[next++] + base);
+    }
+}
+
+void UIGeometry::MarkSmooth() {
+    batches_.back().smooth = true;
+    if (recording_) recording_->back().smooth = true;
+}
+
 void UIGeometry::Need(UIBatch::Source source, uint32_t image) {
+    if (recording_) {
+        // Asking again for the batch just asked for changes nothing: one segment holds both.
+        const bool same = !recording_->empty() && recording_->back().source == source &&
+                          (source == UIBatch::Source::Pages || recording_->back().image == image);
+        if (!same) recording_->push_back({source, image, false, static_cast<uint32_t>(indices_.size())});
+    }
     if (!batches_.empty()) {
         const UIBatch& b = batches_.back();
         if (b.source == source && (source == UIBatch::Source::Pages || b.image == image)) return;
@@ -168,7 +262,7 @@ void UIGeometry::AddQuadCmd(const UIQuadCmd& q) {
             Need(UIBatch::Source::SpriteTexture, static_cast<uint32_t>(pageIndex));
             layer_ = 0.0f;
         }
-        if (!OneToOne(q, *sprite, scale_)) batches_.back().smooth = true;
+        if (!OneToOne(q, *sprite, scale_)) MarkSmooth();
         uv0 = {static_cast<float>(sprite->x) / static_cast<float>(page.width),
                static_cast<float>(sprite->y) / static_cast<float>(page.height)};
         uv1 = {static_cast<float>(sprite->x + sprite->width) / static_cast<float>(page.width),

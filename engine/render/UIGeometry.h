@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/UIDrawList.h"
@@ -50,6 +51,11 @@ public:
 
     // `scale`: framebuffer pixels per canvas unit on each axis (text is rasterised for it).
     void Build(const UIDrawList& list, glm::vec2 scale);
+    // The same triangles, reusing those of the last build's commands with an equal signature
+    // (`signatures`: one a command, everything that decides its pixels): most frames change a
+    // timer's text or a bar's fill, and only those are laid out again. Scale, fonts and sprite
+    // pages changing start afresh.
+    void Build(const UIDrawList& list, glm::vec2 scale, const std::vector<uint64_t>& signatures);
 
     const std::vector<UIVertex>& Vertices() const { return vertices_; }
     const std::vector<uint32_t>& Indices() const { return indices_; }
@@ -65,6 +71,27 @@ private:
     struct Corner {
         glm::vec2 pos, uv;
     };
+    // A command's run of indices that went to one kind of batch, as Need was asked for it.
+    struct Segment {
+        UIBatch::Source source;
+        uint32_t image;
+        bool smooth;
+        uint32_t indexBegin;  // while recording: absolute; once made: the count
+    };
+    // What a command made, its indices counted from its first vertex.
+    struct Made {
+        std::vector<UIVertex> vertices;
+        std::vector<uint32_t> indices;
+        std::vector<Segment> segments;
+        uint64_t build = 0;  // the last build that used it
+    };
+    void Begin(glm::vec2 scale);
+    void Finish();
+    void AddCommand(const UIDrawCmd& cmd);
+    void Record(uint64_t signature, uint32_t vertexBegin, uint32_t indexBegin);
+    void Replay(const Made& made);
+    void ForgetIfStale(glm::vec2 scale);
+    void MarkSmooth();
     void AddQuadCmd(const UIQuadCmd& q);
     void AddTextCmd(const UITextCmd& t);
     void AddGlyph(const LaidGlyph& g, int stroke, const glm::vec4& color, const float clip[4]);
@@ -83,6 +110,15 @@ private:
     std::vector<uint32_t> commandEnds_, commandIndexEnds_;
     std::vector<UIPageLayer> layers_;
     std::vector<int> spriteLayers_, glyphLayers_;  // page -> layer, -1 while unassigned
+    // By command signature, what the commands of the last build made; valid for madeScale_, the
+    // fonts of madeFonts_ and the sprite pages at madePages_.
+    std::unordered_map<uint64_t, Made> made_;
+    uint64_t builds_ = 0;
+    glm::vec2 madeScale_{0.0f};
+    uint32_t madeFonts_ = 0;
+    std::vector<uint32_t> madePages_;
+    std::vector<Segment>* recording_ = nullptr;  // the segments of the command being made, if kept
+    std::vector<Segment> segments_;
     // The command being emitted.
     uint8_t color_[4] = {255, 255, 255, 255};
     float clip_[4] = {0, 0, 0, 0};

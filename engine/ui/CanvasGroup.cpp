@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/JsonProps.h"
 
 namespace engine::ui {
@@ -16,7 +17,7 @@ void CanvasGroup::ReadProperties(const nlohmann::json& p) {
 
 void CanvasGroup::Apply(const Node& node, State& state) {
     for (auto& c : node.Components()) {
-        auto* g = dynamic_cast<CanvasGroup*>(c.get());
+        const CanvasGroup* g = AsCanvasGroup(*c);
         if (!g || !g->Enabled() || g->IsDestroyPending()) continue;
         if (g->ignoreParentGroups) state = State{};
         state.alpha *= g->alpha;

@@ -1,8 +1,10 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/JsonProps.h"
 
 namespace engine::ui {
@@ -12,6 +14,40 @@ float CrossFactor(TextAlign a, Axis axis) {
     int i = static_cast<int>(a);
     int row = i / 3, col = i % 3;  // UpperLeft..LowerRight
     return (axis == Axis::Horizontal ? row : col) * 0.5f;
+}
+
+// The layouts RebuildSubtree would apply, in its order.
+void CollectLayouts(Node& root, std::vector<LayoutGroup*>& out) {
+    for (size_t i = 0; i < root.ChildCount(); ++i) {
+        Node* child = root.Child(i);
+        if (child->ActiveSelf() && !child->IsDestroyPending()) CollectLayouts(*child, out);
+    }
+    for (auto& c : root.Components())
+        if (LayoutGroup* g = AsLayoutGroup(*c); g && g->Enabled() && !g->IsDestroyPending()) out.push_back(g);
+}
+
+// The layouts under one root canvas, valid while its scene root's shape and the list of roots
+// stay as they were.
+struct CanvasLayouts {
+    const Node* canvas = nullptr;
+    const Node* sceneRoot = nullptr;
+    uint64_t stamp = 0, roots = 0;
+    std::vector<LayoutGroup*> groups;
+};
+
+const Node* SceneRootOf(const Node& node) {
+    const Node* n = &node;
+    while (n->Parent()) n = n->Parent();
+    return n;
+}
+
+// Marking a node for destruction leaves the shape as it is until the end of the frame; the walk
+// would skip it and everything below it from the moment it is marked.
+bool Doomed(const LayoutGroup& g, const Node& canvas) {
+    if (g.IsDestroyPending()) return true;
+    for (const Node* n = g.GetNode(); n && n != &canvas; n = n->Parent())
+        if (n->IsDestroyPending()) return true;
+    return false;
 }
 }  // namespace
 
@@ -71,7 +107,33 @@ void LayoutGroup::RebuildSubtree(Node& root) {
         if (child->ActiveSelf() && !child->IsDestroyPending()) RebuildSubtree(*child);
     }
     for (auto& c : root.Components())
-        if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->Enabled() && !g->IsDestroyPending()) g->Apply();
+        if (LayoutGroup* g = AsLayoutGroup(*c); g && g->Enabled() && !g->IsDestroyPending()) g->Apply();
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void LayoutGroup::RebuildCanvas(Node& root) {
+    // One list a thread: the game's scenes are driven from one thread each.
+    thread_local std::vector<CanvasLayouts> known;
+    if (!root.ActiveInHierarchy()) return;
+    const Node* top = SceneRootOf(root);
+    auto it = std::find_if(known.begin(), known.end(), [&](const CanvasLayouts& k) { return k.canvas == &root; });
+    if (it == known.end()) {
+        // A handful of root canvases live at once; a list that outgrows that holds gone ones.
+        if (known.size() >= 16) known.clear();
+        it = known.insert(known.end(), CanvasLayouts{&root, nullptr, 0, 0, {}});
+    }
+    if (it->sceneRoot != top || it->stamp != top->ShapeStamp() || it->roots != Node::RootsVersion()) {
+        it->sceneRoot = top;
+        it->stamp = top->ShapeStamp();
+        it->roots = Node::RootsVersion();
+        it->groups.clear();
+        CollectLayouts(root, it->groups);
+    }
+    for (LayoutGroup* g : it->groups)
+        if (!Doomed(*g, root)) g->Apply();
 }
 
 }  // namespace engine::ui

@@ -29,6 +29,10 @@ public:
     void Apply();
     // Applies every enabled layout at or below `root`, inner ones first.
     static void RebuildSubtree(Node& root);
+    // The same for the frame's pass over a root canvas: which layouts its tree holds is kept
+    // while the tree's shape (Node::ShapeStamp) stays the same, so a frame applies them without
+    // walking the tree.
+    static void RebuildCanvas(Node& root);
 };
 
 }  // namespace engine::ui

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -109,7 +110,7 @@ namespace {
 
 bool AtRest(const Node& node) {
     for (auto& c : node.Components())
-        if (dynamic_cast<const IRaycastAtRestScale*>(c.get()) && c->Enabled() && !c->IsDestroyPending()) return true;
+        if (LiveAs(*c, kRaycastAtRestKind)) return true;
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -33,7 +34,7 @@ void RegisterUIComponents() {
 }
 
 void UpdateLayout(Scene& scene) {
-    for (Canvas* canvas : Canvas::RootCanvases(scene)) LayoutGroup::RebuildSubtree(*canvas->GetNode());
+    for (Canvas* canvas : Canvas::RootCanvases(scene)) LayoutGroup::RebuildCanvas(*canvas->GetNode());
 }
 
 void ProcessInput(Scene& scene) {
@@ -52,7 +53,7 @@ void BuildDrawList(Scene& scene, UIDrawList& list) {
     for (Canvas* canvas : canvases) {
         UITraversal::WalkCanvas(*canvas, UITraversal::Purpose::Draw, [&](const NodeVisit& v) {
             for (auto& c : v.node->Components()) {
-                auto* g = dynamic_cast<const Graphic*>(c.get());
+                const Graphic* g = AsGraphic(*c);
                 if (!g || !g->Enabled() || g->IsDestroyPending()) continue;
                 g->Emit(list, DrawContext{v.geometry, v.groups.alpha, v.clip});
             }

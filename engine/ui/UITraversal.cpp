@@ -3,44 +3,50 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
 namespace {
 
-float DrawScaleOf(const Node& node) {
-    float s = 1.0f;
+// The draw scale of a node's press feedback, whether it takes the pointer at rest, whether it
+// clips what lies below it and whether it has canvas groups to fold in, from one pass over its
+// components.
+struct NodeRoles {
+    float drawScale = 1.0f;
+    bool atRest = false;
+    bool clips = false;
+    bool grouped = false;  // holds a canvas group (switched on or not: Apply decides)
+};
+
+NodeRoles RolesOf(const Node& node) {
+    NodeRoles r;
     for (auto& c : node.Components()) {
-        if (!c->Enabled() || c->IsDestroyPending()) continue;
-        if (auto* m = dynamic_cast<const IDrawModifier*>(c.get())) s *= m->DrawScale();
+        const uint32_t kinds = KindsOf(*c);
+        if (kinds & kCanvasGroupKind) r.grouped = true;
+        if (!(kinds & (kDrawModifierKind | kRaycastAtRestKind | kRectClipKind)) || !c->Enabled() ||
+            c->IsDestroyPending())
+            continue;
+        if (kinds & kDrawModifierKind) r.drawScale *= AsDrawModifier(*c)->DrawScale();
+        if (kinds & kRaycastAtRestKind) r.atRest = true;
+        if (kinds & kRectClipKind) r.clips = true;
     }
-    return s;
+    return r;
 }
 
-bool TakesPointerAtRest(const Node& node) {
-    for (auto& c : node.Components())
-        if (dynamic_cast<const IRaycastAtRestScale*>(c.get()) && c->Enabled() && !c->IsDestroyPending()) return true;
-    return false;
-}
-
-bool Clips(const Node& node) {
-    for (auto& c : node.Components())
-        if (auto* r = dynamic_cast<const RectClip*>(c.get()); r && r->Enabled() && !r->IsDestroyPending()) return true;
-    return false;
-}
-
-void Visit(Node& node, const RectGeometry& geometry, CanvasGroup::State groups, UIRect clip,
+void Visit(Node& node, const NodeRoles& roles, const RectGeometry& geometry, CanvasGroup::State groups, UIRect clip,
            UITraversal::Purpose purpose, const UITraversal::Visitor& visit) {
-    CanvasGroup::Apply(node, groups);
+    if (roles.grouped) CanvasGroup::Apply(node, groups);
     visit(NodeVisit{&node, geometry, groups, clip});
-    if (Clips(node)) clip = Intersect(clip, geometry.DrawBounds());
+    if (roles.clips) clip = Intersect(clip, geometry.DrawBounds());
     for (size_t i = 0; i < node.ChildCount(); ++i) {
         Node* child = node.Child(i);
         if (!child || !child->ActiveSelf() || child->IsDestroyPending()) continue;
         const bool draw = purpose == UITraversal::Purpose::Draw;
+        const NodeRoles childRoles = RolesOf(*child);
         RectGeometry g =
-            ChildGeometry(geometry, *child, draw ? DrawScaleOf(*child) : 1.0f, !draw && TakesPointerAtRest(*child));
-        Visit(*child, g, groups, clip, purpose, visit);
+            ChildGeometry(geometry, *child, draw ? childRoles.drawScale : 1.0f, !draw && childRoles.atRest);
+        Visit(*child, childRoles, g, groups, clip, purpose, visit);
     }
 }
 
@@ -53,7 +59,7 @@ void UITraversal::WalkCanvas(const Canvas& canvas, Purpose purpose, const Visito
     // Groups above a root canvas (there should be none) still count.
     CanvasGroup::State groups;
     if (root->Parent()) groups = CanvasGroup::StateAt(*root->Parent());
-    Visit(*root, g, groups, UIRect{-1e9f, -1e9f, 2e9f, 2e9f}, purpose, visit);
+    Visit(*root, RolesOf(*root), g, groups, UIRect{-1e9f, -1e9f, 2e9f, 2e9f}, purpose, visit);
 }
 
 void UITraversal::Walk(const Scene& scene, Purpose purpose, const Visitor& visit) {

@@ -3,9 +3,11 @@
 #include <glm/geometric.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/scene/Node.h"
+#include "game/battle/CHelperTargeting.h"
 #include "game/battle/Charactor.h"
 
 namespace game {
@@ -69,6 +71,7 @@ void AIState::AttackState() {
     }
     Enable(agent, false);
     Enable(m_Charactor->Obstacle(), true);
+    FaceTarget();
 }
 
 void AIState::DeadState() {
@@ -100,6 +103,26 @@ void AIState::FaceTarget() {
     at.y = self->Position().y;
     if (glm::distance(at, self->Position()) < 1e-4f) return;
     self->LookAt(at);
+}
+
+bool AIState::ApproachTarget() {
+    if (DistanceToTarget() > m_Charactor->fAtkDistance) {
+        MoveState();
+        if (auto* agent = m_Charactor->Agent()) agent->SetDestination(Target()->GetNode()->Position());
+        return true;
+    }
+    if (InState("run")) {
+        AttackState();
+        return true;
+    }
+    return false;
+}
+
+void AIState::PollFindEnemy(float range) {
+    fPollTimer += engine::Time::DeltaTime();
+    if (fPollTimer < fPollInterval) return;
+    fPollTimer = 0.0f;
+    CurTargetEnemy = CHelper::GetCanAttackNearestCharactor(*m_Charactor, range);
 }
 
 }  // namespace game

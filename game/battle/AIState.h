@@ -19,6 +19,8 @@ public:
     Charactor* m_Charactor = nullptr;        // the combatant driven
     engine::Weak<Charactor> CurTargetEnemy;  // current target, none when gone
     float fTimer = 0.0f;                     // attack timer: down for enemies, up for the squad
+    float fPollInterval = 1.0f;              // seconds between target re-checks while fighting
+    float fPollTimer = 0.0f;
 
     // Remembers the combatant, then stands it.
     virtual void Init(Charactor* c);
@@ -31,6 +33,7 @@ public:
     virtual void StartForwardOrBackoff(bool /*forward*/) {}
     virtual void IdleState();
     virtual void MoveState();
+    // Strikes, turned to face the target.
     virtual void AttackState();
     virtual void DeadState();
     virtual void NoEnemyEvent() {}
@@ -47,6 +50,12 @@ protected:
     // Turns the combatant about the vertical axis to face its target.
     void FaceTarget();
     float DistanceToTarget() const;
+    // Out of reach it walks to the target; arriving at a run it strikes at once. False when it
+    // already stands in reach, where each side keeps its own attack rhythm.
+    bool ApproachTarget();
+    // Every fPollInterval seconds the target becomes the nearest attackable enemy within `range`
+    // (none when nobody is there), so a closer newcomer is taken on.
+    void PollFindEnemy(float range);
 };
 
 }  // namespace game

@@ -18,8 +18,6 @@ constexpr float kPollRange = 5.0f;
 
 float EnemyAIState::AlertDelay() { return BattleRandom().Range(0.5f, 2.0f); }
 
-void EnemyAIState::Init(Charactor* c) { AIState::Init(c); }
-
 void EnemyAIState::StartGame() {
     AIState::StartGame();
     m_Charactor->em_NPCState = EM_NPCState::Alert;
@@ -30,11 +28,6 @@ void EnemyAIState::EndGame() {
     m_Charactor->em_NPCState = EM_NPCState::Default;
     if (auto* agent = m_Charactor->Agent()) agent->SetEnabled(false);
     if (auto* obstacle = m_Charactor->Obstacle()) obstacle->SetEnabled(false);
-}
-
-void EnemyAIState::AttackState() {
-    AIState::AttackState();
-    FaceTarget();
 }
 
 void EnemyAIState::OnUpdate() {
@@ -61,11 +54,8 @@ void EnemyAIState::OnUpdate() {
         }
         return;
     }
-    if (DistanceToTarget() > m_Charactor->fAtkDistance) {
-        MoveState();
-        if (auto* agent = m_Charactor->Agent()) agent->SetDestination(Target()->GetNode()->Position());
-    } else if (InState("run")) {
-        AttackState();
+    if (ApproachTarget()) {
+        // walking, or just struck
     } else if (InState("attack")) {
         if (NormalizedTime() >= 1.0f) {
             IdleState();
@@ -75,14 +65,7 @@ void EnemyAIState::OnUpdate() {
         fTimer -= dt;
         if (fTimer <= 0.0f) AttackState();
     }
-    PollFindEnemy();
-}
-
-void EnemyAIState::PollFindEnemy() {
-    fPollTimer += engine::Time::DeltaTime();
-    if (fPollTimer < fPollInterval) return;
-    fPollTimer = 0.0f;
-    CurTargetEnemy = CHelper::GetCanAttackNearestCharactor(*m_Charactor, kPollRange);
+    PollFindEnemy(kPollRange);
 }
 
 }  // namespace game

@@ -9,17 +9,11 @@ namespace game {
 
 class EnemyAIState : public AIState {
 public:
-    float fPollInterval = 1.0f;  // seconds between target re-checks while attacking
-    float fPollTimer = 0.0f;
-
-    void Init(Charactor* c) override;
     void OnUpdate() override;
     void StartGame() override;
     void EndGame() override;
-    void AttackState() override;
 
 private:
-    void PollFindEnemy();
     static float AlertDelay();
 };
 

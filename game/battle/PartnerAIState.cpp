@@ -15,8 +15,6 @@ constexpr float kMarchAhead = 10.0f;
 constexpr glm::vec3 kRetreatPoint{0.0f, 0.0f, -20.0f};
 }  // namespace
 
-void PartnerAIState::Init(Charactor* c) { AIState::Init(c); }
-
 void PartnerAIState::StartGame() {
     AIState::StartGame();
     m_Charactor->em_NPCState = EM_NPCState::Default;
@@ -27,11 +25,6 @@ void PartnerAIState::StartGame() {
 void PartnerAIState::EndGame() {
     m_Charactor->em_NPCState = EM_NPCState::Default;
     IdleState();
-}
-
-void PartnerAIState::AttackState() {
-    AIState::AttackState();
-    FaceTarget();
 }
 
 void PartnerAIState::StartForwardOrBackoff(bool forward) {
@@ -61,26 +54,14 @@ void PartnerAIState::OnUpdate() {
         if (auto* agent = m_Charactor->Agent()) agent->SetDestination(goal);
         return;
     }
-    if (DistanceToTarget() > m_Charactor->fAtkDistance) {
-        MoveState();
-        if (auto* agent = m_Charactor->Agent()) agent->SetDestination(Target()->GetNode()->Position());
-    } else if (InState("run")) {
-        AttackState();
-    } else {
+    if (!ApproachTarget()) {
         fTimer += engine::Time::DeltaTime();
         if (fTimer >= m_Charactor->fAtkInterval) {
             AttackState();
             fTimer = 0.0f;
         }
     }
-    PollFindEnemy();
-}
-
-void PartnerAIState::PollFindEnemy() {
-    fPollTimer += engine::Time::DeltaTime();
-    if (fPollTimer < fPollInterval) return;
-    fPollTimer = 0.0f;
-    CurTargetEnemy = CHelper::GetCanAttackNearestCharactor(*m_Charactor, kSeekRange);
+    PollFindEnemy(kSeekRange);
 }
 
 }  // namespace game

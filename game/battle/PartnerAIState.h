@@ -8,20 +8,12 @@ namespace game {
 
 class PartnerAIState : public AIState {
 public:
-    float fPollInterval = 1.0f;  // seconds between target re-checks while fighting
-    float fPollTimer = 0.0f;
-
-    void Init(Charactor* c) override;
     void OnUpdate() override;
     void StartGame() override;
     void EndGame() override;
-    void AttackState() override;
     void StartForwardOrBackoff(bool forward) override;
     void StartForward();
     void StartBackoff();
-
-private:
-    void PollFindEnemy();
 };
 
 }  // namespace game

@@ -10,10 +10,10 @@ void UIAdOffer::OnInit() {
     CurUIType().UI_PositionType = UIPositionType::PopUp;
     CurUIType().UI_ShowType = offer_.showType;
     FormControls find(GetNode(), "form " + GetUIName());
-    Text_Content = find.Get<engine::ui::Text>("Text_Content");
-    Text_Tip = find.Get<engine::ui::Text>("Text_Tip");
-    if (engine::ui::Text* t = Text_Content.Get(); t && offer_.content) t->SetText(*offer_.content);
-    if (engine::ui::Text* t = Text_Tip.Get(); t && offer_.tip) t->SetText(*offer_.tip);
+    if (offer_.content) Text_Content = find.Get<engine::ui::Text>("Text_Content");
+    if (offer_.tip) Text_Tip = find.Get<engine::ui::Text>("Text_Tip");
+    if (engine::ui::Text* t = Text_Content.Get()) t->SetText(*offer_.content);
+    if (engine::ui::Text* t = Text_Tip.Get()) t->SetText(*offer_.tip);
 }
 
 void UIAdOffer::Display() {
@@ -25,7 +25,7 @@ void UIAdOffer::Display() {
 void UIAdOffer::Hiding() {
     UIBase::Hiding();
     Hidden();
-    if (offer_.repeats)
+    if (offer_.repeats || !offer_.preloadsOnHide)
         flow_.Forget();
     else
         flow_.Preload();
@@ -40,7 +40,10 @@ void UIAdOffer::WatchAdvert() { flow_.Watch(Handler()); }
 void UIAdOffer::AdReward(const KeyValueUpdate* kv) {
     std::optional<int> answer = flow_.Answer(kv);
     if (!answer) return;
-    if (*answer == 1) Watched();
+    if (*answer == 1)
+        Watched();
+    else
+        Failed();
     if (offer_.repeats)
         flow_.Load(Handler());  // at once, so the player can go on watching
     else

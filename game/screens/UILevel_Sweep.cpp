@@ -28,10 +28,11 @@ void SetText(const engine::Weak<engine::ui::Text>& text, const std::string& valu
 
 }  // namespace
 
+UILevel_Sweep::UILevel_Sweep()
+    : UIAdOffer({.ad = EM_AdType::Sweep, .event = EM_DataType::Sweep, .button = "Btn_Reward"}) {}
+
 void UILevel_Sweep::OnInit() {
-    UIBase::OnInit();
-    CurUIType().UI_PositionType = UIPositionType::PopUp;
-    CurUIType().UI_ShowType = UIShowType::ReverseChange;
+    UIAdOffer::OnInit();
     FormControls find(GetNode(), "form " + GetUIName());
     Img_Role = find.Get<engine::ui::RawImage>("Role");
     Text_RoleCount = find.FirstBelow<engine::ui::Text>("Role");
@@ -41,8 +42,7 @@ void UILevel_Sweep::OnInit() {
     Img_Video = find.Optional("Btn_Reward/Img_Video");
 }
 
-void UILevel_Sweep::Display() {
-    UIBase::Display();
+void UILevel_Sweep::Shown() {
     AnimationScale(0.2f);
     const PlayerInfo& data = PlayerData::Instance().Data();
     levelInfo = MapLevels::LastCleared(data);
@@ -60,16 +60,13 @@ void UILevel_Sweep::Display() {
     if (engine::ui::Text* caption = Text_Reward.Get())
         if (auto* rect = caption->GetNode()->GetComponent<engine::ui::RectTransform>())
             rect->SetOffsets(glm::vec2(data.bFirstFreeSweep ? kVideoMarkRoom : 0.0f, 0.0f), glm::vec2(0.0f));
-    flow.Load(AdOfferFlow::Handler(this, &UILevel_Sweep::AdReward));
 }
 
-void UILevel_Sweep::Hiding() {
-    UIBase::Hiding();
+void UILevel_Sweep::Hidden() {
     PlayerManager::Instance().RemoveUISingleRole();
     if (engine::ui::RawImage* image = Img_Role.Get()) image->texture = engine::RenderTexture{};
     levelInfo = nullptr;
     roleInfo = nullptr;
-    flow.Preload();
 }
 
 void UILevel_Sweep::OnBtnClick(const std::string& name, engine::Node*) {
@@ -83,21 +80,17 @@ void UILevel_Sweep::OnBtnClick(const std::string& name, engine::Node*) {
             BackToField();
         } else {
             // Stays open until the advert answers.
-            flow.Watch(AdOfferFlow::Handler(this, &UILevel_Sweep::AdReward));
+            WatchAdvert();
         }
     } else if (name == "Btn_Start") {
         Refight();
     }
 }
 
-void UILevel_Sweep::AdReward(const KeyValueUpdate* kv) {
-    std::optional<int> answer = flow.Answer(kv);
-    if (!answer) return;
-    if (*answer == 1 && levelInfo) {
-        GrantSweep();
-        BackToField();
-    }
-    CloseUIForm();
+void UILevel_Sweep::Watched() {
+    if (!levelInfo) return;
+    GrantSweep();
+    BackToField();
 }
 
 void UILevel_Sweep::GrantSweep() {

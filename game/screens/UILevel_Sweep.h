@@ -2,12 +2,10 @@
 // The sweep dialog "Level_Sweep": collects the rewards of the last cleared level without a fight
 // (all its captives and its stone), the first time for free and then for an advert each, or
 // fights that level again. It shows the level's enemy as a preview. Opened from the world map
-// and from the settlement's defeat panel, both only once a level has been cleared.
-#include "engine/scene/Object.h"
-#include "game/core/KeyValueUpdate.h"
-#include "game/screens/AdOfferFlow.h"
+// and from the settlement's defeat panel, both only once a level has been cleared. The advert
+// closes it either way, paying the sweep only when watched to its end.
+#include "game/screens/UIAdOffer.h"
 #include "game/tables/TableRecords.h"
-#include "game/ui/UIBase.h"
 
 namespace engine::ui {
 class RawImage;
@@ -16,12 +14,9 @@ class Text;
 
 namespace game {
 
-class UILevel_Sweep : public UIBase {
+class UILevel_Sweep : public UIAdOffer {
 public:
-    void Display() override;
-    void Hiding() override;
-    // The advert closed: a watched one pays the sweep; the dialog closes either way.
-    void AdReward(const KeyValueUpdate* kv);
+    UILevel_Sweep();
 
     // The level on offer (not saved), or null while hidden.
     const SceneLevelInfo* Level() const { return levelInfo; }
@@ -29,6 +24,9 @@ public:
 protected:
     void OnInit() override;
     void OnBtnClick(const std::string& name, engine::Node* obj) override;
+    void Shown() override;
+    void Hidden() override;
+    void Watched() override;
 
 private:
     // Pays the sweep: captives, stone, the record saved, "Main_Map_Sweep".
@@ -45,7 +43,6 @@ private:
     engine::Weak<engine::Node> Img_Video;        // the advert mark on the reward button
     const SceneLevelInfo* levelInfo = nullptr;   // the last cleared level, taken at display
     const RoleInfo* roleInfo = nullptr;          // its enemy role
-    AdOfferFlow flow{EM_AdType::Sweep, EM_DataType::Sweep};
 };
 
 }  // namespace game

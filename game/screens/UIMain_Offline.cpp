@@ -19,17 +19,18 @@ void SetCameraControl(bool on) {
 
 }  // namespace
 
+// Its advert is disposed of when it hides, not preloaded: the offer comes once per app start.
+UIMain_Offline::UIMain_Offline()
+    : UIAdOffer({.ad = EM_AdType::Offline, .event = EM_DataType::OfflineDbl, .preloadsOnHide = false}) {}
+
 void UIMain_Offline::OnInit() {
-    UIBase::OnInit();
-    CurUIType().UI_PositionType = UIPositionType::PopUp;
-    CurUIType().UI_ShowType = UIShowType::ReverseChange;
+    UIAdOffer::OnInit();
     FormControls find(GetNode(), "form " + GetUIName());
     Text_Value = find.Get<engine::ui::Text>("Text_Value");
     Text_Time = find.Get<engine::ui::Text>("Text_Time");
 }
 
-void UIMain_Offline::Display() {
-    UIBase::Display();
+void UIMain_Offline::Shown() {
     SetCameraControl(false);
     AnimationScale(0.2f);
     const int seconds = OfflineEarnings::Seconds(PlayerData::Instance().Data());
@@ -37,15 +38,12 @@ void UIMain_Offline::Display() {
     m_bOwed = true;
     if (engine::ui::Text* t = Text_Value.Get()) t->SetText(CHelper::ValueToString(value));
     if (engine::ui::Text* t = Text_Time.Get()) t->SetText(OfflineEarnings::TimeText(seconds));
-    flow.Load(AdOfferFlow::Handler(this, &UIMain_Offline::AdReward));
 }
 
-void UIMain_Offline::Hiding() {
-    UIBase::Hiding();
+void UIMain_Offline::Hidden() {
     SetCameraControl(true);
     if (AdSdkMgr::IsInstanceValid())
         if (AdSdkMgr* sdk = AdSdkMgr::Instance()) sdk->DisposeAdsByType(EM_AdType::Offline);
-    flow.Forget();
     Pay(1);
 }
 
@@ -54,19 +52,16 @@ void UIMain_Offline::OnBtnClick(const std::string& name, engine::Node*) {
         Pay(1);
         CloseUIForm();
     } else if (name.rfind("Btn_Double", 0) == 0) {
-        flow.Watch(AdOfferFlow::Handler(this, &UIMain_Offline::AdReward));
+        WatchAdvert();
     }
 }
 
-void UIMain_Offline::AdReward(const KeyValueUpdate* kv) {
-    std::optional<int> answer = flow.Answer(kv);
-    if (!answer) return;
-    Pay(*answer == 1 ? 2 : 1);
-    CloseUIForm();
-}
+void UIMain_Offline::Watched() { Pay(2); }
+
+void UIMain_Offline::Failed() { Pay(1); }
 
 void UIMain_Offline::OnApplicationPause(bool paused) {
-    if (!paused || !m_bOwed || flow.Asked()) return;
+    if (!paused || !m_bOwed || AdvertPending()) return;
     Pay(1);
     CloseUIForm();
 }

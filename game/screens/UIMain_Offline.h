@@ -8,22 +8,14 @@
 // nor make it twice.
 #include <gmpxx.h>
 
-#include "engine/scene/Object.h"
-#include "game/core/KeyValueUpdate.h"
-#include "game/screens/AdOfferFlow.h"
-#include "game/ui/UIBase.h"
-
-namespace engine::ui {
-class Text;
-}
+#include "game/screens/UIAdOffer.h"
 
 namespace game {
 
-class UIMain_Offline : public UIBase {
+class UIMain_Offline : public UIAdOffer {
 public:
-    void Display() override;
-    void Hiding() override;
-    void AdReward(const KeyValueUpdate* kv);
+    UIMain_Offline();
+
     // Leaving the app with the dialog open: the single amount is paid (and the dialog closes),
     // since the save that follows starts the next offline span.
     void OnApplicationPause(bool paused) override;
@@ -34,6 +26,10 @@ public:
 protected:
     void OnInit() override;
     void OnBtnClick(const std::string& name, engine::Node* obj) override;
+    void Shown() override;
+    void Hidden() override;
+    void Watched() override;
+    void Failed() override;
 
 private:
     // Pays `times` the amount, unless this showing paid already.
@@ -42,7 +38,6 @@ private:
     engine::Weak<engine::ui::Text> Text_Value, Text_Time;
     mpz_class value;       // the single amount, fixed at display
     bool m_bOwed = false;  // displayed and not paid yet (not saved)
-    AdOfferFlow flow{EM_AdType::Offline, EM_DataType::OfflineDbl};
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/StaticRender.h"
 #include "engine/scene/Scene.h"
+#include "tests/engine/render/RenderFixtures.h"
 
 namespace engine {
 namespace {
@@ -131,14 +132,9 @@ TEST_F(GLRendererTest, PreviewCameraDrawsItsLayerIntoATextureTheUIShows) {
     camera->cullingMask = Layers::Everything & ~Layers::Mask(Layers::UIModel);
     Node* pv = scene.CreateNode("preview");
     pv->SetPosition({100, 0, -3});
-    Camera* previewCam = pv->AddComponent<Camera>();
+    Camera* previewCam = testing::AddPreviewCamera(pv);
     previewCam->cullingMask = Layers::Mask(Layers::UIModel);
-    previewCam->clearColor = {0, 0, 0, 0};
-    previewCam->targetTexture = RenderTextures::Create(64, 64);
-    UIQuadCmd raw;
-    raw.rect = {0, 0, 375, 667};  // the top-left quarter of the canvas
-    raw.texture = previewCam->targetTexture;
-    ui.AddQuad(raw);
+    testing::AddTextureQuad(ui, previewCam->targetTexture, {0, 0, 375, 667});  // the top-left quarter
     ui.canvasSize = {750, 1334};
     const Image img = Draw();
     EXPECT_EQ(renderer_->LastFrameStats().cameras, 2);
@@ -169,9 +165,7 @@ TEST_F(GLRendererTest, RenderGroupCamerasDrawOnlyWhenShownAndChanged) {
     neighbour->GetNode()->SetLocalScale(glm::vec3(3.0f));
     Node* pv = group->AddChild("camera");
     pv->SetLocalPosition({0, 0, -3});
-    Camera* previewCam = pv->AddComponent<Camera>();
-    previewCam->clearColor = {0, 0, 0, 0};
-    previewCam->targetTexture = RenderTextures::Create(64, 64);
+    Camera* previewCam = testing::AddPreviewCamera(pv);
     previewCam->SetRenderRoot(group);
     camera->GetNode()->SetPosition({100, 0, -6});  // the screen camera looks at the group too
 
@@ -179,10 +173,7 @@ TEST_F(GLRendererTest, RenderGroupCamerasDrawOnlyWhenShownAndChanged) {
     EXPECT_EQ(renderer_->LastFrameStats().cameras, 1) << "not shown: only the screen camera draws";
     EXPECT_EQ(AtWorld(hidden, {100, 0, -0.4f}).b, 1.0f) << "the screen camera sees the neighbour, not the group";
 
-    UIQuadCmd raw;
-    raw.rect = {0, 0, 375, 667};
-    raw.texture = previewCam->targetTexture;
-    ui.AddQuad(raw);
+    testing::AddTextureQuad(ui, previewCam->targetTexture, {0, 0, 375, 667});
     ui.canvasSize = {750, 1334};
     const Image shown = Draw();
     EXPECT_EQ(renderer_->LastFrameStats().cameras, 2);
@@ -224,37 +215,21 @@ TEST_F(GLRendererTest, StaticPartsAreDrawnOnceWhileTheViewHoldsStill) {
 // Only the changed parts of the screen are drawn again, and the kept screen they are drawn
 // into then holds exactly the pixels a frame drawn whole would: each step changes one thing
 // (a part moves, a blob's owner moves, a text changes, a dim band grows, a part turns
-// transparent, a UI quad goes) and the picture is compared with the same frame drawn whole.
+// transparent, a UI quad goes, a part ahead of the others in the scene goes and comes back, so
+// the others' places in the frame's lists shift) and the picture is compared with the same frame
+// drawn whole.
 TEST_F(GLRendererTest, AFrameDrawnInPartsEqualsItDrawnWhole) {
-    Node* ground = scene.CreateNode("ground");
-    ground->AddComponent<StaticRender>();
-    Node* floor = ground->AddChild("floor");
-    floor->SetLocalPosition({0, -1.2f, 2});
-    floor->SetLocalScale({8, 0.2f, 8});
-    floor->AddComponent<MeshPart>()->color = {0.2f, 0.6f, 0.2f, 1};
+    testing::AddStaticFloor(scene);
+    MeshPart* lead = Part(Primitive::Box, {0.2f, 1.4f, 0.5f}, {1, 1, 0, 1}, 0.4f);
     MeshPart* runner = Part(Primitive::Sphere, {-1, 0, 0}, {1, 0, 0, 1}, 0.6f);
     runner->castsShadow = true;
     MeshPart* still = Part(Primitive::Capsule, {1, 0, 1}, {0, 0, 1, 1}, 0.8f);
     ui.canvasSize = {750, 1334};
     const auto layout = [&](const std::string& text, float bandHeight, bool withBadge) {
         ui.Clear();
-        UIQuadCmd band;
-        band.rect = {0, 0, 750, bandHeight};
-        band.color = {0, 0, 0, 0.6f};
-        ui.AddQuad(band);
-        UITextCmd label;
-        label.rect = {40, 1100, 670, 120};
-        label.text = text;
-        label.fontSize = 48;
-        label.outline = true;
-        ui.AddText(label);
-        if (withBadge) {
-            UIQuadCmd badge;
-            badge.rect = {560, 80, 120, 120};
-            badge.color = {1, 0.8f, 0, 1};
-            badge.rotation = 20;
-            ui.AddQuad(badge);
-        }
+        testing::AddDimBand(ui, bandHeight, 0.6f);
+        testing::AddLabel(ui, text);
+        if (withBadge) testing::AddBadge(ui);
     };
     layout("金币 100", 300, true);
     Draw();
@@ -273,6 +248,12 @@ TEST_F(GLRendererTest, AFrameDrawnInPartsEqualsItDrawnWhole) {
              still->color = {0, 0, 1, 0.5f};
          }},
         {"a quad goes", [&] { layout("金币 101", 340, false); }},
+        {"the first part goes, the next one moves",
+         [&] {
+             lead->GetNode()->SetActive(false);
+             runner->GetNode()->SetPosition({-0.9f, 0.2f, 0});
+         }},
+        {"it comes back", [&] { lead->GetNode()->SetActive(true); }},
         {"a part leaves the view",
          [&] {
              runner->GetNode()->SetPosition({-30, 0, 0});
@@ -319,12 +300,7 @@ TEST_F(GLRendererTest, PartsBehindOpaqueUIAreLeftOutAndTheFrameStaysTheSame) {
     const SpriteId panelSprite = SpriteLibrary::Register("test/RoundedPanel", kSide, kSide, rounded.data(), 10.0f);
     ASSERT_GE(SpriteLibrary::Get(panelSprite)->opaqueInset, 0);
 
-    Node* ground = scene.CreateNode("ground");
-    ground->AddComponent<StaticRender>();
-    Node* floor = ground->AddChild("floor");
-    floor->SetLocalPosition({0, -1.2f, 2});
-    floor->SetLocalScale({8, 0.2f, 8});
-    floor->AddComponent<MeshPart>()->color = {0.2f, 0.6f, 0.2f, 1};
+    testing::AddStaticFloor(scene);
     MeshPart* runner = Part(Primitive::Sphere, {0, 0, 0}, {1, 0, 0, 1}, 0.6f);
     runner->castsShadow = true;
     Part(Primitive::Capsule, {1.6f, -0.4f, 1}, {0, 0, 1, 1}, 0.8f);

@@ -20,9 +20,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshPart.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/render/StaticRender.h"
 #include "engine/render/ThreadedRenderer.h"
 #include "engine/scene/Scene.h"
+#include "tests/engine/render/RenderFixtures.h"
 
 namespace engine {
 namespace {
@@ -48,12 +48,7 @@ struct Field {
         camera = cam->AddComponent<Camera>();
         camera->clearColor = {0.1f, 0.2f, 0.3f, 1};
         scene.CreateNode("sun")->AddComponent<Light>()->ambient = {0.3f, 0.3f, 0.3f, 1};
-        Node* ground = scene.CreateNode("ground");
-        ground->AddComponent<StaticRender>();
-        Node* floor = ground->AddChild("floor");
-        floor->SetLocalPosition({0, -1.2f, 2});
-        floor->SetLocalScale({8, 0.2f, 8});
-        floor->AddComponent<MeshPart>()->color = {0.2f, 0.6f, 0.2f, 1};
+        testing::AddStaticFloor(scene);
         runner = Part(scene.CreateNode("runner"), Primitive::Sphere, {1, 0, 0, 1});
         runner->SetPosition({-1, 0, 0});
         runner->SetLocalScale(glm::vec3(0.6f));
@@ -63,9 +58,7 @@ struct Field {
         model = Part(group->AddChild("model"), Primitive::Box, {1, 0.5f, 0, 1});
         Node* pv = group->AddChild("preview camera");
         pv->SetLocalPosition({0, 0, -3});
-        preview = pv->AddComponent<Camera>();
-        preview->clearColor = {0, 0, 0, 0};
-        preview->targetTexture = RenderTextures::Create(64, 64);
+        preview = testing::AddPreviewCamera(pv);
         preview->SetRenderRoot(group);
     }
     ~Field() { RenderTextures::Release(preview->targetTexture); }
@@ -80,28 +73,15 @@ struct Field {
     void Layout() {
         ui.Clear();
         ui.canvasSize = {750, 1334};
-        UIQuadCmd band;
-        band.rect = {0, 0, 750, 200};
-        band.color = {0, 0, 0, 0.5f};
-        ui.AddQuad(band);
-        UITextCmd text;
-        text.rect = {40, 1100, 670, 120};
-        text.text = label;
-        text.fontSize = 48;
-        text.outline = true;
-        ui.AddText(text);
+        testing::AddDimBand(ui, 200, 0.5f);
+        testing::AddLabel(ui, label);
         if (sprite) {
             UIQuadCmd q;
             q.rect = {500, 40, 120, 120};
             q.sprite = sprite;
             ui.AddQuad(q);
         }
-        if (previewShown) {
-            UIQuadCmd raw;
-            raw.rect = {40, 300, 300, 300};
-            raw.texture = preview->targetTexture;
-            ui.AddQuad(raw);
-        }
+        if (previewShown) testing::AddTextureQuad(ui, preview->targetTexture, {40, 300, 300, 300});
     }
 };
 

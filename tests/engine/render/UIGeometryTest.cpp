@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <tuple>
 
 #include "engine/render/Fonts.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/UIFrameBuilder.h"
 
 namespace engine {
 namespace {
@@ -258,6 +262,121 @@ TEST_F(UIGeometryTest, OnlySpritesDrawnScaledOrTurnedAskForFiltering) {
         Build(c.scale);
         ASSERT_EQ(geometry.Batches().size(), 1u);
         EXPECT_EQ(geometry.Batches()[0].smooth, c.smooth) << c.rect.w << " x " << c.rect.h << " turned " << c.rotation;
+    }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Reused triangles must be the ones a fresh build makes: every change a frame can bring, built
+// once reusing the frame before and once from scratch (each on its own atlas that saw the same
+// lists), compared vertex for vertex.
+TEST_F(UIGeometryTest, ReusedCommandsMakeWhatAFreshBuildMakes) {
+    std::vector<uint8_t> px(32 * 32 * 4, 255);
+    const SpriteId icon = SpriteLibrary::Register("icon", 32, 32, px.data());
+    const SpriteId other = SpriteLibrary::Register("other", 32, 32, px.data(), 8.0f);
+    std::vector<uint8_t> wide(1100 * 4 * 4, 200);
+    const SpriteId huge = SpriteLibrary::Register("huge", 1100, 4, wide.data());
+    const auto base = [&] {
+        UIDrawList l;
+        UIQuadCmd panel = Quad({0, 0, 300, 200});
+        panel.sprite = other;
+        panel.type = ImageType::Sliced;
+        panel.border = 8;
+        l.AddQuad(panel);
+        UIQuadCmd bar = Quad({10, 10, 200, 20});
+        bar.type = ImageType::Filled;
+        bar.fillAmount = 0.4f;
+        bar.sprite = icon;
+        l.AddQuad(bar);
+        UITextCmd label;
+        label.rect = {10, 40, 280, 40};
+        label.text = "金币 <color=#ffcc00>120</color>";
+        label.outline = true;
+        l.AddText(label);
+        UIQuadCmd preview = Quad({10, 90, 64, 64});
+        preview.texture = RenderTexture{7, 64, 64};
+        l.AddQuad(preview);
+        UIQuadCmd big = Quad({80, 90, 100, 4});
+        big.sprite = huge;
+        l.AddQuad(big);
+        UIQuadCmd turned = Quad({200, 90, 32, 32});
+        turned.sprite = icon;
+        turned.rotation = 30;
+        l.AddQuad(turned);
+        label.text = "英雄";
+        label.rect.y = 160;
+        l.AddText(label);
+        return l;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(UIDrawList&)> apply;
+        glm::vec2 scale{1.0f};
+    };
+    const auto edit = [](UIDrawList& l, const std::function<void(std::vector<UIDrawCmd>&)>& f) {
+        std::vector<UIDrawCmd> cmds = l.Commands();
+        f(cmds);
+        l.Clear();
+        for (const UIDrawCmd& c : cmds) c.kind == UIDrawCmd::Kind::Quad ? l.AddQuad(c.quad) : l.AddText(c.text);
+    };
+    const Case cases[] = {
+        {"nothing", [](UIDrawList&) {}},
+        {"a text", [&](UIDrawList& l) { edit(l, [](auto& c) { c[2].text.text = "金币 121"; }); }},
+        {"a colour", [&](UIDrawList& l) { edit(l, [](auto& c) {
+                                              c[0].quad.color = {1, 0, 0, 0.5f};
+                                          }); }},
+        {"a fill", [&](UIDrawList& l) { edit(l, [](auto& c) { c[1].quad.fillAmount = 0.7f; }); }},
+        {"a sprite swap", [&](UIDrawList& l) { edit(l, [&](auto& c) { c[5].quad.sprite = other; }); }},
+        {"a scroll",
+         [&](UIDrawList& l) {
+             edit(l, [](auto& c) {
+                 for (UIDrawCmd& d : c) (d.kind == UIDrawCmd::Kind::Quad ? d.quad.rect.y : d.text.rect.y) -= 13;
+             });
+         }},
+        {"a command gone", [&](UIDrawList& l) { edit(l, [](auto& c) { c.erase(c.begin() + 3); }); }},
+        {"a command come",
+         [&](UIDrawList& l) {
+             edit(l, [](auto& c) {
+                 UIDrawCmd copy = c[3];
+                 c.insert(c.begin() + 1, copy);
+                 c.push_back(c[0]);
+             });
+         }},
+        {"the order", [&](UIDrawList& l) { edit(l, [](auto& c) { std::swap(c[3], c[4]); }); }},
+        {"the scale", [](UIDrawList&) {}, {2.0f, 2.0f}},
+    };
+    for (const Case& c : cases) {
+        GlyphAtlas reusingAtlas, freshAtlas;
+        UIGeometry reusing(reusingAtlas), fresh(freshAtlas);
+        UIDrawList before = base(), after = base();
+        c.apply(after);
+        const auto signatures = [](const UIDrawList& l) {
+            std::vector<uint64_t> s;
+            for (const UIDrawCmd& cmd : l.Commands()) s.push_back(CommandSignature(cmd));
+            return s;
+        };
+        reusing.Build(before, {1.0f, 1.0f}, signatures(before));
+        fresh.Build(before, {1.0f, 1.0f});
+        reusing.Build(after, c.scale, signatures(after));
+        fresh.Build(after, c.scale);
+        SCOPED_TRACE(c.change);
+        ASSERT_EQ(reusing.Vertices().size(), fresh.Vertices().size());
+        EXPECT_EQ(0, std::memcmp(reusing.Vertices().data(), fresh.Vertices().data(),
+                                 fresh.Vertices().size() * sizeof(UIVertex)));
+        EXPECT_EQ(reusing.Indices(), fresh.Indices());
+        EXPECT_EQ(reusing.CommandEnds(), fresh.CommandEnds());
+        EXPECT_EQ(reusing.CommandIndexEnds(), fresh.CommandIndexEnds());
+        ASSERT_EQ(reusing.Batches().size(), fresh.Batches().size());
+        for (size_t b = 0; b < fresh.Batches().size(); ++b) {
+            const UIBatch &x = reusing.Batches()[b], &y = fresh.Batches()[b];
+            EXPECT_EQ(std::tie(x.source, x.image, x.smooth, x.firstIndex, x.indexCount),
+                      std::tie(y.source, y.image, y.smooth, y.firstIndex, y.indexCount))
+                << "batch " << b;
+        }
     }
 }
 

@@ -65,24 +65,17 @@ protected:
 };
 
 TEST_F(BattleScreensTest, TheBattleFormsOpenInTheirLayersWithNoMissingControl) {
-    struct Case {
-        const char* form;
-        UIPositionType layer;
-        UIShowType show;
-    };
-    const Case cases[] = {
+    const Placement cases[] = {
         {"Level_Main", UIPositionType::Normal, UIShowType::Normal},
         {"Level_Pause", UIPositionType::PopUp, UIShowType::ReverseChange},
         {"Level_Settlement", UIPositionType::PopUp, UIShowType::HideOther},
     };
-    for (const Case& c : cases) {
-        if (!ShowAndExpectPlacement(c.form, c.layer, c.show)) continue;
+    for (const Placement& c : cases) {
+        if (!ShowAndExpectPlacement(c)) continue;
         manager->CloseOrReturnUI(c.form);
     }
-    for (const std::string& line : logLines) {
-        EXPECT_EQ(line.find("missing"), std::string::npos) << line;
-        EXPECT_EQ(line.find("lacks"), std::string::npos) << line;
-    }
+    ExpectNoMissingControl();
+    for (const std::string& line : logLines) EXPECT_EQ(line.find("lacks"), std::string::npos) << line;
 }
 
 TEST_F(BattleScreensTest, TheHudShowsWaveCaptivesAndAccelerationAndStartsTheFight) {

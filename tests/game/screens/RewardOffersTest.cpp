@@ -59,7 +59,7 @@ TEST_F(RewardOffersTest, EveryRewardDialogIsAStackedPopUpWithAllItsControls) {
         EXPECT_EQ(rect->anchorMax, glm::vec2(1.0f)) << form;
         manager->CloseOrReturnUI(form);
     }
-    for (const std::string& line : logLines) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+    ExpectNoMissingControl();
 }
 
 TEST_F(RewardOffersTest, TheSecondGoldGiftNeedsAnAdvertAndCountsThePressEvenWithoutOne) {
@@ -171,6 +171,33 @@ TEST_F(RewardOffersTest, OfflineDialogPaysTheSingleAmountHoweverItIsLeftAndOnlyO
     Data().timeOfflineData = engine::WallClock::Now().AddSeconds(3600);
     EXPECT_FALSE(OfflineEarnings::IsDue(Data()));
     EXPECT_EQ(OfflineEarnings::Seconds(Data()), 0);
+}
+
+TEST_F(RewardOffersTest, OfflineDoublingPaysTwiceOnlyForAWatchedAdvertAndSavesAtOnce) {
+    Data().listExistRole.assign(30, 0);
+    Data().listExistRole[0] = 1;
+    Data().listExistRole[1] = 1;  // 1 gold a second
+    struct Case {
+        SimulatedAdNetwork::Mode mode;
+        int times;  // the single amount paid this many times
+    };
+    const Case cases[] = {{SimulatedAdNetwork::Mode::Complete, 2}, {SimulatedAdNetwork::Mode::Fail, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.times);
+        SimulatedAdNetwork::OverrideMode(c.mode, 1.0f);
+        Data().timeOfflineData = engine::WallClock::Now().AddSeconds(-59);
+        const mpz_class before = PlayerData::Instance().Gold();
+        manager->ShowUI("Main_Offline");
+        Step(1.0f);  // the advert loads
+        TapControl("Main_Offline/Btn_Double");
+        EXPECT_TRUE(Shown<UIMain_Offline>("Main_Offline")) << "open until the advert answers";
+        EXPECT_EQ(PlayerData::Instance().Gold(), before);
+        Step(2.0f);
+        EXPECT_FALSE(Shown<UIMain_Offline>("Main_Offline"));
+        EXPECT_EQ(PlayerData::Instance().Gold(), before + 59 * c.times);
+        EXPECT_EQ(OfflineEarnings::Seconds(Data()), 0) << "saved with the payment";
+    }
+    EXPECT_EQ(Events("OfflineDbl"), 2);
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/DateTime.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
 #include "game/core/CTimeAlarmMgr.h"
+#include "game/core/GameServices.h"
+#include "game/field/PlayerManager.h"
 #include "game/player/PlayerData.h"
 #include "game/screens/UIDragRotate.h"
 #include "game/screens/UIFollowWorld.h"
@@ -104,8 +107,41 @@ protected:
 
     PlayerInfo& Data() { return PlayerData::Instance().Data(); }
 
+    // Where a form opens, and how it treats the forms below it.
+    struct Placement {
+        const char* form;
+        UIPositionType layer;
+        UIShowType show;
+    };
+    UIBase* ShowAndExpectPlacement(const Placement& p) {
+        return UIFormFixture::ShowAndExpectPlacement(p.form, p.layer, p.show);
+    }
+    using UIFormFixture::ShowAndExpectPlacement;
+
+    // No form found its template short of a control it looks for.
+    void ExpectNoMissingControl() const {
+        for (const std::string& line : logLines) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+    }
+
     engine::DateTime start;
     std::vector<std::string> analytics;  // "custom {...}" and the like, in order
+};
+
+// The screens that show a 3D model of the field: the model scene is built, and the camera
+// control each switches off and on again is recorded.
+class ModelScreenFixture : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        PlayerManager::Instance().Init3DModel();
+        GameServices::Get().setCameraControl = [this](bool on) { camera.push_back(on); };
+    }
+    void TearDown() override {
+        GameServices::Reset();
+        ScreenFixture::TearDown();
+    }
+
+    std::vector<bool> camera;  // each setCameraControl call, in order
 };
 
 }  // namespace game::testing

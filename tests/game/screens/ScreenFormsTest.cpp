@@ -8,12 +8,7 @@ namespace {
 class ScreenFormsTest : public ScreenFixture {};
 
 TEST_F(ScreenFormsTest, EveryFormOpensInItsLayerWithItsShowRuleAndNoMissingControl) {
-    struct Case {
-        const char* form;
-        UIPositionType layer;
-        UIShowType show;
-    };
-    const Case cases[] = {
+    const Placement cases[] = {
         {"Load_Logo", UIPositionType::Normal, UIShowType::Normal},
         {"Main_Value", UIPositionType::Fixed, UIShowType::Normal},
         {"Main_View", UIPositionType::Normal, UIShowType::Normal},
@@ -21,13 +16,13 @@ TEST_F(ScreenFormsTest, EveryFormOpensInItsLayerWithItsShowRuleAndNoMissingContr
         {"Main_Weapon", UIPositionType::Normal, UIShowType::Normal},
         {"Main_WeaponTag", UIPositionType::PopUp, UIShowType::ReverseChange},
     };
-    for (const Case& c : cases) {
-        if (UIBase* form = ShowAndExpectPlacement(c.form, c.layer, c.show)) {
+    for (const Placement& c : cases) {
+        if (UIBase* form = ShowAndExpectPlacement(c)) {
             EXPECT_EQ(form->GetUIName(), c.form);
         }
     }
     world.Frame();  // the main view builds its shop
-    for (const std::string& line : logLines) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+    ExpectNoMissingControl();
 }
 
 TEST_F(ScreenFormsTest, TheRoleCardStacksOverAnotherDialogAndClosesNewestFirst) {

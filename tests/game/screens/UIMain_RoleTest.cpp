@@ -13,17 +13,8 @@
 namespace game::testing {
 namespace {
 
-class UIMain_RoleTest : public ScreenFixture {
+class UIMain_RoleTest : public ModelScreenFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        PlayerManager::Instance().Init3DModel();
-        GameServices::Get().setCameraControl = [this](bool on) { camera.push_back(on); };
-    }
-    void TearDown() override {
-        GameServices::Reset();
-        ScreenFixture::TearDown();
-    }
     void Show(int level) {
         manager->ShowUI("Main_Role");
         MessageCenter::SendMessage(MessageType::Main_Role_Show, KeyValueUpdate(MessageType::Main_Role_Show, level));
@@ -37,8 +28,6 @@ protected:
     }
 
     engine::Node* Model() { return PlayerManager::Instance().RoleSingle(); }
-
-    std::vector<bool> camera;
 };
 
 TEST_F(UIMain_RoleTest, ANewLevelShowsTheBannerAndTheStatTipThatFadesAfterTwoSeconds) {

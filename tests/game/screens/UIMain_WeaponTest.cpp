@@ -13,17 +13,8 @@
 namespace game::testing {
 namespace {
 
-class UIMain_WeaponTest : public ScreenFixture {
+class UIMain_WeaponTest : public ModelScreenFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        PlayerManager::Instance().Init3DModel();
-        GameServices::Get().setCameraControl = [this](bool on) { camera.push_back(on); };
-    }
-    void TearDown() override {
-        GameServices::Reset();
-        ScreenFixture::TearDown();
-    }
     UIMain_Weapon* Open() {
         manager->ShowUI("Main_Weapon");
         Step(0.5f);
@@ -41,8 +32,6 @@ protected:
         engine::Input::PushPointer({engine::PointerEvent::Type::Up, {200.0f + dx, y}, 0});
         world.Frame();
     }
-
-    std::vector<bool> camera;
 };
 
 TEST_F(UIMain_WeaponTest, ADragInTheBandTurnsTheHeroAndOneOutsideItNeitherTurnsNorEases) {
