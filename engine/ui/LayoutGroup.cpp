@@ -110,10 +110,6 @@ void LayoutGroup::RebuildSubtree(Node& root) {
         if (LayoutGroup* g = AsLayoutGroup(*c); g && g->Enabled() && !g->IsDestroyPending()) g->Apply();
 }
 
-}  // namespace engine::ui
-
-namespace engine::ui {
-
 void LayoutGroup::RebuildCanvas(Node& root) {
     // One list a thread: the game's scenes are driven from one thread each.
     thread_local std::vector<CanvasLayouts> known;
