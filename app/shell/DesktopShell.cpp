@@ -143,8 +143,6 @@ private:
                 if (e.key.keysym.scancode == SDL_SCANCODE_F12 && !e.key.repeat) screenshot_ = true;
                 break;
             case SDL_WINDOWEVENT:
-                // Not another window's: one closed a moment ago may still have events queued.
-                if (e.window.windowID != 0 && e.window.windowID != SDL_GetWindowID(surface_->Window())) break;
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSizes(); break;
                     // The window lost pixels it showed (uncovered): show them all again.
