@@ -1,6 +1,6 @@
-// RunDesktop: the windowed frame loop. One pass of the loop:
-// Before the first pass the game prepares itself (callbacks.prepare) on a worker while the window
-// and its GL context are made, and the window is shown once both are done.
+// RunDesktop: the windowed frame loop. Before the first pass the game prepares itself
+// (callbacks.prepare) on a worker while the window and its GL context are made, and the window is
+// shown once both are done; after the last, endProcessAtQuit ends the process. One pass of the loop:
 //   1. events: input to engine::Input; window events to the window callback / quit / resize
 //   2. while minimised: wait for events, run no frames (the game saved and paused)
 //   3. frame(dt) with the real time since the last frame (at most kMaxDelta)

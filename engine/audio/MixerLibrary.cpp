@@ -12,9 +12,10 @@ constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
 
 struct Loaded {
     std::once_flag once;
+    // Kept open for the rest of the run: chunks and the device live as long as the process.
+    SharedLibrary library;
     MixerLibrary functions;
     bool ok = false;
-    std::string error;
 };
 
 Loaded& State() {
@@ -23,8 +24,7 @@ Loaded& State() {
 }
 
 void Load(Loaded& s) {
-    // Kept open for the rest of the run: chunks and the device live as long as the process.
-    static SharedLibrary library;
+    SharedLibrary& library = s.library;
     MixerLibrary& f = s.functions;
     s.ok = library.Open(kLibrary) && library.Find("Mix_OpenAudio", f.OpenAudio) &&
            library.Find("Mix_CloseAudio", f.CloseAudio) && library.Find("Mix_Init", f.Init) &&
@@ -34,7 +34,6 @@ void Load(Loaded& s) {
            library.Find("Mix_Playing", f.Playing) && library.Find("Mix_Pause", f.Pause) &&
            library.Find("Mix_Resume", f.Resume) && library.Find("Mix_LoadWAV_RW", f.LoadWAV_RW) &&
            library.Find("Mix_FreeChunk", f.FreeChunk);
-    s.error = library.Error();
 }
 
 }  // namespace
@@ -53,7 +52,7 @@ void MixerLibrary::Preload() {
 
 const std::string& MixerLibrary::LoadError() {
     Get();
-    return State().error;
+    return State().library.Error();
 }
 
 }  // namespace engine

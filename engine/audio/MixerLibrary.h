@@ -1,8 +1,8 @@
 #pragma once
-// SDL2_mixer, opened when the game first makes a sound rather than linked in: the library and the
+// SDL2_mixer, opened at run time rather than linked in: the library and the
 // codec libraries it brings (synthesisers, trackers, sound servers) took a quarter of a windowed
-// start before main even ran, though the game plays only WAV and Ogg. The desktop loads it on a
-// worker while its window opens (Preload); whoever needs it first waits for that load.
+// start before main even ran, though the game plays only WAV and Ogg. AudioSystem::Init starts the
+// load on a worker (Preload), once the desktop's window is up; whoever needs it first waits for it.
 #include <SDL2/SDL_mixer.h>
 
 #include <string>
