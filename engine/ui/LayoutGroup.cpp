@@ -16,7 +16,7 @@ float CrossFactor(TextAlign a, Axis axis) {
     return (axis == Axis::Horizontal ? row : col) * 0.5f;
 }
 
-// The layouts RebuildSubtree would apply, in its order.
+// The live layouts at or below `root`, inner ones first: the order they are applied in.
 void CollectLayouts(Node& root, std::vector<LayoutGroup*>& out) {
     for (size_t i = 0; i < root.ChildCount(); ++i) {
         Node* child = root.Child(i);
@@ -102,12 +102,9 @@ void LayoutGroup::Apply() {
 
 void LayoutGroup::RebuildSubtree(Node& root) {
     if (!root.ActiveInHierarchy()) return;
-    for (size_t i = 0; i < root.ChildCount(); ++i) {
-        Node* child = root.Child(i);
-        if (child->ActiveSelf() && !child->IsDestroyPending()) RebuildSubtree(*child);
-    }
-    for (auto& c : root.Components())
-        if (LayoutGroup* g = AsLayoutGroup(*c); g && g->Enabled() && !g->IsDestroyPending()) g->Apply();
+    std::vector<LayoutGroup*> groups;
+    CollectLayouts(root, groups);
+    for (LayoutGroup* g : groups) g->Apply();
 }
 
 void LayoutGroup::RebuildCanvas(Node& root) {
