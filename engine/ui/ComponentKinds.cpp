@@ -8,7 +8,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 namespace {
@@ -21,7 +20,6 @@ uint32_t Classify(const Component& c) {
     if (dynamic_cast<const IRaycastAtRestScale*>(&c)) k |= kRaycastAtRestKind;
     if (dynamic_cast<const RectClip*>(&c)) k |= kRectClipKind;
     if (dynamic_cast<const LayoutGroup*>(&c)) k |= kLayoutGroupKind;
-    if (dynamic_cast<const RectTransform*>(&c)) k |= kRectTransformKind;
     return k;
 }
 
@@ -51,7 +49,7 @@ bool LiveAs(const Component& c, uint32_t kind) {
     return (KindsOf(c) & kind) != 0 && c.Enabled() && !c.IsDestroyPending();
 }
 
-// Graphic, CanvasGroup, LayoutGroup and RectTransform derive from Component alone, so the kind
+// Graphic, CanvasGroup and LayoutGroup derive from Component alone, so the kind
 // bit makes the static cast exact; the interfaces are side bases and still need the cross cast.
 const Graphic* AsGraphic(const Component& c) {
     return KindsOf(c) & kGraphicKind ? static_cast<const Graphic*>(&c) : nullptr;
@@ -65,8 +63,4 @@ CanvasGroup* AsCanvasGroup(Component& c) {
 LayoutGroup* AsLayoutGroup(Component& c) {
     return KindsOf(c) & kLayoutGroupKind ? static_cast<LayoutGroup*>(&c) : nullptr;
 }
-const RectTransform* AsRectTransform(const Component& c) {
-    return KindsOf(c) & kRectTransformKind ? static_cast<const RectTransform*>(&c) : nullptr;
-}
-
 }  // namespace engine::ui

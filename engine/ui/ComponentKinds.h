@@ -15,7 +15,6 @@ class CanvasGroup;
 class Graphic;
 class IDrawModifier;
 class LayoutGroup;
-class RectTransform;
 
 enum ComponentKind : uint32_t {
     kGraphicKind = 1u << 0,
@@ -24,7 +23,6 @@ enum ComponentKind : uint32_t {
     kRaycastAtRestKind = 1u << 3,
     kRectClipKind = 1u << 4,
     kLayoutGroupKind = 1u << 5,
-    kRectTransformKind = 1u << 6,
 };
 
 // The ComponentKind bits of `c`'s type.
@@ -37,6 +35,5 @@ const Graphic* AsGraphic(const Component& c);
 const IDrawModifier* AsDrawModifier(const Component& c);
 CanvasGroup* AsCanvasGroup(Component& c);
 LayoutGroup* AsLayoutGroup(Component& c);
-const RectTransform* AsRectTransform(const Component& c);
 
 }  // namespace engine::ui
