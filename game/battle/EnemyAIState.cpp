@@ -54,16 +54,17 @@ void EnemyAIState::OnUpdate() {
         }
         return;
     }
-    if (ApproachTarget()) {
-        // walking, or just struck
-    } else if (InState("attack")) {
-        if (NormalizedTime() >= 1.0f) {
-            IdleState();
-            fTimer = m_Charactor->fAtkInterval;
+    // Within reach and not arriving at a run: strike, rest, strike again.
+    if (!ApproachTarget()) {
+        if (InState("attack")) {
+            if (NormalizedTime() >= 1.0f) {
+                IdleState();
+                fTimer = m_Charactor->fAtkInterval;
+            }
+        } else {
+            fTimer -= dt;
+            if (fTimer <= 0.0f) AttackState();
         }
-    } else {
-        fTimer -= dt;
-        if (fTimer <= 0.0f) AttackState();
     }
     PollFindEnemy(kPollRange);
 }
