@@ -151,7 +151,17 @@ void WireUI(GameHost& host, game::GameServices& s) {
         game::UIManager* ui = game::UIManager::InstanceIfExists();
         if (!ui) return;
         std::vector<game::UIBase*> stacked = ui->StackedForms();
-        if (!stacked.empty()) ui->CloseOrReturnUI(stacked.back()->GetUIName());
+        if (!stacked.empty()) {
+            ui->CloseOrReturnUI(stacked.back()->GetUIName());
+            return;
+        }
+        // No dialog: the newest open screen that has a way back takes it (the weapon screen, the
+        // map, the settlement).
+        std::vector<std::string> shown = ui->ShownFormNames();
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+            game::UIBase* form = ui->GetCurShowUIObjByName(*it);
+            if (form && form->GetNode()->ActiveInHierarchy() && form->OnBackKey()) return;
+        }
     });
     host.App().AddAfterUpdate([] { engine::tween::Step(); });
     s.uiInit = [] {

@@ -22,7 +22,6 @@
 namespace game {
 namespace {
 
-const char* const kNoAdvertTip = "广告还没有准备好，请稍后再试";
 const char* const kNoSweepTip = "不可扫荡，请先通关关卡";
 
 void ShowTip(const std::string& text) {
@@ -121,7 +120,11 @@ void UILevel_Settlement::GameVictory() {
 void UILevel_Settlement::GameRetreat() {
     CAudioMgr::Instance()->PlaySoundById(AudioId::Victory);
     if (engine::Node* n = tranRetreat.Get()) n->SetActive(true);
-    if (engine::ui::Text* t = Text_RetreatRole.Get()) t->SetText("x" + std::to_string(fightState->EnemyDeathCount()));
+    const int captives = fightState->EnemyDeathCount();
+    if (engine::ui::Text* t = Text_RetreatRole.Get()) t->SetText("x" + std::to_string(captives));
+    // A retreat before the first kill brings nothing home, so there is nothing to double.
+    if (engine::Node* panel = tranRetreat.Get())
+        if (engine::Node* twice = panel->Find("Btn_RewardTriple")) twice->SetActive(captives > 0);
     ShowRolePreview(tranRetreat.Get());
 }
 
@@ -170,7 +173,7 @@ void UILevel_Settlement::OnBtnClickRewardTriple() {
         // button works a moment later, and the plain reward stays on offer.
         sdk->LoadRewardAd(EM_AdType::Reward, AdOfferFlow::Handler(this, &UILevel_Settlement::AdReward));
     }
-    ShowTip(kNoAdvertTip);
+    ShowTip(AdOfferFlow::kNotReadyTip);
 }
 
 void UILevel_Settlement::AdReward(const KeyValueUpdate* kv) {
@@ -178,15 +181,30 @@ void UILevel_Settlement::AdReward(const KeyValueUpdate* kv) {
     if (!bAdAsked) return;
     bAdAsked = false;
     const int* value = kv ? kv->ValueAs<int>() : nullptr;
+    const bool watched = value && *value == 1;
     // A video that failed still leaves with the plain reward: the player forfeits nothing won.
-    Grant(value && *value == 1 ? kAdvertMultiple : 1);
-    if (DataStatistical* analytics = DataStatistical::Instance()) analytics->SendCustomEvent(EM_DataType::RewardDbl);
+    Grant(watched ? kAdvertMultiple : 1);
+    // The event counts doubled rewards; a failed or unfilled video doubled nothing.
+    if (watched)
+        if (DataStatistical* analytics = DataStatistical::Instance())
+            analytics->SendCustomEvent(EM_DataType::RewardDbl);
     Leave(true);
 }
 
 void UILevel_Settlement::OnBtnClickMask() {
     Grant(1);
     Leave(false);  // the form base closes the form after this
+}
+
+bool UILevel_Settlement::OnBackKey() {
+    // The doubled reward's advert answers first; the back key does not cut it short.
+    if (bAdAsked) return true;
+    switch (Result()) {
+        case EM_GameResult::Victory:
+        case EM_GameResult::Retreat: OnBtnClickReward(); return true;
+        case EM_GameResult::Defeat: Leave(true); return true;
+        default: return false;
+    }
 }
 
 void UILevel_Settlement::OnBtnClick(const std::string& name, engine::Node*) {
