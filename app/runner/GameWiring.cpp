@@ -10,6 +10,7 @@
 #include "app/runner/GameReports.h"
 #include "app/runner/BattleScriptCommands.h"
 #include "app/runner/GameScriptCommands.h"
+#include "app/runner/GuideScriptCommands.h"
 #include "app/runner/GuideWiring.h"
 #include "app/runner/WorldScriptCommands.h"
 #include "app/runner/MapReports.h"
@@ -293,6 +294,7 @@ void WireGame(GameHost& host) {
         AddScriptExtension(AddSessionScriptCommands);
         AddScriptExtension(AddWaitScriptCommands);
         AddScriptExtension(AddBattleScriptCommands);
+        AddScriptExtension(AddGuideScriptCommands);
     }
 }
 

@@ -30,6 +30,10 @@ public:
     EM_StateID em_State() const { return em_StateID; }
     bool bIsCtr() const { return _bIsCtr; }
     void bIsCtr(bool on) { _bIsCtr = on; }
+    // The tutorial's spotlight holds the gestures apart from bIsCtr, which the screens set: a
+    // drag or the wheel outside its hole must not move the field under it.
+    bool GesturesHeld() const { return _bHeld; }
+    void HoldGestures(bool held) { _bHeld = held; }
 
     // The idle-field pose: camera at rest, "Area" at (10000, 0, 0), no drag and no zoom.
     void InitMainPos();
@@ -60,6 +64,7 @@ protected:
 private:
     EM_StateID em_StateID = EM_StateID::None;
     bool _bIsCtr = false;  // gestures enabled (not saved)
+    bool _bHeld = false;   // gestures held by the spotlight (not saved)
     engine::Weak<engine::Node> tranScene;
     Charactor* tranFollow = nullptr;  // checked against the roster every step (not saved)
     bool _bIsFollow = false;
