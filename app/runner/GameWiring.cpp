@@ -14,6 +14,7 @@
 #include "app/runner/GuideWiring.h"
 #include "app/runner/WorldScriptCommands.h"
 #include "app/runner/MapReports.h"
+#include "app/runner/ShopReports.h"
 #include "app/runner/RenderSetup.h"
 #include "app/runner/Screenshots.h"
 #include "app/runner/SettingsWiring.h"
@@ -283,6 +284,7 @@ void WireGame(GameHost& host) {
     WireGuide(s);
     StateReport::AddProvider(ReportGuide);
     StateReport::AddProvider(ReportMap);
+    StateReport::AddProvider(ReportShop);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
