@@ -21,6 +21,7 @@ class Node;
 namespace game {
 
 class Charactor;
+class FightRoster;
 
 class CameraMgr : public Singleton2<CameraMgr> {
 public:
@@ -52,8 +53,11 @@ public:
     // Starts following the first living squad member.
     void FightFollowStart();
     void FightFollowEnd();
-    // One step of the follow: the camera's z eases toward the followed combatant's z - fOffset.
+    // One step of the follow: the camera's z eases toward the followed combatant's z - fOffset,
+    // both it and the height scaled by the zoom that fits the fight into the picture.
     void FollowRole();
+    float FightZoom() const { return fFightZoom; }
+    static constexpr float kFightAhead = 20.0f;  // how far ahead of the squad's front enemies count
     bool bIsFollow() const { return _bIsFollow; }
     Charactor* FollowTarget() const { return tranFollow; }
 
@@ -68,6 +72,8 @@ private:
     engine::Weak<engine::Node> tranScene;
     Charactor* tranFollow = nullptr;  // checked against the roster every step (not saved)
     bool _bIsFollow = false;
+    float fFightZoom = 1.0f;  // eased toward what the fight needs (not saved)
+    float FightZoomFor(const FightRoster& roster, float followZ) const;
     engine::tween::Tween flyIn;
 };
 
