@@ -57,7 +57,9 @@ public:
     // both it and the height scaled by the zoom that fits the fight into the picture.
     void FollowRole();
     float FightZoom() const { return fFightZoom; }
-    static constexpr float kFightAhead = 20.0f;  // how far ahead of the squad's front enemies count
+    // The stretch of the route around the followed combatant whose fighters the picture holds.
+    static constexpr float kFightBehind = 8.0f;
+    static constexpr float kFightAhead = 20.0f;
     bool bIsFollow() const { return _bIsFollow; }
     Charactor* FollowTarget() const { return tranFollow; }
 

@@ -61,24 +61,21 @@ void CameraMgr::FollowRole() {
 }
 
 float CameraMgr::FightZoomFor(const FightRoster& roster, float followZ) const {
-    // What the fight is: the living squad and the living enemies up to a wave's depth ahead of
-    // its front; the waves further up the route come into the picture as the squad reaches them.
+    // What the fight is: the living combatants from a little behind the followed one to a
+    // wave's depth ahead of it; the waves further up the route come into the picture as the
+    // squad reaches them, and a straggler far behind does not pull the camera away.
     std::vector<glm::vec3> points;
-    float front = followZ;
-    const std::vector<Charactor*> squad = roster.Squad();
-    for (const Charactor* c : squad)
-        if (engine::Node* n = roster.IsDead(c) ? nullptr : roster.NodeOf(c)) front = std::max(front, n->Position().z);
     auto add = [&](const Charactor* c) {
         engine::Node* n = roster.IsDead(c) ? nullptr : roster.NodeOf(c);
         if (!n) return;
         const glm::vec3 p = n->Position();
+        if (p.z < followZ - kFightBehind || p.z > followZ + kFightAhead) return;
         points.push_back(p);
         // Where its hit-point bar floats (as the bar places itself).
         points.push_back(p + glm::vec3(0.0f, 2.0f * static_cast<float>(c->ScaleType()) + 2.0f, 0.0f));
     };
-    for (const Charactor* c : squad) add(c);
-    for (const Charactor* c : roster.Enemies())
-        if (engine::Node* n = roster.NodeOf(c); n && n->Position().z <= front + kFightAhead) add(c);
+    for (const Charactor* c : roster.Squad()) add(c);
+    for (const Charactor* c : roster.Enemies()) add(c);
     FightView view;
     view.height = fFightHeight;
     view.offset = fOffset;

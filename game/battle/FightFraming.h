@@ -19,7 +19,7 @@ struct FightView {
 class FightFraming {
 public:
     static constexpr float kMargin = 0.9f;   // share of the half picture the points may use
-    static constexpr float kMaxZoom = 2.5f;  // a fight spread wider than this is cut off
+    static constexpr float kMaxZoom = 2.0f;  // a fight spread wider than this is cut off
     static constexpr float kStep = 0.02f;    // the zoom is found in steps of this
 
     // The camera's position at `zoom` when following a combatant at depth `followZ`.
