@@ -64,6 +64,7 @@ private:
     bool bPaid = false;                // this settlement's reward is granted
     bool bLeft = false;                // "Level_ExitFight" is posted
     bool bAdAsked = false;             // the doubled reward's advert is on screen for this settlement
+    float fRetreatRewardX = 0.0f;      // where the retreat's plain button stands beside the doubled one
 };
 
 }  // namespace game
