@@ -352,13 +352,15 @@ void FightState::GameEnd() {
     em_Phase = EM_FightPhase::Ended;
     if (CameraMgr* camera = CameraMgr::Instance()) camera->FightFollowEnd();
     if (roster) roster->EndLevelGame();
-    SavePlayer();
     if (UIManager* ui = UIManager::Instance()) {
         ui->CloseOrReturnUI(UIName::UIMain_RewardTip);
         ui->CloseOrReturnUI(UIName::UILevel_Acclerate);
         ui->ShowUI(UIName::UILevel_Settlement);
     }
     MessageCenter::SendMessage(MessageType::Level_Settlement, KeyValueUpdate(MessageType::Level_Settlement, this));
+    // One save holds the result, the unlock and the plain reward the settlement has just put in
+    // the record: no moment of the settlement has one without the others.
+    SavePlayer();
     ReportLevel(m_levelInfo, em_GameResult == EM_GameResult::Victory ? 1 : 2);
 }
 
