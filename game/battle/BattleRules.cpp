@@ -30,9 +30,7 @@ std::string WhyBattleCannotStart(const PlayerInfo& player, const CTBLInfo& table
     return {};
 }
 
-int RemainingBattleAcc(PlayerInfo& player) {
-    return WallTimer::Left(player.nAccAttackTimeSec, player.timeAccAttack);
-}
+int RemainingBattleAcc(PlayerInfo& player) { return WallTimer::Left(player.nAccAttackTimeSec, player.timeAccAttack); }
 
 float BattleTimeScale(PlayerInfo& player) {
     if (player.nAccAttackTimeSec < 1) return Constants::Ad_InitialSpeedMultiple;

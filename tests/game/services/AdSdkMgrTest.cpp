@@ -182,10 +182,10 @@ TEST(WallTimerTest, APeriodNeverGrantsMoreThanItWasGivenWhicheverWayTheClockMove
         int startAfter;  // offset of the stamp after reading; 0 with "never" when cleared
     };
     const Case cases[] = {
-        {120, -30, 90, 0},     // running: the passed seconds are taken off, the start moves to now
-        {120, -200, 0, 0},     // run out, not cleared yet: cleared
-        {120, 3600, 120, 0},   // a start ahead of the clock keeps what was left, from now
-        {0, -10, 0, -10},      // nothing granted: left alone
+        {120, -30, 90, 0},    // running: the passed seconds are taken off, the start moves to now
+        {120, -200, 0, 0},    // run out, not cleared yet: cleared
+        {120, 3600, 120, 0},  // a start ahead of the clock keeps what was left, from now
+        {0, -10, 0, -10},     // nothing granted: left alone
     };
     for (const Case& c : cases) {
         int granted = c.granted;
