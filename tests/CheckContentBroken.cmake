@@ -42,3 +42,35 @@ if(NOT rc EQUAL 1
    OR NOT out MATCHES "Main_Role.json: Main_Role/[^\n]*Text_Header: component \"Text\": unknown property \"fontSzie\"")
   message(FATAL_ERROR "--check-content missed a misspelt property (exit ${rc}):\n${out}${err}")
 endif()
+
+# A "name" or "type" of the wrong type where the tables look into templates (a map page's level
+# points, a tutorial target's path) is a located problem at the check and at the start, never an
+# abort.
+fresh_assets_copy()
+replace_in_copy(UI/Map/MapItem_1.json "\"name\": *\"Picture\"" "\"name\": 5")
+replace_in_copy(UI/Main_View.json "\"name\": *\"Shop\"" "\"name\": [1]")
+check_copy()
+if(NOT rc EQUAL 1 OR NOT out MATCHES "Area.txt:[0-9]+:[0-9]+: [^\n]*MapItem_1.json\\): node \"MapItem_1/#0\": \"name\" is not a text"
+   OR NOT out MATCHES "Guide.txt:[0-9]+:[0-9]+: [^\n]*in UI/Main_View has a \"name\" that is not a text")
+  message(FATAL_ERROR "--check-content did not name the members of the wrong type (exit ${rc}):\n${out}${err}")
+endif()
+execute_process(COMMAND ${BIN} --headless --seconds 1 --assets ${WORK}/assets --data-dir ${WORK}/data-types
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "MapItem_1")
+  message(FATAL_ERROR "the start on members of the wrong type did not stop with the problem (exit ${rc}):\n${err}")
+endif()
+
+# A segment without a walkable road would hold every battle on it forever: the check and the
+# start both name the levels.
+fresh_assets_copy()
+# (the road's surface becomes an obstacle, which the template check names as well)
+replace_in_copy(Scene/Map/Segment_1.json "\"type\": \"NavSurface\"" "\"type\": \"NavMeshObstacle\"")
+check_copy()
+if(NOT rc EQUAL 1 OR NOT out MATCHES "Scene.txt:4:[0-9]+: column \"SceneRes\": the route of [0-9]+ segments has no walkable road")
+  message(FATAL_ERROR "--check-content passed a segment with no road (exit ${rc}):\n${out}${err}")
+endif()
+execute_process(COMMAND ${BIN} --headless --seconds 1 --assets ${WORK}/assets --data-dir ${WORK}/data-road
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "Scene.txt:4:[0-9]+: column \"SceneRes\": the route")
+  message(FATAL_ERROR "the game started on a segment with no road (exit ${rc}):\n${err}")
+endif()

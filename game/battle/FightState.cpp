@@ -124,6 +124,15 @@ void FightState::DoBeforeEnter() {
     }
     // The route stands for the level selected when it was built; a start from elsewhere may differ.
     SceneMgr::Instance().CheckUpdateScene();
+    if (const std::string& route = SceneMgr::Instance().RouteError();
+        !route.empty() && GetFightRoster()->WalksTheRoute()) {
+        // Nobody could walk to anybody: the battle would never end.
+        engine::Log::Error("the battle cannot start: level " + std::to_string(m_PlayerInfo->nCurSelectLevel) + ": " +
+                           route + "; back to the field");
+        bRefused = true;
+        em_Phase = EM_FightPhase::None;
+        return;
+    }
     m_levelInfo = tables.GetSceneLevelInfo(m_PlayerInfo->nCurSelectLevel);
     m_AreaInfo = tables.GetAreaInfo(m_levelInfo->nAreaId);
     waves = ParseMonsterGroup(m_levelInfo->strMonsterGroup).value_or(MonsterWaves{});
