@@ -74,3 +74,28 @@ execute_process(COMMAND ${BIN} --headless --seconds 1 --assets ${WORK}/assets --
 if(NOT rc EQUAL 1 OR NOT err MATCHES "Scene.txt:4:[0-9]+: column \"SceneRes\": the route")
   message(FATAL_ERROR "the game started on a segment with no road (exit ${rc}):\n${err}")
 endif()
+
+# Prices and earnings out of their sane ranges: a negative price (buying would earn), a zero
+# earning, a gold amount past 10^300, a free stone weapon, a negative or huge stone reward. Each
+# is named by file, line and column.
+fresh_assets_copy()
+# (fields by number: Role BaseGold 11, IdleGold 17, AdGold 19 and its level 20; Weapon Price 6;
+# Scene StoneNum 13, AdStone 15)
+sed_in_copy(Config/System/Role.txt "4s/^\\(\\([^\t]*\t\\)\\{10\\}\\)[^\t]*/\\1-8/" "make a price negative")
+sed_in_copy(Config/System/Role.txt "5s/^\\(\\([^\t]*\t\\)\\{16\\}\\)[^\t]*/\\10/" "make an earning 0")
+sed_in_copy(Config/System/Role.txt "6s/^\\(\\([^\t]*\t\\)\\{18\\}\\)[^\t]*\t[^\t]*/\\19000\t76/" "make an earning huge")
+sed_in_copy(Config/System/Weapon.txt "5s/^\\(\\([^\t]*\t\\)\\{5\\}\\)[^\t]*/\\10/" "make a weapon free")
+sed_in_copy(Config/System/Scene.txt "4s/^\\(\\([^\t]*\t\\)\\{12\\}\\)[^\t]*/\\1-12/" "make a reward negative")
+sed_in_copy(Config/System/Scene.txt "5s/^\\(\\([^\t]*\t\\)\\{14\\}\\)[^\t]*/\\12000000000/" "make a reward huge")
+check_copy()
+message("${out}")
+foreach(expected "Role.txt:4:11: column \"BaseGold\": -8 at unit level 1: a gold amount must be above 0"
+                 "Role.txt:5:17: column \"IdleGold\": 0 at unit level 1: a gold amount must be above 0"
+                 "Role.txt:6:19: column \"AdGold\": 9000 at unit level 76 is about 10\\^303"
+                 "Weapon.txt:5:6: column \"Price\": a stone price of 0 is outside 1..1000000"
+                 "Scene.txt:4:13: column \"StoneNum\": a victory's stone of -12 is outside 1..1000000"
+                 "Scene.txt:5:15: column \"AdStone\": an advert's stone of 2000000000 is outside 1..1000000")
+  if(NOT out MATCHES "${expected}")
+    message(FATAL_ERROR "--check-content did not report: ${expected}")
+  endif()
+endforeach()
