@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/battle/BattleRules.h"
 #include "game/battle/CameraMgr.h"
+#include "game/battle/SceneMgr.h"
 #include "tests/game/battle/FightTestWorld.h"
 
 namespace game::test {
@@ -171,6 +172,16 @@ TEST_F(FightTest, ABrokenLevelIsRefusedOnEntering) {
     EXPECT_EQ(fight->Phase(), EM_FightPhase::None);
     EXPECT_TRUE(roster->enemies.empty());
     EXPECT_NE(WhyBattleCannotStart(Data(), CTBLInfo::Instance()).find("wave 1, enemy 2"), std::string::npos);
+}
+
+TEST_F(FightTest, ABattleOnARouteWithNoRoadIsNotBegunAndTheGameGoesBack) {
+    // Walkers on a route that could not be built would never meet: the battle would never end.
+    LoadLevels("100109\t1001\t3\t平原\t1\t1-9\tScene/Map/NoSuchSegment\t1\t3\t1,0,10\t1\t0\t20\t5\t5\n");
+    roster->walksTheRoute = true;
+    EnterFight(100109);
+    EXPECT_EQ(fight->Phase(), EM_FightPhase::None);
+    EXPECT_TRUE(roster->enemies.empty());
+    EXPECT_NE(SceneMgr::Instance().RouteError().find("Scene/Map/NoSuchSegment"), std::string::npos);
 }
 
 }  // namespace
