@@ -249,6 +249,25 @@ void FightState::GameStart(const KeyValueUpdate*) {
     InitAcc(nullptr);
     if (CameraMgr* camera = CameraMgr::Instance()) camera->FightFollowStart();
     if (FightRoster* roster = GetFightRoster()) roster->StartLevelGame();
+    lastHpSum = -1.0;
+    stalledFor = 0.0f;
+    AlarmMgr().RemoveAlarm(alarmStall);
+    alarmStall = AlarmMgr().SetAlarm(kStallCheckTime, true, [this](int i) { CheckStall(i); });
+}
+
+void FightState::CheckStall(int) {
+    FightRoster* roster = GetFightRoster();
+    if (!roster || em_GameResult != EM_GameResult::None) return;
+    double sum = 0.0;
+    for (const auto& side : {roster->Squad(), roster->Enemies()})
+        for (const Charactor* c : side) sum += roster->CurHp(c);
+    stalledFor = sum == lastHpSum ? stalledFor + kStallCheckTime : 0.0f;
+    lastHpSum = sum;
+    if (stalledFor < kStallLimit) return;
+    engine::Log::Error("battle of level " + std::to_string(m_levelInfo ? m_levelInfo->nId : 0) +
+                       ": no hit point lost in " + std::to_string(static_cast<int>(kStallLimit)) +
+                       " s of fighting; it ends here");
+    GameEnd();
 }
 
 void FightState::InitAcc(const KeyValueUpdate*) {
@@ -265,6 +284,8 @@ void FightState::UpdataAccTime(int) {
     m_PlayerInfo->timeAccAttack = engine::DateTime::MinValue();
     AlarmMgr().RemoveAlarm(alarmAccTime);
     alarmAccTime.reset();
+    AlarmMgr().RemoveAlarm(alarmStall);
+    alarmStall.reset();
 }
 
 void FightState::StartForward(const KeyValueUpdate*) {
@@ -334,6 +355,8 @@ void FightState::StopAlarms() {
     alarmRetreat.reset();
     AlarmMgr().RemoveAlarm(alarmAccTime);
     alarmAccTime.reset();
+    AlarmMgr().RemoveAlarm(alarmStall);
+    alarmStall.reset();
 }
 
 void FightState::GameEnd() {

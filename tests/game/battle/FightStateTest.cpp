@@ -121,6 +121,22 @@ TEST_F(FightTest, TheSquadGoneIsADefeatThatUnlocksNothing) {
     EXPECT_EQ(Data().nCurSelectLevel, 100101);
 }
 
+TEST_F(FightTest, AFightInWhichNobodyIsHurtForTwoMinutesEndsAsARetreatThatPaysItsKills) {
+    StartFight(100101);
+    roster->KillAndRemove(roster->Enemy(0));
+    const float scale = engine::Time::TimeScale();  // the checks count the battle's game time
+    // Blows land now and then: each resets the count, so a slow fight goes on.
+    for (int i = 0; i < 3; ++i) {
+        Run((FightState::kStallLimit - 10.0f) / scale);
+        roster->Member(0)->hp -= 1.0f;
+    }
+    EXPECT_EQ(fight->GameResult(), EM_GameResult::None);
+    Run((FightState::kStallLimit + 2.0f * FightState::kStallCheckTime) / scale);
+    EXPECT_EQ(fight->GameResult(), EM_GameResult::Retreat);
+    EXPECT_EQ(settlements, 1);
+    EXPECT_EQ(fight->EnemyDeathCount(), 1);
+}
+
 TEST_F(FightTest, ASecondBattleStartsWithNoStaleWaveKillsOrResult) {
     StartFight(100101);
     for (int i = 0; i < 3; ++i) roster->KillAndRemove(roster->Enemy(0));
