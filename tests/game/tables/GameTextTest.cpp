@@ -17,6 +17,9 @@
 #include "game/tables/ContentCheck.h"
 #include "game/tables/TableChecks.h"
 #include "game/tables/TextKeys.h"
+#include "engine/ui/Text.h"
+#include "game/ui/UILanguage.h"
+#include <nlohmann/json.hpp>
 
 namespace game {
 namespace {
@@ -148,6 +151,20 @@ TEST_F(GameTextTest, TheCheckNamesMissingKeysEnglishHolesAndUnusedRows) {
               std::string::npos)
         << all;
     EXPECT_EQ(problems.size(), 4u) << all;
+}
+
+TEST_F(GameTextTest, ATemplateLabelWithAKeyFollowsTheLanguageUntilCodeSetsItsText) {
+    UseTextTableForLabels();
+    engine::ui::Text keyed, set;
+    keyed.ReadProperties(nlohmann::json{{"key", "Setting_On"}});
+    set.ReadProperties(nlohmann::json{{"key", "Setting_On"}});
+    EXPECT_EQ(keyed.text, "已开启");
+    set.SetText("80%");
+    texts::SetCurrent(Language::English);
+    keyed.ResolveKey();
+    set.ResolveKey();
+    EXPECT_EQ(keyed.text, "On");
+    EXPECT_EQ(set.text, "80%");
 }
 
 }  // namespace
