@@ -26,7 +26,8 @@ const char* RunnerOptions::Usage() {
            "                  [--screenshot FILE.png] [--tables-from DIR] [--size WxH] [--check-content]\n"
            "                  [--battery]\n"
            "       herocircle [--data-dir DIR] --export-save FILE | --import-save FILE\n"
-           "       herocircle --simulate HOURS [--policy idle|shop|full|active|casual] --csv FILE [--plot FILE.png] [--seed N]\n";
+           "       herocircle --simulate HOURS [--policy idle|shop|full|active|casual] --csv FILE\n"
+           "                  [--plot FILE.png] [--seed N]\n";
 }
 
 std::optional<std::string> RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o) {
