@@ -10,8 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/battle/CameraMgr.h"
-#include "game/battle/SceneMgr.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/player/CHelperEconomy.h"
@@ -24,6 +22,8 @@
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/ui/UIManager.h"
+#include "game/world/CameraMgr.h"
+#include "game/world/SceneMgr.h"
 
 namespace game {
 namespace {
