@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/BattleOdds.h"
+#include "game/world/BattleOdds.h"
 #include "game/player/PlayerInfo.h"
 
 namespace game {

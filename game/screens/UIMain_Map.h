@@ -11,7 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "game/tables/TableRecords.h"
-#include "game/battle/BattleOdds.h"
+#include "game/world/BattleOdds.h"
 #include "game/ui/UIBase.h"
 
 namespace engine::ui {

@@ -1,9 +1,9 @@
-#include "game/battle/BattleOdds.h"
+#include "game/world/BattleOdds.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/battle/MonsterGroup.h"
+#include "game/world/MonsterGroup.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/player/CHelperValue.h"
 #include "game/tables/CTBLInfo.h"
