@@ -6,7 +6,7 @@
 #include "app/runner/GameHost.h"
 #include "app/runner/ScriptRunner.h"
 #include "engine/scene/Node.h"
-#include "game/battle/BattleOdds.h"
+#include "game/world/BattleOdds.h"
 #include "game/world/BattleRules.h"
 #include "game/battle/Charactor.h"
 #include "game/world/FightRoster.h"
