@@ -124,6 +124,15 @@ void FightState::DoBeforeEnter() {
     }
     // The route stands for the level selected when it was built; a start from elsewhere may differ.
     SceneMgr::Instance().CheckUpdateScene();
+    if (const std::string& route = SceneMgr::Instance().RouteError();
+        !route.empty() && GetFightRoster()->WalksTheRoute()) {
+        // Nobody could walk to anybody: the battle would never end.
+        engine::Log::Error("the battle cannot start: level " + std::to_string(m_PlayerInfo->nCurSelectLevel) + ": " +
+                           route + "; back to the field");
+        bRefused = true;
+        em_Phase = EM_FightPhase::None;
+        return;
+    }
     m_levelInfo = tables.GetSceneLevelInfo(m_PlayerInfo->nCurSelectLevel);
     m_AreaInfo = tables.GetAreaInfo(m_levelInfo->nAreaId);
     waves = ParseMonsterGroup(m_levelInfo->strMonsterGroup).value_or(MonsterWaves{});
@@ -352,13 +361,15 @@ void FightState::GameEnd() {
     em_Phase = EM_FightPhase::Ended;
     if (CameraMgr* camera = CameraMgr::Instance()) camera->FightFollowEnd();
     if (roster) roster->EndLevelGame();
-    SavePlayer();
     if (UIManager* ui = UIManager::Instance()) {
         ui->CloseOrReturnUI(UIName::UIMain_RewardTip);
         ui->CloseOrReturnUI(UIName::UILevel_Acclerate);
         ui->ShowUI(UIName::UILevel_Settlement);
     }
     MessageCenter::SendMessage(MessageType::Level_Settlement, KeyValueUpdate(MessageType::Level_Settlement, this));
+    // One save holds the result, the unlock and the plain reward the settlement has just put in
+    // the record: no moment of the settlement has one without the others.
+    SavePlayer();
     ReportLevel(m_levelInfo, em_GameResult == EM_GameResult::Victory ? 1 : 2);
 }
 

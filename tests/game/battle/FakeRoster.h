@@ -32,6 +32,7 @@ public:
     Charactor* CreateEnemy(const RoleInfo& info, int, const glm::vec3& pos) override {
         return Add(enemies, info, pos, true);
     }
+    bool WalksTheRoute() const override { return false; }  // stand-ins walk nowhere
     Charactor* CreateHero(const RoleInfo& info, int) override { return Add(squad, info, {0, 0, -15}, false); }
     Charactor* CreatePartner(const RoleInfo& info, int, const glm::vec3& pos) override {
         return Add(squad, info, pos + glm::vec3(0, 0, -15), false);
