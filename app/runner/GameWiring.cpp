@@ -92,6 +92,7 @@
 #include "game/services/AdSdkMgr.h"
 #include "game/services/DataStatistical.h"
 #include "game/services/SimulatedAdNetwork.h"
+#include "game/tables/TextKeys.h"
 
 namespace app {
 
@@ -253,16 +254,17 @@ void WireGame(GameHost& host) {
     game::MessageCenter::RegisterListener(
         game::MessageType::Game_Start, game::DelMessageDelivery(&recoveryNotice, 1, [](const game::KeyValueUpdate*) {
             game::PlayerData& player = game::PlayerData::Instance();
-            const char* tip = !player.StoreProblem().empty() ? "存档无法读取：本次游戏进度不会保存，存档文件未被改动"
-                              : !player.RecoveryReport().empty() ? "存档曾经损坏：已尽量恢复你的进度，原存档已另行保留"
-                                                                 : nullptr;
+            const game::TextKey* tip = !player.StoreProblem().empty()     ? &game::tx::Tip_SaveUnreadable
+                                       : !player.RecoveryReport().empty() ? &game::tx::Tip_SaveRecovered
+                                                                          : nullptr;
             if (!tip) return;
-            if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowHudCommonTip(tip, glm::vec2(0.0f), 4.0f);
+            if (game::UIManager* ui = game::UIManager::Instance())
+                ui->ShowHudCommonTip(game::texts::Get(*tip), glm::vec2(0.0f), 4.0f);
         }));
     // A save that failed (a full disk, an I/O error) is said once; the next save moment retries.
     game::PlayerData::SetSaveFailedHook([] {
         if (game::UIManager* ui = game::UIManager::InstanceIfExists())
-            ui->ShowHudCommonTip("存档保存失败：进度暂存在内存中，稍后会自动重试", glm::vec2(0.0f), 4.0f);
+            ui->ShowHudCommonTip(game::texts::Get(game::tx::Tip_SaveFailed), glm::vec2(0.0f), 4.0f);
     });
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);

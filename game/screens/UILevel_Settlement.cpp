@@ -18,12 +18,10 @@
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/ui/UIManager.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
-
-const char* const kNoAdvertTip = "广告还没有准备好，请稍后再试";
-const char* const kNoSweepTip = "不可扫荡，请先通关关卡";
 
 void ShowTip(const std::string& text) {
     if (UIManager* ui = UIManager::Instance()) ui->ShowHudCommonTip(text, glm::vec2(0.0f), 3.0f);
@@ -170,7 +168,7 @@ void UILevel_Settlement::OnBtnClickRewardTriple() {
         // button works a moment later, and the plain reward stays on offer.
         sdk->LoadRewardAd(EM_AdType::Reward, AdOfferFlow::Handler(this, &UILevel_Settlement::AdReward));
     }
-    ShowTip(kNoAdvertTip);
+    ShowTip(texts::Get(tx::Ad_NotReady));
 }
 
 void UILevel_Settlement::AdReward(const KeyValueUpdate* kv) {
@@ -201,7 +199,7 @@ void UILevel_Settlement::OnBtnClick(const std::string& name, engine::Node*) {
         if (cleared)
             ui->ShowUI(UIName::UILevel_Sweep);
         else
-            ShowTip(kNoSweepTip);
+            ShowTip(texts::Get(tx::Sweep_Locked));
     } else if (name == "Btn_Weapon") {
         Leave(true);
         if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UIMain_Weapon);

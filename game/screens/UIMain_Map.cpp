@@ -23,6 +23,8 @@
 #include "game/ui/UIManager.h"
 #include "game/world/CameraMgr.h"
 #include "game/world/SceneMgr.h"
+#include "game/tables/TableTexts.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
@@ -145,7 +147,7 @@ void UIMain_Map::PlaceMarker() {
     marker->SetActive(true);
     marker->SetParent(point, false);
     marker->SetLocalPosition(glm::vec3(0.0f));
-    if (auto* label = marker->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(SelectLevel->strSceneName);
+    if (auto* label = marker->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(LevelName(*SelectLevel));
     markerBob = engine::tween::DOLocalMoveY(marker, kMarkerBob, kMarkerSeconds)
                     .SetEase(engine::tween::Ease::Linear)
                     .SetLoops(-1, engine::tween::LoopType::Yoyo);
@@ -202,7 +204,7 @@ void UIMain_Map::Sweep() {
     if (MapLevels::LastCleared(PlayerData::Instance().Data()))
         ui->ShowUI(UIName::UILevel_Sweep);
     else
-        ui->ShowHudCommonTip("不可扫荡，请先通关关卡", glm::vec2(0.0f), kTipSeconds);
+        ui->ShowHudCommonTip(texts::Get(tx::Sweep_Locked), glm::vec2(0.0f), kTipSeconds);
 }
 
 void UIMain_Map::OnBtnClickMask() {

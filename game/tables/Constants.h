@@ -23,6 +23,7 @@ public:
     static inline const std::string Config_Guide = "Config/System/Guide";
     static inline const std::string UI_PrefabInfo = "Config/UI/UIPrefab";
     static inline const std::string UI_Icon = "Config/UI/UIIcon";
+    static inline const std::string Config_Text = "Config/System/Text";  // player-facing texts
 
     // Fixed resource paths.
     static inline const std::string Path_Role_Hero = "Model/Hero/zhanshi1";
