@@ -30,7 +30,6 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/tween/TweenRunner.h"
 #include "engine/ui/UISystem.h"
 #include "game/av/AvEffectComponents.h"
 #include "game/av/CAudioMgr.h"
@@ -145,9 +144,8 @@ void RegisterAllComponents() {
 namespace {
 
 void WireUI(GameHost& host, game::GameServices& s) {
-    host.preUpdate.push_back([&host] { engine::ui::ProcessInput(host.Scene()); });
     // The back key (Esc on the desktop) closes the dialog on top of the back stack, if any.
-    host.preUpdate.push_back([] {
+    host.App().AddPreUpdate([] {
         if (!engine::Input::BackPressedThisFrame()) return;
         // An advert on screen takes the back key for itself (skip or close).
         if (game::AdSdkMgr::IsShowingNow()) return;
@@ -156,7 +154,6 @@ void WireUI(GameHost& host, game::GameServices& s) {
         std::vector<game::UIBase*> stacked = ui->StackedForms();
         if (!stacked.empty()) ui->CloseOrReturnUI(stacked.back()->GetUIName());
     });
-    host.App().AddAfterUpdate([] { engine::tween::Step(); });
     s.uiInit = [] {
         game::UIManager::SetPrefabLookup([](const std::string& name) -> std::optional<std::string> {
             const game::UIPrefabInfo* row = game::CTBLInfo::Instance().GetUIPrefabInfo(name);
@@ -220,7 +217,7 @@ void WireGame(GameHost& host) {
     StateReport::ClearProviders();
     WireData(s);
     WireUI(host, s);
-    host.postFrame.push_back([] { game::StatsRecorder::AddPlayTime(engine::Time::UnscaledDeltaTime()); });
+    host.App().AddPostFrame([] { game::StatsRecorder::AddPlayTime(engine::Time::UnscaledDeltaTime()); });
     s.analyticsInit = [] { game::DataStatistical::Instance()->Init(); };
     s.analyticsLogin = [] { game::DataStatistical::Instance()->PlayerLogin(); };
     s.analyticsPause = [] { game::DataStatistical::Instance()->OnPause(); };
