@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "game/battle/BattleRules.h"
-#include "game/battle/CameraMgr.h"
-#include "game/battle/SceneMgr.h"
+#include "game/world/BattleRules.h"
+#include "game/world/CameraMgr.h"
+#include "game/world/SceneMgr.h"
 #include "tests/game/battle/FightTestWorld.h"
 
 namespace game::test {

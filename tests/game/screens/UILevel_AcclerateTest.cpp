@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/battle/BattleRules.h"
+#include "game/world/BattleRules.h"
 #include "game/core/MessageType.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/screens/UIMain_RewardTip.h"
