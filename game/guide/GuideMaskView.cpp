@@ -10,7 +10,7 @@
 #include "engine/ui/SpotlightImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/battle/CameraMgr.h"
+#include "game/world/CameraMgr.h"
 #include "game/core/CHelperRes.h"
 #include "game/ui/CHelperSprites.h"
 #include "game/ui/CircleMask.h"

@@ -12,6 +12,7 @@
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/CellParse.h"
 #include "game/tables/Constants.h"
+#include "game/tables/TextKeys.h"
 
 namespace game::CHelper {
 namespace {
@@ -54,9 +55,9 @@ std::string GetCalculateAverageEarns() {
         // Under one gold a second the whole division reads 0 while the field plainly pays: the
         // tenths show instead (at least 0.1, rounded down like every other amount).
         const unsigned long tenths = std::max(1UL, sum.get_ui() * 10UL / period);
-        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "/秒";
+        return texts::Format(tx::Economy_PerSecond, {std::to_string(tenths / 10) + "." + std::to_string(tenths % 10)});
     }
-    return ValueToString(CalculateAverageEarns()) + "/秒";
+    return texts::Format(tx::Economy_PerSecond, {ValueToString(CalculateAverageEarns())});
 }
 
 bool CalculateTotalAttack(float& value, int& unit) {
@@ -104,12 +105,6 @@ int GetLevelCreateMapCount(int wave) {
 int CalculateTimeDifference(const engine::DateTime& start) {
     int64_t seconds = engine::WallClock::Now().Seconds() - start.Seconds();
     return static_cast<int>(std::clamp<int64_t>(seconds, INT_MIN, INT_MAX));
-}
-
-int SecondsLeft(int64_t granted, const engine::DateTime& start) {
-    // Both terms are far inside int64: dates span about 3.2e11 seconds.
-    int64_t left = granted - (engine::WallClock::Now().Seconds() - start.Seconds());
-    return static_cast<int>(std::clamp<int64_t>(left, INT_MIN, INT_MAX));
 }
 
 std::string ClockString(int n) { return n > 9 ? std::to_string(n) : "0" + std::to_string(n); }

@@ -1,5 +1,7 @@
 #include "game/screens/UILevel_Settlement.h"
 
+#include "game/screens/BattleAdvice.h"
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -19,11 +21,10 @@
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/ui/UIManager.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
-
-const char* const kNoSweepTip = "不可扫荡，请先通关关卡";
 
 void ShowTip(const std::string& text) {
     if (UIManager* ui = UIManager::Instance()) ui->ShowHudCommonTip(text, glm::vec2(0.0f), 3.0f);
@@ -73,7 +74,7 @@ void UILevel_Settlement::Display() {
     for (auto* panel : {&tranVictory, &tranRetreat, &tranDefeat})
         if (engine::Node* n = panel->Get()) n->SetActive(false);
     fightState = nullptr;
-    bPaid = bLeft = bAdAsked = false;
+    bAdPaid = bLeft = bAdAsked = false;
     if (AdSdkMgr* sdk = AdSdkMgr::Instance())
         sdk->LoadRewardAd(EM_AdType::Reward, AdOfferFlow::Handler(this, &UILevel_Settlement::AdReward));
 }
@@ -94,6 +95,10 @@ void UILevel_Settlement::Settlement(const KeyValueUpdate* kv) {
         return;
     }
     fightState = *fight;
+    // The plain reward is the player's from the moment the result shows: it goes into the record
+    // now (the fight state saves it with the result), so a quit or a crash before a button still
+    // finds it at the next start, once.
+    Grant(1);
     switch (Result()) {
         case EM_GameResult::Victory: GameVictory(); break;
         case EM_GameResult::Retreat: GameRetreat(); break;
@@ -140,20 +145,32 @@ void UILevel_Settlement::GameRetreat() {
 
 void UILevel_Settlement::GameDefeat() {
     CAudioMgr::Instance()->PlaySoundById(AudioId::Defeat);
-    if (engine::Node* n = tranDefeat.Get()) n->SetActive(true);
+    engine::Node* panel = tranDefeat.Get();
+    if (!panel) return;
+    panel->SetActive(true);
+    // What would have won, from the same odds the map showed before the challenge.
+    const SceneLevelInfo* level = fightState->LevelInfo();
+    engine::Node* tip = panel->Find("Text_Tip");
+    auto* text = tip ? tip->GetComponent<engine::ui::Text>() : nullptr;
+    if (level && text) text->SetText(DefeatAdvice(CTBLInfo::Instance(), *level, PlayerData::Instance().Data()));
 }
 
-void UILevel_Settlement::Grant(int multiple) {
-    if (bPaid || !fightState) return;
+void UILevel_Settlement::Grant(int times) {
+    if (!fightState || times <= 0) return;
     const EM_GameResult result = Result();
     if (result != EM_GameResult::Victory && result != EM_GameResult::Retreat) return;
-    bPaid = true;
     const SceneLevelInfo* level = fightState->LevelInfo();
     if (!level) return;
     PlayerData& player = PlayerData::Instance();
-    player.AddNewCapture(level->nMonsterLevel, fightState->EnemyDeathCount() * multiple);
-    if (result == EM_GameResult::Victory) player.SetStone(player.Stone() + level->nStoneNum * multiple);
-    if (!player.SavePlayerData())
+    player.AddNewCapture(level->nMonsterLevel, fightState->EnemyDeathCount() * times);
+    if (result == EM_GameResult::Victory) player.SetStone(player.Stone() + level->nStoneNum * times);
+}
+
+void UILevel_Settlement::PayAdvertShare() {
+    if (bAdPaid) return;
+    bAdPaid = true;
+    Grant(kAdvertMultiple - 1);
+    if (!PlayerData::Instance().SavePlayerData())
         engine::Log::Error("the battle's reward could not be saved now; it is saved again at the next save");
 }
 
@@ -165,13 +182,10 @@ void UILevel_Settlement::Leave(bool close) {
     if (close) CloseUIForm();
 }
 
-void UILevel_Settlement::OnBtnClickReward() {
-    Grant(1);
-    Leave(true);
-}
+void UILevel_Settlement::OnBtnClickReward() { Leave(true); }
 
 void UILevel_Settlement::OnBtnClickRewardTriple() {
-    if (bPaid || bAdAsked) return;
+    if (bAdPaid || bAdAsked) return;
     AdSdkMgr* sdk = AdSdkMgr::Instance();
     if (sdk) {
         sdk->SetAdRewardCallback(AdOfferFlow::Handler(this, &UILevel_Settlement::AdReward));
@@ -183,7 +197,7 @@ void UILevel_Settlement::OnBtnClickRewardTriple() {
         // button works a moment later, and the plain reward stays on offer.
         sdk->LoadRewardAd(EM_AdType::Reward, AdOfferFlow::Handler(this, &UILevel_Settlement::AdReward));
     }
-    ShowTip(AdOfferFlow::kNotReadyTip);
+    ShowTip(texts::Get(tx::Ad_NotReady));
 }
 
 void UILevel_Settlement::AdReward(const KeyValueUpdate* kv) {
@@ -192,8 +206,8 @@ void UILevel_Settlement::AdReward(const KeyValueUpdate* kv) {
     bAdAsked = false;
     const int* value = kv ? kv->ValueAs<int>() : nullptr;
     const bool watched = value && *value == 1;
-    // A video that failed still leaves with the plain reward: the player forfeits nothing won.
-    Grant(watched ? kAdvertMultiple : 1);
+    // A video that failed still leaves with the plain reward, paid when the settlement opened.
+    if (watched) PayAdvertShare();
     // The event counts doubled rewards; a failed or unfilled video doubled nothing.
     if (watched)
         if (DataStatistical* analytics = DataStatistical::Instance())
@@ -202,7 +216,6 @@ void UILevel_Settlement::AdReward(const KeyValueUpdate* kv) {
 }
 
 void UILevel_Settlement::OnBtnClickMask() {
-    Grant(1);
     Leave(false);  // the form base closes the form after this
 }
 
@@ -229,7 +242,7 @@ void UILevel_Settlement::OnBtnClick(const std::string& name, engine::Node*) {
         if (cleared)
             ui->ShowUI(UIName::UILevel_Sweep);
         else
-            ShowTip(kNoSweepTip);
+            ShowTip(texts::Get(tx::Sweep_Locked));
     } else if (name == "Btn_Weapon") {
         Leave(true);
         if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UIMain_Weapon);
