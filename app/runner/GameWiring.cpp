@@ -10,8 +10,10 @@
 #include "app/runner/GameHost.h"
 #include "app/runner/GameReports.h"
 #include "app/runner/GameScriptCommands.h"
+#include "app/runner/GuideScriptCommands.h"
 #include "app/runner/GuideWiring.h"
 #include "app/runner/MapReports.h"
+#include "app/runner/ShopReports.h"
 #include "app/runner/RenderSetup.h"
 #include "app/runner/SaveScriptCommands.h"
 #include "app/runner/Screenshots.h"
@@ -152,7 +154,17 @@ void WireUI(GameHost& host, game::GameServices& s) {
         game::UIManager* ui = game::UIManager::InstanceIfExists();
         if (!ui) return;
         std::vector<game::UIBase*> stacked = ui->StackedForms();
-        if (!stacked.empty()) ui->CloseOrReturnUI(stacked.back()->GetUIName());
+        if (!stacked.empty()) {
+            ui->CloseOrReturnUI(stacked.back()->GetUIName());
+            return;
+        }
+        // No dialog: the newest open screen that has a way back takes it (the weapon screen, the
+        // map, the settlement).
+        std::vector<std::string> shown = ui->ShownFormNames();
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+            game::UIBase* form = ui->GetCurShowUIObjByName(*it);
+            if (form && form->GetNode()->ActiveInHierarchy() && form->OnBackKey()) return;
+        }
     });
     s.uiInit = [] {
         game::UIManager::SetPrefabLookup([](const std::string& name) -> std::optional<std::string> {
@@ -278,6 +290,7 @@ void WireGame(GameHost& host) {
     WireGuide(s);
     StateReport::AddProvider(ReportGuide);
     StateReport::AddProvider(ReportMap);
+    StateReport::AddProvider(ReportShop);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
@@ -289,6 +302,7 @@ void WireGame(GameHost& host) {
         AddScriptExtension(AddSessionScriptCommands);
         AddScriptExtension(AddWaitScriptCommands);
         AddScriptExtension(AddBattleScriptCommands);
+        AddScriptExtension(AddGuideScriptCommands);
     }
 }
 
