@@ -16,6 +16,7 @@
 #include "app/runner/RenderSetup.h"
 #include "app/runner/Screenshots.h"
 #include "app/runner/SettingsWiring.h"
+#include "engine/prefs/PrefStore.h"
 #include "app/runner/WindowScriptCommands.h"
 #include "app/runner/SessionScriptCommands.h"
 #include "app/runner/SaveScriptCommands.h"
@@ -249,9 +250,13 @@ void WireGame(GameHost& host) {
     game::MessageCenter::RegisterListener(
         game::MessageType::Game_Start, game::DelMessageDelivery(&recoveryNotice, 1, [](const game::KeyValueUpdate*) {
             game::PlayerData& player = game::PlayerData::Instance();
-            const char* tip = !player.StoreProblem().empty() ? "存档无法读取：本次游戏进度不会保存，存档文件未被改动"
-                              : !player.RecoveryReport().empty() ? "存档曾经损坏：已尽量恢复你的进度，原存档已另行保留"
-                                                                 : nullptr;
+            const bool problem = !player.StoreProblem().empty();
+            const char* tip = problem && engine::Prefs::ProblemIsNoSpace()
+                                  ? "磁盘空间不足，存档无法打开：本次游戏进度不会保存，存档文件未被改动"
+                              : problem ? "存档无法读取：本次游戏进度不会保存，存档文件未被改动"
+                              : !player.RecoveryReport().empty() || !player.StoreRebuilt().empty()
+                                  ? "存档曾经损坏：已尽量恢复你的进度，原存档已另行保留"
+                                  : nullptr;
             if (!tip) return;
             if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowHudCommonTip(tip, glm::vec2(0.0f), 4.0f);
         }));

@@ -8,6 +8,7 @@
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/core/Singleton.h"
+#include "game/player/SaveRecordMembers.h"
 #include "game/player/SaveRecordReader.h"
 #include "game/player/SaveRecordWriter.h"
 #include "game/player/Value.h"
@@ -110,6 +111,7 @@ void PlayerData::InitPlayerData() {
     engine::PrefStore& store = engine::Prefs::Get();
     m_strRecovery.clear();
     m_strStoreProblem.clear();
+    m_strStoreRebuilt = engine::Prefs::Recovered();
     m_PendingAside.clear();
     m_LastGoodText.clear();
     m_bLoaded = false;
@@ -137,7 +139,8 @@ void PlayerData::InitPlayerData() {
         m_bLoaded = true;
         return;
     }
-    PlayerInfo info;
+    // A member the record lacks keeps what a new player gets.
+    PlayerInfo info = NewPlayer();
     info.listExistRole.clear();  // a record without slots has none until the repair
     SaveRecordReader::Result r = SaveRecordReader::Read(text, info);
     if (r.Ok()) {
@@ -272,8 +275,12 @@ std::string PlayerData::WriteRecord() const {
 }
 
 void PlayerData::SetStone(int stone) {
-    m_PlayerInfo.Stone = stone;
+    m_PlayerInfo.Stone = std::clamp(stone, 0, SaveBounds::kMaxStone);
     MessageCenter::SendMessage(MessageType::Main_Updata_GoldStone);
+}
+
+void PlayerData::AddStone(long long amount) {
+    SetStone(SaveBounds::AddWithin(m_PlayerInfo.Stone, amount, SaveBounds::kMaxStone));
 }
 
 // The record's text stays the one truth (the save and set-save write it directly); the cache
@@ -291,8 +298,9 @@ const std::string& PlayerData::GoldDisplayText() {
 }
 
 void PlayerData::SetGold(const mpz_class& gold) {
-    m_PlayerInfo.Gold = gold.get_str();
-    _Gold.emplace(GoldForms{m_PlayerInfo.Gold, gold, {}});
+    const mpz_class& held = gold > SaveBounds::MaxGold() ? SaveBounds::MaxGold() : gold;
+    m_PlayerInfo.Gold = held.get_str();
+    _Gold.emplace(GoldForms{m_PlayerInfo.Gold, held, {}});
     MessageCenter::SendMessage(MessageType::Main_Updata_GoldStone);
 }
 
@@ -302,7 +310,9 @@ RoleClickInfo PlayerData::GetRoleClikInfo(const RoleInfo& role) const {
 }
 
 bool PlayerData::SetRoleClikInfo(const RoleClickInfo& role) {
-    SetRecord(m_PlayerInfo.dicRoleClick, std::to_string(role.nLevel), role);
+    RoleClickInfo held = role;
+    if (held.Gold.size() > SaveBounds::kMaxGoldDigits) held.Gold = SaveBounds::MaxGold().get_str();
+    SetRecord(m_PlayerInfo.dicRoleClick, std::to_string(role.nLevel), held);
     return true;
 }
 

@@ -139,7 +139,7 @@ void UILevel_Settlement::Grant(int multiple) {
     if (!level) return;
     PlayerData& player = PlayerData::Instance();
     player.AddNewCapture(level->nMonsterLevel, fightState->EnemyDeathCount() * multiple);
-    if (result == EM_GameResult::Victory) player.SetStone(player.Stone() + level->nStoneNum * multiple);
+    if (result == EM_GameResult::Victory) player.AddStone(static_cast<long long>(level->nStoneNum) * multiple);
     if (!player.SavePlayerData())
         engine::Log::Error("the battle's reward could not be saved now; it is saved again at the next save");
 }
