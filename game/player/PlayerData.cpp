@@ -1,9 +1,13 @@
 #include "game/player/PlayerData.h"
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlantedFault.h"
 #include "engine/prefs/PrefStore.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
@@ -43,6 +47,14 @@ SaveRecordLimits TableLimits() {
     if (!tables.Levels().Rows().empty())
         limits.isLevel = [](int id) { return CTBLInfo::Instance().GetSceneLevelInfo(id) != nullptr; };
     return limits;
+}
+
+// A record's fingerprint in the log lines the kill test follows (the export line's CRC-32).
+std::string Crc(const std::string& text) {
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08lx",
+                  ::crc32(0L, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
+    return hex;
 }
 
 std::string Join(const std::vector<std::string>& names) {
@@ -126,8 +138,10 @@ void PlayerData::InitPlayerData() {
         StoreUnreadable("the save record cannot be read: " + (record.Failed() ? record.text : backup.text));
         return;
     }
-    const std::string text = record.Found() ? record.text : "";
+    std::string text = record.Found() ? record.text : "";
+    if (engine::PlantedFault("load-backup") && backup.Found() && !backup.text.empty()) text = backup.text;
     engine::Log::Info("data: " + text);
+    engine::Log::Info("save record loaded: crc " + Crc(text) + ", backup crc " + Crc(backup.Found() ? backup.text : ""));
 
     if (text.empty()) {
         if (!backup.text.empty()) {
@@ -252,8 +266,14 @@ bool PlayerData::SavePlayerData() {
     if (!whole) engine::Log::Error("the save record as written does not read back whole; the backup is kept");
     std::vector<std::pair<std::string, std::string>> entries = m_PendingAside;
     entries.emplace_back(DATA_PLAYERINFO, text);
-    if (!m_LastGoodText.empty()) entries.emplace_back(DATA_PLAYERINFO_BACKUP, m_LastGoodText);
-    if (!engine::Prefs::Get().SetStrings(entries)) {
+    std::vector<std::pair<std::string, std::string>> backup;
+    if (!m_LastGoodText.empty()) backup.emplace_back(DATA_PLAYERINFO_BACKUP, m_LastGoodText);
+    // The record and its backup go in one transaction: a crash leaves both old or both new.
+    const bool split = engine::PlantedFault("split-backup");
+    if (!split) entries.insert(entries.end(), backup.begin(), backup.end());
+    const std::string fingerprint = "crc " + Crc(text) + ", backup crc " + Crc(m_LastGoodText);
+    engine::Log::Info("save record writing: " + fingerprint);
+    if (!engine::Prefs::Get().SetStrings(entries) || (split && !backup.empty() && !engine::Prefs::Get().SetStrings(backup))) {
         engine::Log::Error(
             "the save record could not be written; the progress stays in memory and the next save retries");
         if (!m_bSaveFailed && SaveFailedHook()) SaveFailedHook()();
@@ -261,6 +281,7 @@ bool PlayerData::SavePlayerData() {
         return false;
     }
     m_PendingAside.clear();
+    engine::Log::Info("save record committed: " + fingerprint);
     if (whole) m_LastGoodText = std::move(text);
     return true;
 }

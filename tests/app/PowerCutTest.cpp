@@ -12,6 +12,7 @@
 
 #include "app/runner/GameStore.h"
 #include "game/player/PlayerData.h"
+#include "game/player/SaveRecordReader.h"
 #include "tests/game/player/PlayerTestWorld.h"
 #include "tests/support/PowerCutVfs.h"
 
@@ -25,6 +26,7 @@ constexpr int kGoldBase = 10000;  // save n holds kGoldBase + n gold; a new play
 
 struct Tally {
     int points = 0, last = 0, inFlight = 0, before = 0, older = 0, newPlayers = 0, unplayable = 0, unsaveable = 0;
+    int backupsAmiss = 0;  // a record found beside a backup that is not the save before it
 };
 
 class PowerCutTest : public test::PlayerTestWorld {
@@ -96,6 +98,16 @@ protected:
         EXPECT_TRUE(found >= completed - 1 && found <= completed + 1 && (found > 0 || completed == 0))
             << what << ": save " << completed << " had completed, the next start found "
             << (found ? "save " + std::to_string(found) : std::string("a new player"));
+        // The backup beside it is the save before it, written in the same transaction.
+        if (found >= 2) {
+            PlayerInfo backup;
+            SaveRecordReader::Read(engine::Prefs::Get().GetString(PlayerData::DATA_PLAYERINFO_BACKUP).value_or(""),
+                                   backup);
+            if (backup.Gold != std::to_string(kGoldBase + found - 1)) {
+                ++tally.backupsAmiss;
+                ADD_FAILURE() << what << ": save " << found << " stands beside the backup of gold " << backup.Gold;
+            }
+        }
         p.SetGold(kGoldBase + 999);
         if (!p.SavePlayerData()) {
             ++tally.unsaveable;
@@ -153,6 +165,7 @@ TEST_F(PowerCutTest, EverySyncPointAndWriteOfASessionLeavesTheLastSaveOrTheOneBe
     EXPECT_EQ(tally.older, 0);
     EXPECT_EQ(tally.newPlayers, 0);
     EXPECT_EQ(tally.unplayable, 0);
+    EXPECT_EQ(tally.backupsAmiss, 0);
 }
 
 }  // namespace
