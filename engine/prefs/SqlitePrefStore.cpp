@@ -116,10 +116,10 @@ Attempt TryOpen(const std::string& file, const std::string& vfs) {
         a.why = "the integrity check failed: " + check;
         return a;  // kept open: the caller reads back what it can
     }
-    const std::string setup = std::string(PlantedFault("journal-off") ? "PRAGMA journal_mode=OFF;"
-                                                                        : "PRAGMA journal_mode=WAL;") +
-                              (PlantedFault("sync-off") ? "PRAGMA synchronous=OFF;" : "PRAGMA synchronous=FULL;") +
-                              "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
+    const std::string setup =
+        std::string(PlantedFault("journal-off") ? "PRAGMA journal_mode=OFF;" : "PRAGMA journal_mode=WAL;") +
+        (PlantedFault("sync-off") ? "PRAGMA synchronous=OFF;" : "PRAGMA synchronous=FULL;") +
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
     if (sqlite3_exec(a.db, setup.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
         const int setupCode = sqlite3_extended_errcode(a.db);
         std::string why = msg ? msg : "cannot create the table";

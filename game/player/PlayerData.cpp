@@ -141,7 +141,8 @@ void PlayerData::InitPlayerData() {
     std::string text = record.Found() ? record.text : "";
     if (engine::PlantedFault("load-backup") && backup.Found() && !backup.text.empty()) text = backup.text;
     engine::Log::Info("data: " + text);
-    engine::Log::Info("save record loaded: crc " + Crc(text) + ", backup crc " + Crc(backup.Found() ? backup.text : ""));
+    engine::Log::Info("save record loaded: crc " + Crc(text) + ", backup crc " +
+                      Crc(backup.Found() ? backup.text : ""));
 
     if (text.empty()) {
         if (!backup.text.empty()) {
@@ -273,7 +274,8 @@ bool PlayerData::SavePlayerData() {
     if (!split) entries.insert(entries.end(), backup.begin(), backup.end());
     const std::string fingerprint = "crc " + Crc(text) + ", backup crc " + Crc(m_LastGoodText);
     engine::Log::Info("save record writing: " + fingerprint);
-    if (!engine::Prefs::Get().SetStrings(entries) || (split && !backup.empty() && !engine::Prefs::Get().SetStrings(backup))) {
+    if (!engine::Prefs::Get().SetStrings(entries) ||
+        (split && !backup.empty() && !engine::Prefs::Get().SetStrings(backup))) {
         engine::Log::Error(
             "the save record could not be written; the progress stays in memory and the next save retries");
         if (!m_bSaveFailed && SaveFailedHook()) SaveFailedHook()();
