@@ -260,7 +260,7 @@ void WireGame(GameHost& host) {
             game::PlayerData& player = game::PlayerData::Instance();
             const bool problem = !player.StoreProblem().empty();
             const game::TextKey* tip = problem && engine::Prefs::ProblemIsNoSpace() ? &game::tx::Tip_SaveDiskFull
-                                       : problem ? &game::tx::Tip_SaveUnreadable
+                                       : problem                                    ? &game::tx::Tip_SaveUnreadable
                                        : !player.RecoveryReport().empty() || !player.StoreRebuilt().empty()
                                            ? &game::tx::Tip_SaveRecovered
                                            : nullptr;
