@@ -164,34 +164,38 @@ int ScriptRunner::Run(const std::string& scriptText) {
     std::string line;
     int lineNo = 0;
     while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
-        bool ok = true;
-        std::vector<std::string> words = SplitArgs(line.substr(first), &ok);
-        if (!ok || words.empty()) {
-            err_ << "malformed line " << lineNo << ": " << line << "\n";
-            return 2;
-        }
-        auto it = commands_.find(words[0]);
-        if (it == commands_.end()) {
-            err_ << "malformed line " << lineNo << ": unknown command \"" << words[0] << "\"\n";
-            return 2;
-        }
-        std::vector<std::string> args(words.begin() + 1, words.end());
-        std::string why;
-        int rc = it->second(args, why);
-        if (rc == 1) {
-            const std::string failure = "expect failed at line " + std::to_string(lineNo) + ": " + why;
-            err_ << failure << std::endl;
-            PrintLine(failure);
-            return 1;
-        }
-        if (rc != 0) {
-            err_ << "malformed line " << lineNo << ": " << line << (why.empty() ? "" : " (" + why + ")") << "\n";
-            return 2;
-        }
+        if (const int rc = RunLine(line, ++lineNo); rc != 0) return rc;
+    }
+    return 0;
+}
+
+int ScriptRunner::RunLine(std::string line, int lineNo) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') return 0;
+    bool ok = true;
+    std::vector<std::string> words = SplitArgs(line.substr(first), &ok);
+    if (!ok || words.empty()) {
+        err_ << "malformed line " << lineNo << ": " << line << "\n";
+        return 2;
+    }
+    auto it = commands_.find(words[0]);
+    if (it == commands_.end()) {
+        err_ << "malformed line " << lineNo << ": unknown command \"" << words[0] << "\"\n";
+        return 2;
+    }
+    std::vector<std::string> args(words.begin() + 1, words.end());
+    std::string why;
+    int rc = it->second(args, why);
+    if (rc == 1) {
+        const std::string failure = "expect failed at line " + std::to_string(lineNo) + ": " + why;
+        err_ << failure << std::endl;
+        PrintLine(failure);
+        return 1;
+    }
+    if (rc != 0) {
+        err_ << "malformed line " << lineNo << ": " << line << (why.empty() ? "" : " (" + why + ")") << "\n";
+        return 2;
     }
     return 0;
 }

@@ -22,6 +22,9 @@ public:
 
     // Runs every line; returns the exit code.
     int Run(const std::string& scriptText);
+    // Runs one line (number `lineNo` of its script, for the messages); the same codes. A page
+    // plays a script a line at a time between its frames.
+    int RunLine(std::string line, int lineNo);
     // Runs `frames` frames of kFrameTime (also used for --seconds / --frames).
     void RunFrames(long frames);
     bool QuitSeen() const { return quit_; }
