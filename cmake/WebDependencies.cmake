@@ -22,7 +22,10 @@ function(hc_web_library target)
                                              INTERFACE_LINK_LIBRARIES "${libs};${W_LINK}")
 endfunction()
 
-hc_web_library(PkgConfig::SDL2 LIBS libSDL2.a)
+# SDL's audio and timers call two of the compiler's JavaScript helpers, which a page keeps only
+# when asked (web/src/sdl-library-funcs.json names them).
+hc_web_library(PkgConfig::SDL2 LIBS libSDL2.a
+               LINK "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/src/sdl-library-funcs.json")
 hc_web_library(PkgConfig::SDL2_MIXER LIBS libSDL2_mixer.a)
 set(SDL2_MIXER_INCLUDE_DIRS "${HC_WEB_DEPS}/include")
 hc_web_library(PkgConfig::GMPXX LIBS libgmpxx.a libgmp.a)
