@@ -12,6 +12,7 @@
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/CellParse.h"
 #include "game/tables/Constants.h"
+#include "game/tables/TextKeys.h"
 
 namespace game::CHelper {
 namespace {
@@ -35,7 +36,9 @@ mpz_class CalculateAverageEarns() {
     return perSecond;
 }
 
-std::string GetCalculateAverageEarns() { return ValueToString(CalculateAverageEarns()) + "/秒"; }
+std::string GetCalculateAverageEarns() {
+    return texts::Format(tx::Economy_PerSecond, {ValueToString(CalculateAverageEarns())});
+}
 
 bool CalculateTotalAttack(float& value, int& unit) {
     value = 0.0f;

@@ -12,6 +12,7 @@
 #include "game/player/SaveRecordRepair.h"
 #include "game/player/SaveRecordWriter.h"
 #include "game/tables/Constants.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
@@ -99,23 +100,23 @@ SaveTransfer::Decoded SaveTransfer::Decode(const std::string& line) {
     const std::string prefix = kPrefix;
     const size_t sep = text.rfind(':');
     if (text.compare(0, prefix.size(), prefix) != 0 || sep == std::string::npos || sep < prefix.size()) {
-        d.error = "这不是本游戏导出的存档文本";
+        d.error = texts::Get(tx::Save_NotOurs);
         return d;
     }
     std::string record;
     if (!Unbase64(text.substr(prefix.size(), sep - prefix.size()), record)) {
-        d.error = "存档文本已损坏（编码不完整），请重新复制";
+        d.error = texts::Get(tx::Save_Truncated);
         return d;
     }
     if (text.substr(sep + 1) != Hex(Crc32(record))) {
-        d.error = "存档文本已损坏（校验不符），请重新复制";
+        d.error = texts::Get(tx::Save_BadChecksum);
         return d;
     }
     PlayerInfo info;
     info.listExistRole.clear();  // a record without slots has none until it is made whole
     SaveRecordReader::Result r = SaveRecordReader::Read(record, info);
     if (!r.Ok()) {
-        d.error = "存档内容无法读取，未做任何替换";
+        d.error = texts::Get(tx::Save_Unreadable);
         return d;
     }
     if (info.listExistRole.size() < static_cast<size_t>(Constants::NumberSyntheticPerson))
@@ -149,7 +150,7 @@ bool SaveTransfer::Store(const Decoded& decoded, std::string* error, std::string
     }
     entries.emplace_back(PlayerData::DATA_PLAYERINFO, decoded.recordText);
     if (!store.SetStrings(entries)) {
-        if (error) *error = "存档无法写入，原存档未改动";
+        if (error) *error = texts::Get(tx::Save_WriteFailed);
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "game/screens/UILevel_Settlement.h"
 
+#include "game/screens/BattleAdvice.h"
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/Log.h"
@@ -18,12 +20,10 @@
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/ui/UIManager.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
-
-const char* const kNoAdvertTip = "广告还没有准备好，请稍后再试";
-const char* const kNoSweepTip = "不可扫荡，请先通关关卡";
 
 void ShowTip(const std::string& text) {
     if (UIManager* ui = UIManager::Instance()) ui->ShowHudCommonTip(text, glm::vec2(0.0f), 3.0f);
@@ -127,7 +127,14 @@ void UILevel_Settlement::GameRetreat() {
 
 void UILevel_Settlement::GameDefeat() {
     CAudioMgr::Instance()->PlaySoundById(AudioId::Defeat);
-    if (engine::Node* n = tranDefeat.Get()) n->SetActive(true);
+    engine::Node* panel = tranDefeat.Get();
+    if (!panel) return;
+    panel->SetActive(true);
+    // What would have won, from the same odds the map showed before the challenge.
+    const SceneLevelInfo* level = fightState->LevelInfo();
+    engine::Node* tip = panel->Find("Text_Tip");
+    auto* text = tip ? tip->GetComponent<engine::ui::Text>() : nullptr;
+    if (level && text) text->SetText(DefeatAdvice(CTBLInfo::Instance(), *level, PlayerData::Instance().Data()));
 }
 
 void UILevel_Settlement::Grant(int multiple) {
@@ -170,7 +177,7 @@ void UILevel_Settlement::OnBtnClickRewardTriple() {
         // button works a moment later, and the plain reward stays on offer.
         sdk->LoadRewardAd(EM_AdType::Reward, AdOfferFlow::Handler(this, &UILevel_Settlement::AdReward));
     }
-    ShowTip(kNoAdvertTip);
+    ShowTip(texts::Get(tx::Ad_NotReady));
 }
 
 void UILevel_Settlement::AdReward(const KeyValueUpdate* kv) {
@@ -201,7 +208,7 @@ void UILevel_Settlement::OnBtnClick(const std::string& name, engine::Node*) {
         if (cleared)
             ui->ShowUI(UIName::UILevel_Sweep);
         else
-            ShowTip(kNoSweepTip);
+            ShowTip(texts::Get(tx::Sweep_Locked));
     } else if (name == "Btn_Weapon") {
         Leave(true);
         if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UIMain_Weapon);

@@ -32,6 +32,7 @@
 #include "game/tables/CellParse.h"
 #include "game/tables/Constants.h"
 #include "game/ui/UIManager.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
@@ -197,12 +198,12 @@ void UIMain_View::CheckAccelerateTime(const KeyValueUpdate*) {
     PlayerInfo& data = PlayerData::Instance().Data();
     SetText(Text_Time, MergeAccClock::RemainingText(data));
     if (MergeAccClock::Remaining(data) <= 0) {
-        SetText(Text_AccState, "可加速");
+        SetText(Text_AccState, texts::Get(tx::Acc_Ready));
         StopAlarm(m_CAlarmAccelerate);
         if (engine::Node* n = Img_Flash.Get()) n->SetActive(true);
         return;
     }
-    SetText(Text_AccState, "加速中");
+    SetText(Text_AccState, texts::Get(tx::Acc_Running));
     if (!m_CAlarmAccelerate)
         m_CAlarmAccelerate =
             AlarmMgr().SetAlarmByObj(1.0f, true, GetNode(), [this](int i) { UpdateAccelerateTime(i); });

@@ -14,8 +14,9 @@
 #include "game/screens/FormControls.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
-#include "game/ui/UIManager.h"
 #include "game/ui/CHelperSprites.h"
+#include "game/ui/UIManager.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 
@@ -75,11 +76,11 @@ void UIRoleItem::UpdateItemState() {
         if (!r->texture) r->texture = PlayerManager::Instance().CreateUIRoleModel(*info);
     }
     if (state == EM_UIRoleState::NotBuy) {
-        SetPriceText(std::to_string(info->nBuyPersonLevel) + "级可买");
+        SetPriceText(texts::Format(tx::Shop_BuyAtLevel, {std::to_string(info->nBuyPersonLevel)}));
         if (engine::Node* n = Img_Lock.Get()) n->SetActive(true);
         return;
     }
-    SetClickInfo(PlayerData::Instance().GetRoleClikInfo(*info));
+    SetClickInfo(PlayerData::Instance().GetRoleClickInfo(*info));
     if (goldListener.Empty())
         goldListener.Add(MessageType::Main_Updata_GoldStone, this, &UIRoleItem::UpdateBuyBtnState);
     UpdateBuyBtnState(nullptr);
@@ -118,10 +119,10 @@ void UIRoleItem::OnBtnClickBuyPerson() {
     // The new price is in place before the payment tells the entries that the gold changed.
     const mpz_class next = RoleShopRules::NextPrice(price, *info);
     SetClickInfo(RoleClickInfo{info->nLevel, next.get_str()}, &next);
-    player.SetRoleClikInfo(clickInfo);
+    player.SetRoleClickInfo(clickInfo);
     player.SetGold(gold - price);
     MessageCenter::SendMessage(MessageType::Main_Role_Buy, KeyValueUpdate(MessageType::Main_Role_Buy, info));
-    ShowTip("购买角色成功！");
+    ShowTip(texts::Get(tx::Shop_Bought));
     UpdateBuyBtnState(nullptr);
 }
 

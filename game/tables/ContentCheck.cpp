@@ -4,6 +4,7 @@
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
 #include "game/tables/TableChecks.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 
@@ -46,6 +47,7 @@ std::vector<TableProblem> ContentCheck::CheckTables() {
     checks.CheckAudio(RequiredAudioIds());
     checks.CheckUI(RequiredUIRows(), ShippedUIRows());
     checks.CheckGuide();
+    checks.CheckTexts(tx::CodeKeys());
     return problems;
 }
 
@@ -56,6 +58,7 @@ std::vector<TableProblem> ContentCheck::CheckAssets() {
     TableChecks checks(tables, problems);
     checks.CheckAssetFiles();
     checks.CheckMapPages();
+    checks.CheckTextUse(tx::CodeKeys());
     return problems;
 }
 

@@ -2,6 +2,7 @@
 // The individual checks of the content check, each over one table (or one kind of asset), adding
 // problems that name the row that refers, its column and the missing or malformed thing. Used by
 // ContentCheck only; kept apart so each check reads as one short function.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ public:
     void CheckUI(const std::vector<const char*>& requiredRows, const std::vector<const char*>& shippedRows);
     void CheckGuide();
     void CheckAssetFiles();
+    // The text table: every key the code asks for has a row; every row its Chinese and English,
+    // both with the same {0}-style holes.
+    void CheckTexts(const std::vector<const char*>& codeKeys);
+    // Every key a template names has a row, and every row is used by the code or a template.
+    void CheckTextUse(const std::vector<const char*>& codeKeys);
+    // The keys of every UI template's texts.
+    static std::set<std::string> TemplateTextKeys();
 
     // The display unit level of the largest amount of `digits` digits (2 for up to 9 digits).
     static int DisplayLevelForDigits(int digits);
