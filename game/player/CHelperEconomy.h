@@ -15,7 +15,7 @@ namespace game::CHelper {
 
 // Gold per second earned by the roles on the field.
 mpz_class CalculateAverageEarns();
-// That amount in display form followed by "/秒".
+// That amount in display form followed by "/秒"; under one gold a second with one decimal ("0.8/秒").
 std::string GetCalculateAverageEarns();
 // The owned weapons' attack bonus summed as a pair (mantissa, unit level); always true.
 bool CalculateTotalAttack(float& value, int& unit);

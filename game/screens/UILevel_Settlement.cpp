@@ -125,7 +125,11 @@ void UILevel_Settlement::GameVictory() {
 void UILevel_Settlement::GameRetreat() {
     CAudioMgr::Instance()->PlaySoundById(AudioId::Victory);
     if (engine::Node* n = tranRetreat.Get()) n->SetActive(true);
-    if (engine::ui::Text* t = Text_RetreatRole.Get()) t->SetText("x" + std::to_string(fightState->EnemyDeathCount()));
+    const int captives = fightState->EnemyDeathCount();
+    if (engine::ui::Text* t = Text_RetreatRole.Get()) t->SetText("x" + std::to_string(captives));
+    // A retreat before the first kill brings nothing home, so there is nothing to double.
+    if (engine::Node* panel = tranRetreat.Get())
+        if (engine::Node* twice = panel->Find("Btn_RewardTriple")) twice->SetActive(captives > 0);
     ShowRolePreview(tranRetreat.Get());
 }
 
@@ -149,7 +153,7 @@ void UILevel_Settlement::Grant(int times) {
     if (!level) return;
     PlayerData& player = PlayerData::Instance();
     player.AddNewCapture(level->nMonsterLevel, fightState->EnemyDeathCount() * times);
-    if (result == EM_GameResult::Victory) player.SetStone(player.Stone() + level->nStoneNum * times);
+    if (result == EM_GameResult::Victory) player.AddStone(static_cast<long long>(level->nStoneNum) * times);
 }
 
 void UILevel_Settlement::PayAdvertShare() {
@@ -191,14 +195,29 @@ void UILevel_Settlement::AdReward(const KeyValueUpdate* kv) {
     if (!bAdAsked) return;
     bAdAsked = false;
     const int* value = kv ? kv->ValueAs<int>() : nullptr;
+    const bool watched = value && *value == 1;
     // A video that failed still leaves with the plain reward, paid when the settlement opened.
-    if (value && *value == 1) PayAdvertShare();
-    if (DataStatistical* analytics = DataStatistical::Instance()) analytics->SendCustomEvent(EM_DataType::RewardDbl);
+    if (watched) PayAdvertShare();
+    // The event counts doubled rewards; a failed or unfilled video doubled nothing.
+    if (watched)
+        if (DataStatistical* analytics = DataStatistical::Instance())
+            analytics->SendCustomEvent(EM_DataType::RewardDbl);
     Leave(true);
 }
 
 void UILevel_Settlement::OnBtnClickMask() {
     Leave(false);  // the form base closes the form after this
+}
+
+bool UILevel_Settlement::OnBackKey() {
+    // The doubled reward's advert answers first; the back key does not cut it short.
+    if (bAdAsked) return true;
+    switch (Result()) {
+        case EM_GameResult::Victory:
+        case EM_GameResult::Retreat: OnBtnClickReward(); return true;
+        case EM_GameResult::Defeat: Leave(true); return true;
+        default: return false;
+    }
 }
 
 void UILevel_Settlement::OnBtnClick(const std::string& name, engine::Node*) {

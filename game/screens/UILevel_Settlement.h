@@ -30,6 +30,8 @@ public:
     // The advert service's reward callback: value 1 pays the doubled reward, a failed video the
     // plain one; either way the settlement leaves.
     void AdReward(const KeyValueUpdate* kv);
+    // Esc: the plain reward and out, or out of a defeat, as the panel's plain button does.
+    bool OnBackKey() override;
 
 protected:
     void OnInit() override;
