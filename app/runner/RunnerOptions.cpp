@@ -71,7 +71,9 @@ const std::vector<RunnerOption>& RunnerOptionTable() {
              o.frames = n;
              return kTaken;
          }},
-        {"--script", "FILE", "a script of commands, one a line",
+        {"--script", "FILE",
+         "a script of commands, one a line (-: streamed from standard input, each answered as it is run); "
+         "an empty file or a folder is refused (exit 2) with the reason",
          [](const std::string& v, RunnerOptions& o) { return Text(v, o.script, "--script needs a file"); }},
         {"--screenshot", "FILE", "a PNG of the last frame (offscreen GL, no X server needed)",
          [](const std::string& v, RunnerOptions& o) { return Text(v, o.screenshot, "--screenshot needs a file"); }},

@@ -87,12 +87,6 @@ int CalculateTimeDifference(const engine::DateTime& start) {
     return static_cast<int>(std::clamp<int64_t>(seconds, INT_MIN, INT_MAX));
 }
 
-int SecondsLeft(int64_t granted, const engine::DateTime& start) {
-    // Both terms are far inside int64: dates span about 3.2e11 seconds.
-    int64_t left = granted - (engine::WallClock::Now().Seconds() - start.Seconds());
-    return static_cast<int>(std::clamp<int64_t>(left, INT_MIN, INT_MAX));
-}
-
 std::string ClockString(int n) { return n > 9 ? std::to_string(n) : "0" + std::to_string(n); }
 
 std::string TimeToHMS(float second) {

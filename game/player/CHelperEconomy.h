@@ -32,9 +32,6 @@ float GetBattleTypeFactor(const std::string& setting, int type);
 int GetLevelCreateMapCount(int wave);
 // Whole seconds from `start` to now (wall clock), clamped to the int range.
 int CalculateTimeDifference(const engine::DateTime& start);
-// Seconds left of `granted` seconds counted from `start`, clamped to the int range: a start far
-// in the future or the past is no overflow.
-int SecondsLeft(int64_t granted, const engine::DateTime& start);
 // "hh:mm:ss", or "mm:ss" under an hour.
 std::string TimeToHMS(float second);
 // "mm:ss" with minutes not capped at 59.

@@ -1,5 +1,7 @@
 #include "game/screens/UILevel_Settlement.h"
 
+#include "game/screens/BattleAdvice.h"
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/Log.h"
@@ -69,7 +71,7 @@ void UILevel_Settlement::Display() {
     for (auto* panel : {&tranVictory, &tranRetreat, &tranDefeat})
         if (engine::Node* n = panel->Get()) n->SetActive(false);
     fightState = nullptr;
-    bPaid = bLeft = bAdAsked = false;
+    bAdPaid = bLeft = bAdAsked = false;
     if (AdSdkMgr* sdk = AdSdkMgr::Instance())
         sdk->LoadRewardAd(EM_AdType::Reward, AdOfferFlow::Handler(this, &UILevel_Settlement::AdReward));
 }
@@ -90,6 +92,10 @@ void UILevel_Settlement::Settlement(const KeyValueUpdate* kv) {
         return;
     }
     fightState = *fight;
+    // The plain reward is the player's from the moment the result shows: it goes into the record
+    // now (the fight state saves it with the result), so a quit or a crash before a button still
+    // finds it at the next start, once.
+    Grant(1);
     switch (Result()) {
         case EM_GameResult::Victory: GameVictory(); break;
         case EM_GameResult::Retreat: GameRetreat(); break;
@@ -125,20 +131,32 @@ void UILevel_Settlement::GameRetreat() {
 
 void UILevel_Settlement::GameDefeat() {
     CAudioMgr::Instance()->PlaySoundById(AudioId::Defeat);
-    if (engine::Node* n = tranDefeat.Get()) n->SetActive(true);
+    engine::Node* panel = tranDefeat.Get();
+    if (!panel) return;
+    panel->SetActive(true);
+    // What would have won, from the same odds the map showed before the challenge.
+    const SceneLevelInfo* level = fightState->LevelInfo();
+    engine::Node* tip = panel->Find("Text_Tip");
+    auto* text = tip ? tip->GetComponent<engine::ui::Text>() : nullptr;
+    if (level && text) text->SetText(DefeatAdvice(CTBLInfo::Instance(), *level, PlayerData::Instance().Data()));
 }
 
-void UILevel_Settlement::Grant(int multiple) {
-    if (bPaid || !fightState) return;
+void UILevel_Settlement::Grant(int times) {
+    if (!fightState || times <= 0) return;
     const EM_GameResult result = Result();
     if (result != EM_GameResult::Victory && result != EM_GameResult::Retreat) return;
-    bPaid = true;
     const SceneLevelInfo* level = fightState->LevelInfo();
     if (!level) return;
     PlayerData& player = PlayerData::Instance();
-    player.AddNewCapture(level->nMonsterLevel, fightState->EnemyDeathCount() * multiple);
-    if (result == EM_GameResult::Victory) player.SetStone(player.Stone() + level->nStoneNum * multiple);
-    if (!player.SavePlayerData())
+    player.AddNewCapture(level->nMonsterLevel, fightState->EnemyDeathCount() * times);
+    if (result == EM_GameResult::Victory) player.SetStone(player.Stone() + level->nStoneNum * times);
+}
+
+void UILevel_Settlement::PayAdvertShare() {
+    if (bAdPaid) return;
+    bAdPaid = true;
+    Grant(kAdvertMultiple - 1);
+    if (!PlayerData::Instance().SavePlayerData())
         engine::Log::Error("the battle's reward could not be saved now; it is saved again at the next save");
 }
 
@@ -150,13 +168,10 @@ void UILevel_Settlement::Leave(bool close) {
     if (close) CloseUIForm();
 }
 
-void UILevel_Settlement::OnBtnClickReward() {
-    Grant(1);
-    Leave(true);
-}
+void UILevel_Settlement::OnBtnClickReward() { Leave(true); }
 
 void UILevel_Settlement::OnBtnClickRewardTriple() {
-    if (bPaid || bAdAsked) return;
+    if (bAdPaid || bAdAsked) return;
     AdSdkMgr* sdk = AdSdkMgr::Instance();
     if (sdk) {
         sdk->SetAdRewardCallback(AdOfferFlow::Handler(this, &UILevel_Settlement::AdReward));
@@ -176,14 +191,13 @@ void UILevel_Settlement::AdReward(const KeyValueUpdate* kv) {
     if (!bAdAsked) return;
     bAdAsked = false;
     const int* value = kv ? kv->ValueAs<int>() : nullptr;
-    // A video that failed still leaves with the plain reward: the player forfeits nothing won.
-    Grant(value && *value == 1 ? kAdvertMultiple : 1);
+    // A video that failed still leaves with the plain reward, paid when the settlement opened.
+    if (value && *value == 1) PayAdvertShare();
     if (DataStatistical* analytics = DataStatistical::Instance()) analytics->SendCustomEvent(EM_DataType::RewardDbl);
     Leave(true);
 }
 
 void UILevel_Settlement::OnBtnClickMask() {
-    Grant(1);
     Leave(false);  // the form base closes the form after this
 }
 

@@ -36,6 +36,13 @@ double SquadStrength(const CTBLInfo& tables, const SceneLevelInfo& level, int he
 double LevelStrength(const CTBLInfo& tables, const SceneLevelInfo& level);
 BattleOdds OddsOf(const CTBLInfo& tables, const SceneLevelInfo& level, int heroLevel, const std::vector<int>& weapons);
 
+// The lowest role level from which the squad (with `weapons`) reaches the recommended ratio on
+// `level`; 0 when no level of the role table does.
+int NeededHeroLevel(const CTBLInfo& tables, const SceneLevelInfo& level, const std::vector<int>& weapons);
+// The first weapon (in table order) not in `weapons` that, added to them, lets a hero of
+// `heroLevel` reach the recommended ratio on `level`; 0 when none does.
+int HelpingWeapon(const CTBLInfo& tables, const SceneLevelInfo& level, int heroLevel, const std::vector<int>& weapons);
+
 // A strength as the map writes it: the game's display form of its whole part (1.2万, 5.0亿).
 std::string StrengthText(double strength);
 

@@ -1,4 +1,4 @@
-#include "game/battle/BattleOdds.h"
+#include "game/world/BattleOdds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +57,22 @@ double LevelStrength(const CTBLInfo& tables, const SceneLevelInfo& level) {
 
 BattleOdds OddsOf(const CTBLInfo& tables, const SceneLevelInfo& level, int heroLevel, const std::vector<int>& weapons) {
     return {SquadStrength(tables, level, heroLevel, weapons), LevelStrength(tables, level)};
+}
+
+int NeededHeroLevel(const CTBLInfo& tables, const SceneLevelInfo& level, const std::vector<int>& weapons) {
+    for (const RoleInfo& role : tables.Roles().Rows())
+        if (OddsOf(tables, level, role.nLevel, weapons).Ratio() >= kRecommendedRatio) return role.nLevel;
+    return 0;
+}
+
+int HelpingWeapon(const CTBLInfo& tables, const SceneLevelInfo& level, int heroLevel, const std::vector<int>& weapons) {
+    for (const WeaponInfo& w : tables.Weapons().Rows()) {
+        if (std::find(weapons.begin(), weapons.end(), w.nId) != weapons.end()) continue;
+        std::vector<int> with = weapons;
+        with.push_back(w.nId);
+        if (OddsOf(tables, level, heroLevel, with).Ratio() >= kRecommendedRatio) return w.nId;
+    }
+    return 0;
 }
 
 std::string StrengthText(double strength) {
