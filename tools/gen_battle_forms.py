@@ -4,6 +4,10 @@ and Level_Settlement.json. The child names are what the form classes look up; th
 colours and texts are ours. Run from the repository root after changing the layout here."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import text_keys  # noqa: E402
 
 
 def node(name, rect, comps=(), children=(), pos=None, active=None):
@@ -30,7 +34,7 @@ def image(sprite=None, color="#ffffff", sliced=False, raycast=False):
 
 
 def text(t, size, color="#ffffff", outline="#0b1630", bold=True, align=None, wrap=False):
-    c = {"type": "Text", "text": t, "fontSize": size, "bold": bold, "color": color, "wrap": wrap}
+    c = {"type": "Text", **text_keys.label(t), "fontSize": size, "bold": bold, "color": color, "wrap": wrap}
     if outline:
         c.update(outline=True, outlineColor=outline)
     if align:

@@ -7,6 +7,10 @@ The buttons the form base wires (Btn_..., Img_Bg) are direct children of the roo
 after changing the look; the output is checked in."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import text_keys  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "UI")
 
@@ -36,7 +40,7 @@ def image(color, sprite=None, sliced=False, raycast=False):
 
 
 def text(value, size, color="#ffffff", bold=False, wrap=False, outline=None, align=None):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "wrap": wrap}
+    c = {"type": "Text", **text_keys.label(value), "fontSize": size, "color": color, "wrap": wrap}
     if bold:
         c["bold"] = True
     if outline:

@@ -7,6 +7,10 @@ here from a few numbers so that a row can be added without hand-placing every co
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import text_keys  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "UI")
 
@@ -16,7 +20,7 @@ def rect(**kw):
 
 
 def text(t, size, color="#ffffff", **kw):
-    return dict(type="Text", text=t, fontSize=size, color=color, **kw)
+    return dict(type="Text", **text_keys.label(t), fontSize=size, color=color, **kw)
 
 
 def node(name, components, children=None, position=None, active=None):

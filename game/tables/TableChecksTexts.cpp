@@ -19,16 +19,29 @@ std::string HoleList(const std::vector<int>& holes) {
     return out;
 }
 
-void CollectKeys(const nlohmann::json& node, std::set<std::string>& keys) {
+bool HasChinese(const std::string& text) {
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        // U+4E00..U+9FFF in UTF-8: a lead byte of E4..E9.
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b >= 0xE4 && b <= 0xE9) return true;
+    }
+    return false;
+}
+
+// The keys a template's labels name, and the Chinese its labels write as literals.
+void CollectLabels(const nlohmann::json& node, std::set<std::string>& keys, std::vector<std::string>& literals) {
     if (node.is_object()) {
         auto type = node.find("type");
         if (type != node.end() && type->is_string() && type->get<std::string>() == "Text") {
             auto key = node.find("key");
             if (key != node.end() && key->is_string()) keys.insert(key->get<std::string>());
+            auto text = node.find("text");
+            if (text != node.end() && text->is_string() && HasChinese(text->get<std::string>()))
+                literals.push_back(text->get<std::string>());
         }
-        for (const auto& item : node.items()) CollectKeys(item.value(), keys);
+        for (const auto& item : node.items()) CollectLabels(item.value(), keys, literals);
     } else if (node.is_array()) {
-        for (const auto& item : node) CollectKeys(item, keys);
+        for (const auto& item : node) CollectLabels(item, keys, literals);
     }
 }
 
@@ -54,7 +67,7 @@ void TableChecks::CheckTexts(const std::vector<const char*>& codeKeys) {
     }
 }
 
-std::set<std::string> TableChecks::TemplateTextKeys() {
+std::set<std::string> TableChecks::TemplateTextKeys(std::vector<std::string>* literals) {
     std::set<std::string> keys;
     std::error_code error;
     const std::filesystem::path root = engine::Resources::FullPath("UI", "");
@@ -65,7 +78,13 @@ std::set<std::string> TableChecks::TemplateTextKeys() {
         std::optional<std::string> text = engine::Resources::LoadFile(relative + ".json", true);
         if (!text) continue;
         nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-        if (!j.is_discarded()) CollectKeys(j, keys);
+        if (j.is_discarded()) continue;
+        std::vector<std::string> written;
+        CollectLabels(j, keys, written);
+        // The test forms are the tests' own; every other label a player reads comes from the table.
+        if (literals && relative.rfind("UI/Test/", 0) != 0)
+            for (const std::string& text : written)
+                literals->push_back(relative + ".json: a label writes \"" + text + "\"");
     }
     return keys;
 }
@@ -73,7 +92,12 @@ std::set<std::string> TableChecks::TemplateTextKeys() {
 void TableChecks::CheckTextUse(const std::vector<const char*>& codeKeys) {
     const std::string& path = Constants::Config_Text;
     const auto& texts = tables_.Texts();
-    const std::set<std::string> templateKeys = TemplateTextKeys();
+    std::vector<std::string> literals;
+    const std::set<std::string> templateKeys = TemplateTextKeys(&literals);
+    for (const std::string& literal : literals)
+        problems_.push_back({literal.substr(0, literal.find(':')), 0, 0,
+                             literal.substr(literal.find(':') + 2) +
+                                 " itself; give the text a row in the text table and the label its \"key\""});
     for (const std::string& key : templateKeys)
         if (!texts.Find(key)) Add(path, 0, "", "key \"" + key + "\" is named by a template and has no row");
     const std::set<std::string> code(codeKeys.begin(), codeKeys.end());

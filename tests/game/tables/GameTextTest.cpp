@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -95,12 +96,15 @@ protected:
         std::ifstream in(fixture / "Config/System/Text.txt");
         std::stringstream ss;
         ss << in.rdbuf();
-        std::ofstream(fixture / "Config/System/Text.txt") << ss.str() << rows;
+        const std::string shipped = ss.str();
+        firstAddedLine = static_cast<int>(std::count(shipped.begin(), shipped.end(), '\n')) + 1;
+        std::ofstream(fixture / "Config/System/Text.txt") << shipped << rows;
         engine::Paths::SetAssetsDir(fixture.string());
         engine::Resources::ClearCache();
     }
     std::string savedAssets;
     fs::path fixture;
+    int firstAddedLine = 0;  // the file line of the first row UseTextTable added
 };
 
 TEST_F(GameTextTest, TheShippedTableAnswersInBothLanguages) {
@@ -122,11 +126,23 @@ TEST_F(GameTextTest, AnEmptyEnglishCellShowsTheChinese) {
     EXPECT_EQ(texts::Pick("中文", "English"), "English");
 }
 
-TEST_F(GameTextTest, TheCheckNamesMissingKeysEnglishHolesAndUnusedRows) {
+TEST_F(GameTextTest, TheCheckNamesMissingKeysEnglishHolesUnusedRowsAndWrittenLabels) {
     UseTextTable(
         "Test_NoEnglish\t中文\t\n"
         "Test_Holes\t第{0}波，共{1}波\tWave {0}\n"
         "Test_Unused\t没用\tunused\n");
+    {  // a label that writes its Chinese itself
+        const fs::path overlay = fixture / "UI/AdOverlay.json";
+        std::ifstream in(overlay);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string text = ss.str();
+        const std::string keyed = "\"key\": \"UI_Skip\"";
+        ASSERT_NE(text.find(keyed), std::string::npos);
+        text.replace(text.find(keyed), keyed.size(), "\"text\": \"跳过\"");
+        std::ofstream(overlay) << text;
+        engine::Resources::ClearCache();
+    }
     CTBLInfo& tables = CTBLInfo::Instance();
     tables.Init();
     std::vector<TableProblem> problems;
@@ -139,7 +155,7 @@ TEST_F(GameTextTest, TheCheckNamesMissingKeysEnglishHolesAndUnusedRows) {
     checks.CheckTextUse(keys);
     std::string all;
     for (const TableProblem& p : problems) all += p.ToString() + "\n";
-    const int first = 3 + static_cast<int>(tx::CodeKeys().size()) + 1;  // the first added row's line
+    const int first = firstAddedLine;
     EXPECT_NE(all.find("Text.txt: key \"Test_NoRow\" is asked for by the code and has no row"), std::string::npos)
         << all;
     EXPECT_NE(
@@ -150,7 +166,9 @@ TEST_F(GameTextTest, TheCheckNamesMissingKeysEnglishHolesAndUnusedRows) {
     EXPECT_NE(all.find(":" + std::to_string(first + 2) + ":1: column \"Key\": key \"Test_Unused\" is used by nothing"),
               std::string::npos)
         << all;
-    EXPECT_EQ(problems.size(), 4u) << all;
+    EXPECT_NE(all.find("UI/AdOverlay.json: a label writes \"跳过\" itself"), std::string::npos) << all;
+    EXPECT_NE(all.find("key \"UI_Skip\" is used by nothing"), std::string::npos) << all;
+    EXPECT_EQ(problems.size(), 6u) << all;
 }
 
 TEST_F(GameTextTest, ATemplateLabelWithAKeyFollowsTheLanguageUntilCodeSetsItsText) {
