@@ -1,5 +1,7 @@
 #include "game/guide/GuideMgr.h"
 
+#include "game/tables/GameText.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -148,7 +150,7 @@ bool GuideMgr::RegisterEvent() {
     bArmPending_ = false;
     fTargetMissing_ = 0.0f;
     view_.Show(target);
-    if (row->bShowTip) view_.ShowTip(row->strTipContent, row->nTipDir, row->vTipPos);
+    if (row->bShowTip) view_.ShowTip(texts::Pick(row->strTipContent, row->strTipContentEn), row->nTipDir, row->vTipPos);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "game/screens/UIAdOffer.h"
 
+#include "game/tables/Constants.h"
+
 #include "engine/ui/Text.h"
 #include "game/screens/FormControls.h"
 
@@ -12,8 +14,8 @@ void UIAdOffer::OnInit() {
     FormControls find(GetNode(), "form " + GetUIName());
     if (offer_.content) Text_Content = find.Get<engine::ui::Text>("Text_Content");
     if (offer_.tip) Text_Tip = find.Get<engine::ui::Text>("Text_Tip");
-    if (engine::ui::Text* t = Text_Content.Get()) t->SetText(*offer_.content);
-    if (engine::ui::Text* t = Text_Tip.Get()) t->SetText(*offer_.tip);
+    if (engine::ui::Text* t = Text_Content.Get()) t->SetText(Constants::Shown(*offer_.content));
+    if (engine::ui::Text* t = Text_Tip.Get()) t->SetText(Constants::Shown(*offer_.tip));
 }
 
 void UIAdOffer::Display() {

@@ -267,7 +267,7 @@ void UIMain_View::DetectionWeaponBuyState() {
 }
 
 void UIMain_View::UpdateGuideTip(int) {
-    std::vector<std::string> pieces = CellParse::Split(Constants::Tips_Role, '|');
+    std::vector<std::string> pieces = CellParse::Split(Constants::Shown(Constants::Tips_Role), '|');
     const auto pick = static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(pieces.size())));
     SetText(Text_Tip, pieces.empty() ? std::string() : pieces[pick]);
 }

@@ -105,7 +105,7 @@ void UIRoleItem::OnBtnClickBuyPerson() {
     const mpz_class price = price_;
     const mpz_class gold = player.Gold();
     if (gold < price) {
-        ShowTip(RoleShopRules::PickVariant(Constants::Tips_NeedMoreGold, engine::Random::Global()));
+        ShowTip(RoleShopRules::PickVariant(Constants::Shown(Constants::Tips_NeedMoreGold), engine::Random::Global()));
         if (RoleShopRules::CountRefusal(player.nClickNoGold, Constants::Ad_GoldCondition) && ui)
             ui->ShowUI(UIName::UIMain_AdGold);
         return;
@@ -113,7 +113,7 @@ void UIRoleItem::OnBtnClickBuyPerson() {
     if (!PlayerManager::Instance().CheckRoleIsHaveSpare()) {
         if (RoleShopRules::CountRefusal(player.nClickNoPlace, Constants::Ad_IdleSpeedUpCondition) && ui)
             ui->ShowUI(UIName::UIMain_AdAcc);
-        ShowTip(Constants::Tips_NeedMorePlace);
+        ShowTip(Constants::Shown(Constants::Tips_NeedMorePlace));
         return;
     }
     // The new price is in place before the payment tells the entries that the gold changed.

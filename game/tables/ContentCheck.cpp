@@ -48,6 +48,7 @@ std::vector<TableProblem> ContentCheck::CheckTables() {
     checks.CheckUI(RequiredUIRows(), ShippedUIRows());
     checks.CheckGuide();
     checks.CheckTexts(tx::CodeKeys());
+    checks.CheckTableEnglish();
     return problems;
 }
 

@@ -30,6 +30,9 @@ public:
     // The text table: every key the code asks for has a row; every row its Chinese and English,
     // both with the same {0}-style holes.
     void CheckTexts(const std::vector<const char*>& codeKeys);
+    // The English beside every other table's player-facing Chinese (names, tips, offer texts,
+    // the tutorial's bubbles): a "_en" column cell for each.
+    void CheckTableEnglish();
     // Every key a template names has a row, every row is used by the code or a template, and no
     // template label writes a player-facing text itself.
     void CheckTextUse(const std::vector<const char*>& codeKeys);

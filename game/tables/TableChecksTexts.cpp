@@ -106,4 +106,37 @@ void TableChecks::CheckTextUse(const std::vector<const char*>& codeKeys) {
             Add(path, t.nLine, "Key", "key \"" + t.strKey + "\" is used by nothing (no code, no template)");
 }
 
+void TableChecks::CheckTableEnglish() {
+    auto need = [this](const std::string& path, int line, const char* column, const std::string& chinese,
+                       const std::string& english) {
+        if (!chinese.empty() && english.empty())
+            Add(path, line, std::string(column) + "_en", "\"" + chinese + "\" has no English text");
+    };
+    for (const RoleInfo& r : tables_.Roles().Rows())
+        need(Constants::Config_RoleInfo, r.nLine, "Name", r.strName, r.strNameEn);
+    for (const WeaponInfo& w : tables_.Weapons().Rows())
+        need(Constants::Config_WeaponInfo, w.nLine, "Name", w.strName, w.strNameEn);
+    for (const SceneLevelInfo& l : tables_.Levels().Rows())  // "1-1" needs none
+        if (HasChinese(l.strSceneName))
+            need(Constants::Config_SceneInfo, l.nLine, "SceneName", l.strSceneName, l.strSceneNameEn);
+    for (const AreaInfo& a : tables_.Areas().Rows()) {
+        need(Constants::Config_AreaInfo, a.nLine, "AreaNum", a.strAreaNum, a.strAreaNumEn);
+        need(Constants::Config_AreaInfo, a.nLine, "AreaName", a.strAreaName, a.strAreaNameEn);
+    }
+    // The text settings: the tips and the offers' texts.
+    for (const SystemConfigInfo& c : tables_.SystemConfigs())
+        if (c.em_State.rfind("Tips_", 0) == 0 || c.em_State.find("Text") != std::string::npos)
+            need(Constants::Config_SystemInfo, c.nLine, "Value", c.strValue, c.strValueEn);
+    // The tutorial's bubbles.
+    CTBLInfo& tables = tables_;
+    tables.Load(Constants::Config_Guide, [&](CTBLLoader& l) {
+        for (int i = 0; i < l.GetLineCount(); ++i) {
+            l.GotoLineByIndex(i);
+            if (!l.GetBoolByName("ShowTip")) continue;
+            const std::string english = l.ColumnIndex("TipContent_en") >= 0 ? l.GetStringByName("TipContent_en") : "";
+            need(Constants::Config_Guide, l.CurrentFileLine(), "TipContent", l.GetStringByName("TipContent"), english);
+        }
+    });
+}
+
 }  // namespace game

@@ -171,6 +171,22 @@ TEST_F(GameTextTest, TheCheckNamesMissingKeysEnglishHolesUnusedRowsAndWrittenLab
     EXPECT_EQ(problems.size(), 6u) << all;
 }
 
+TEST_F(GameTextTest, TheCheckNamesATableNameWithoutItsEnglish) {
+    UseTextTable("");
+    const fs::path roles = fixture / "Config/System/Role.txt";
+    std::ifstream in(roles);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string text = ss.str();
+    ASSERT_NE(text.find("\tRecruit\n"), std::string::npos);
+    text.replace(text.find("\tRecruit\n"), 9, "\t\n");
+    std::ofstream(roles) << text;
+    std::string all;
+    for (const TableProblem& p : ContentCheck::CheckTables()) all += p.ToString() + "\n";
+    EXPECT_NE(all.find("Role.txt:4:"), std::string::npos) << all;
+    EXPECT_NE(all.find("column \"Name_en\": \"新兵\" has no English text"), std::string::npos) << all;
+}
+
 TEST_F(GameTextTest, ATemplateLabelWithAKeyFollowsTheLanguageUntilCodeSetsItsText) {
     UseTextTableForLabels();
     engine::ui::Text keyed, set;
