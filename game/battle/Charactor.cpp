@@ -25,6 +25,8 @@
 #include "game/ui/UIHudBar.h"
 #include "game/ui/UIHudFloatText.h"
 #include "game/ui/UIManager.h"
+#include "game/player/Value.h"
+#include "game/tables/GameText.h"
 
 namespace game {
 
@@ -199,7 +201,11 @@ void Charactor::TakeDamage(float atk, int atkLevel) {
         bar->SetVisible(true);
         bar->SetSliderValue(static_cast<float>(static_cast<int>(fCurHp)), static_cast<float>(static_cast<int>(fHp)));
     }
-    const std::string text = "-" + AttackText(atk) + CTBLInfo::Instance().GetLevelValueUnit(atkLevel);
+    // Chinese units name the attack's own unit; the other notations write the amount it stands for.
+    const bool ownUnit =
+        atkLevel <= 1 || (texts::Current() == Language::Chinese && texts::CurrentNotation() == Notation::Units);
+    const std::string text = ownUnit ? "-" + AttackText(atk) + CTBLInfo::Instance().GetLevelValueUnit(atkLevel)
+                                     : "-" + CHelper::ValueToString(Value(atk, atkLevel).v());
     if (UIManager* ui = UIManager::Instance())
         ui->ShowHudFloatText(
             text, GetNode()->Position() + glm::vec3(0.0f, 2.0f, 0.0f),

@@ -1,7 +1,5 @@
 #include "game/guide/GuideMgr.h"
 
-#include "game/tables/GameText.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -13,6 +11,7 @@
 #include "game/tables/CTBLInfo.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/UIManager.h"
+#include "game/tables/GameText.h"
 
 namespace game {
 namespace {

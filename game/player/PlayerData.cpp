@@ -13,6 +13,7 @@
 #include "game/player/Value.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
+#include "game/tables/GameText.h"
 
 namespace game {
 namespace {
@@ -286,7 +287,10 @@ const mpz_class& PlayerData::Gold() {
 
 const std::string& PlayerData::GoldDisplayText() {
     Gold();
-    if (_Gold->display.empty()) _Gold->display = Value(_Gold->value).ValueToString();
+    if (_Gold->display.empty() || _Gold->displayEpoch != texts::Epoch()) {
+        _Gold->display = Value(_Gold->value).ValueToString();
+        _Gold->displayEpoch = texts::Epoch();
+    }
     return _Gold->display;
 }
 

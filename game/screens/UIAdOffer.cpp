@@ -1,9 +1,8 @@
 #include "game/screens/UIAdOffer.h"
 
-#include "game/tables/Constants.h"
-
 #include "engine/ui/Text.h"
 #include "game/screens/FormControls.h"
+#include "game/tables/Constants.h"
 
 namespace game {
 
