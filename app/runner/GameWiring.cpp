@@ -49,6 +49,7 @@
 #include "game/ui/UIFormRegistry.h"
 #include "app/runner/ScriptRunner.h"
 #include "app/runner/StateReport.h"
+#include "app/runner/TextScriptCommands.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/nav/NavComponents.h"
@@ -285,6 +286,7 @@ void WireGame(GameHost& host) {
         AddScriptExtension(AddSessionScriptCommands);
         AddScriptExtension(AddWaitScriptCommands);
         AddScriptExtension(AddBattleScriptCommands);
+        AddScriptExtension(AddTextScriptCommands);
     }
 }
 

@@ -24,7 +24,7 @@ const char* RunnerOptions::Usage() {
     return "usage: herocircle [--headless] [--data-dir DIR] [--assets DIR] [--fresh] [--seed N]\n"
            "                  [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seconds S | --frames N] [--script FILE]\n"
            "                  [--screenshot FILE.png] [--tables-from DIR] [--size WxH] [--check-content]\n"
-           "                  [--battery]\n"
+           "                  [--battery] [--lang zh|en]\n"
            "       herocircle [--data-dir DIR] --export-save FILE | --import-save FILE\n"
            "       herocircle --simulate HOURS [--policy idle|shop|full] --csv FILE [--plot FILE.png] [--seed N]\n";
 }
@@ -85,6 +85,8 @@ std::optional<std::string> RunnerOptions::Parse(const std::vector<std::string>& 
             long n = 0;
             if (!value(v) || !ParseNumber(v, n) || n < 0) return "--frames needs a whole number";
             o.frames = n;
+        } else if (a == "--lang") {
+            if (!value(o.lang) || (o.lang != "zh" && o.lang != "en")) return "--lang needs zh or en";
         } else if (a == "--size") {
             if (!value(v) || !ParseSizeText(v, o.width, o.height)) return "--size needs WIDTHxHEIGHT";
         } else if (a == "--help" || a == "-h") {
