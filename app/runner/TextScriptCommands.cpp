@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/runner/ScriptRunner.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -35,13 +36,22 @@ nlohmann::ordered_json ActiveTexts() {
     return texts;
 }
 
-// U+3000..U+9FFF and the full-width forms: the CJK punctuation, kana and ideographs.
+// A Chinese character: an ideograph, or the punctuation Chinese text writes (、。「」, the
+// full-width ，：；！？（）). Full-width ＋ and － are symbols both languages' screens use.
 bool HasChinese(const std::string& text) {
-    for (size_t i = 0; i + 2 < text.size(); ++i) {
-        const auto b0 = static_cast<unsigned char>(text[i]), b1 = static_cast<unsigned char>(text[i + 1]);
-        if (b0 >= 0xE4 && b0 <= 0xE9) return true;
-        if (b0 == 0xE3 && b1 >= 0x80) return true;                  // U+3000..U+3FFF
-        if (b0 == 0xEF && (b1 == 0xBC || b1 == 0xBD)) return true;  // U+FF00..U+FF7F
+    for (size_t i = 0; i < text.size();) {
+        const uint32_t c = engine::DecodeUtf8(text, i);
+        if ((c >= 0x3400 && c <= 0x9FFF) || (c >= 0x3000 && c <= 0x303F)) return true;
+        switch (c) {
+            case 0xFF01:
+            case 0xFF08:
+            case 0xFF09:
+            case 0xFF0C:
+            case 0xFF1A:
+            case 0xFF1B:
+            case 0xFF1F: return true;
+            default: break;
+        }
     }
     return false;
 }

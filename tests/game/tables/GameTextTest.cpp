@@ -18,6 +18,9 @@
 #include "game/tables/ContentCheck.h"
 #include "game/tables/TableChecks.h"
 #include "game/tables/TextKeys.h"
+#include "engine/core/Utf8.h"
+#include "engine/render/FontFace.h"
+#include "engine/render/Fonts.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UILanguage.h"
 #include <nlohmann/json.hpp>
@@ -185,6 +188,28 @@ TEST_F(GameTextTest, TheCheckNamesATableNameWithoutItsEnglish) {
     for (const TableProblem& p : ContentCheck::CheckTables()) all += p.ToString() + "\n";
     EXPECT_NE(all.find("Role.txt:4:"), std::string::npos) << all;
     EXPECT_NE(all.find("column \"Name_en\": \"新兵\" has no English text"), std::string::npos) << all;
+}
+
+TEST_F(GameTextTest, TheShippedFaceDrawsEveryCharacterOfBothLanguages) {
+    engine::FontFace* face = engine::Fonts::Default();
+    if (!face) GTEST_SKIP() << "no font at " << engine::Fonts::Path();
+    CTBLInfo& tables = CTBLInfo::Instance();
+    tables.Init();
+    Constants::InitSystemConfig();
+    std::vector<std::string> all;
+    for (const TextInfo& t : tables.Texts().Rows()) all.insert(all.end(), {t.strZh, t.strEn});
+    for (const RoleInfo& r : tables.Roles().Rows()) all.insert(all.end(), {r.strName, r.strNameEn});
+    for (const WeaponInfo& w : tables.Weapons().Rows()) all.insert(all.end(), {w.strName, w.strNameEn});
+    for (const AreaInfo& a : tables.Areas().Rows())
+        all.insert(all.end(), {a.strAreaNum, a.strAreaNumEn, a.strAreaName, a.strAreaNameEn});
+    for (const SystemConfigInfo& c : tables.SystemConfigs()) all.insert(all.end(), {c.strValue, c.strValueEn});
+    std::string missing;
+    for (const std::string& text : all)
+        for (size_t i = 0; i < text.size();) {
+            const uint32_t c = engine::DecodeUtf8(text, i);
+            if (c != '\n' && !face->HasGlyph(c)) missing += "U+" + std::to_string(c) + " in \"" + text + "\"\n";
+        }
+    EXPECT_TRUE(missing.empty()) << missing;
 }
 
 TEST_F(GameTextTest, ATemplateLabelWithAKeyFollowsTheLanguageUntilCodeSetsItsText) {
