@@ -137,7 +137,13 @@ void UIMain_View::Display() {
     ListenWhileShown(MessageType::Main_TimeCompose_Change, &UIMain_View::CheckAccelerateTime);
     ListenWhileShown(MessageType::Main_Capture_Update, &UIMain_View::UpdateCapture);
     ListenWhileShown(MessageType::Main_Map_Sweep, &UIMain_View::UpdateCapture);
+    ListenWhileShown(MessageType::TEXT_LANGUSGECHANGE, &UIMain_View::ChangeLanguage);
     InitOther();
+}
+
+void UIMain_View::ChangeLanguage(const KeyValueUpdate*) {
+    InitOther();
+    UpdateGuideTip(0);
 }
 
 void UIMain_View::InitOther() {

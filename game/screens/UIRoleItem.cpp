@@ -41,11 +41,24 @@ void UIRoleItem::Awake() {
         });
 }
 
-void UIRoleItem::OnDestroy() { goldListener.Clear(); }
+void UIRoleItem::OnDestroy() {
+    goldListener.Clear();
+    languageListener.Clear();
+}
+
+void UIRoleItem::RewritePrice(const KeyValueUpdate*) {
+    if (!info) return;
+    if (em_RoleState == EM_UIRoleState::NotBuy)
+        SetPriceText(texts::Format(tx::Shop_BuyAtLevel, {std::to_string(info->nBuyPersonLevel)}));
+    else if (em_RoleState == EM_UIRoleState::Buy)
+        SetPriceText(CHelper::ValueToString(price_));
+}
 
 void UIRoleItem::Init(int level) {
     info = CTBLInfo::Instance().GetRoleInfo(level);
     if (!info) return;
+    if (languageListener.Empty())
+        languageListener.Add(MessageType::TEXT_LANGUSGECHANGE, this, &UIRoleItem::RewritePrice);
     if (engine::ui::Text* t = text_Level.Get()) t->SetText(std::to_string(info->nLevel));
     if (engine::ui::Image* frame = Img_Color.Get()) {
         frame->GetNode()->SetActive(true);
