@@ -14,15 +14,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/battle/BattleRandom.h"
+#include "game/battle/BattleRoster.h"
 #include "game/battle/Charactor.h"
-#include "game/battle/MonsterGroup.h"
-#include "game/battle/SceneMgr.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
-#include "game/field/PlayerManager.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/player/PlayerData.h"
 #include "game/tables/CTBLInfo.h"
+#include "game/world/MonsterGroup.h"
+#include "game/world/SceneMgr.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ public:
     // The fight state's placing, as it does it: enemies at their wave positions, the squad at the
     // end of its entry walk; then everyone starts.
     void Place() {
-        game::PlayerManager& roster = game::PlayerManager::Instance();
+        game::BattleRoster& roster = game::BattleRoster::Instance();
         roster.ClearAllCharactor();
         for (int i = 0; i < 70; ++i) host_->Frame(kFrame);  // the old ones go
         const game::CTBLInfo& tables = game::CTBLInfo::Instance();
@@ -85,7 +85,7 @@ public:
             if (game::Charactor* c = member.Get()) c->fCurHp = c->fHp = c->fHp * 10.0f;
         roster.StartLevelGame();
     }
-    bool Over() const { return !game::PlayerManager::Instance().CheckAliveCharactor(); }
+    bool Over() const { return !game::BattleRoster::Instance().CheckAliveCharactor(); }
     void Frame() { host_->Frame(kFrame); }
 
 private:
@@ -124,7 +124,7 @@ void BM_LargestBattle(benchmark::State& state) {
         }
         gameSeconds += n * kFrame;
         frames += n;
-        enemiesLeft = static_cast<double>(game::PlayerManager::Instance().listEnemy.size());
+        enemiesLeft = static_cast<double>(game::BattleRoster::Instance().listEnemy.size());
     }
     state.counters["game_s_per_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
     state.counters["battle_game_s"] = gameSeconds / static_cast<double>(state.iterations());

@@ -5,13 +5,13 @@
 #include "app/runner/ScriptRunner.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
-#include "game/battle/FightRoster.h"
 #include "game/battle/FightState.h"
 #include "game/core/GameMgr.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/player/PlayerData.h"
 #include "game/tables/CellParse.h"
+#include "game/world/FightRoster.h"
 
 namespace app {
 namespace {

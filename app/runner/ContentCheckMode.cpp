@@ -14,6 +14,7 @@
 #include "game/battle/RouteCheck.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/ContentCheck.h"
+#include "game/world/BalanceDesignCheck.h"
 
 namespace app {
 namespace {
@@ -66,7 +67,10 @@ int RunContentCheckMode(const RunnerOptions& options) {
     const std::vector<game::TableProblem> routes = game::CheckBattleRoutes();
     for (const game::TableProblem& p : routes) std::cout << p.ToString() << "\n";
     std::cout << "battle routes: " << routes.size() << " problem" << (routes.size() == 1 ? "" : "s") << "\n";
-    return tableProblems == 0 && templates.empty() && routes.empty() ? 0 : 1;
+    const std::vector<game::TableProblem> design = game::CheckBalanceDesign(game::CTBLInfo::Instance());
+    for (const game::TableProblem& p : design) std::cout << p.ToString() << "\n";
+    std::cout << "balance design: " << design.size() << " problem" << (design.size() == 1 ? "" : "s") << "\n";
+    return tableProblems == 0 && templates.empty() && routes.empty() && design.empty() ? 0 : 1;
 }
 
 std::vector<std::string> CollectContentProblems(bool tablesOnly) {

@@ -26,7 +26,8 @@ const char* RunnerOptions::Usage() {
            "                  [--screenshot FILE.png] [--tables-from DIR] [--size WxH] [--check-content]\n"
            "                  [--battery] [--lang zh|en]\n"
            "       herocircle [--data-dir DIR] --export-save FILE | --import-save FILE\n"
-           "       herocircle --simulate HOURS [--policy idle|shop|full] --csv FILE [--plot FILE.png] [--seed N]\n";
+           "       herocircle --simulate HOURS [--policy idle|shop|full|active|casual] --csv FILE\n"
+           "                  [--plot FILE.png] [--seed N]\n";
 }
 
 std::optional<std::string> RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o) {
@@ -59,7 +60,7 @@ std::optional<std::string> RunnerOptions::Parse(const std::vector<std::string>& 
             if (!value(v) || !ParseNumber(v, h) || h <= 0 || h > 1000) return "--simulate needs a number of hours";
             o.simulateHours = h;
         } else if (a == "--policy") {
-            if (!value(o.policy)) return "--policy needs idle, shop or full";
+            if (!value(o.policy)) return "--policy needs idle, shop, full, active or casual";
         } else if (a == "--csv") {
             if (!value(o.csv)) return "--csv needs a file";
         } else if (a == "--plot") {

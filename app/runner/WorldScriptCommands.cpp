@@ -11,12 +11,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
-#include "game/battle/CameraMgr.h"
-#include "game/battle/FieldCameraGestures.h"
 #include "game/core/GameMgr.h"
 #include "game/field/AirshipActive.h"
+#include "game/field/FieldCameraGestures.h"
 #include "game/field/MainState.h"
 #include "game/player/PlayerData.h"
+#include "game/world/CameraMgr.h"
 
 namespace app {
 namespace {

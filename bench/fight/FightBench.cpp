@@ -22,12 +22,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/UIDrawList.h"
 #include "game/av/ParticleEmitter.h"
-#include "game/battle/FightRoster.h"
 #include "game/battle/FightState.h"
 #include "game/core/GameMgr.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/player/PlayerData.h"
+#include "game/world/FightRoster.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "game/battle/BattleRosterLink.h"
 
 #include "engine/anim/Animator.h"
+#include "game/battle/BattleRoster.h"
 #include "game/battle/Charactor.h"
-#include "game/field/PlayerManager.h"
 
 namespace game {
 namespace {
 
-PlayerManager& Roster() { return PlayerManager::Instance(); }
+BattleRoster& Roster() { return BattleRoster::Instance(); }
 
 std::vector<Charactor*> Present(const std::vector<engine::Weak<Charactor>>& list) {
     std::vector<Charactor*> out;

@@ -13,10 +13,10 @@
 #include "engine/scene/Node.h"
 #include "game/av/CAudioMgr.h"
 #include "game/battle/AIState.h"
+#include "game/battle/BattleRoster.h"
 #include "game/battle/EnemyAIState.h"
 #include "game/battle/PartnerAIState.h"
 #include "game/core/CHelperRes.h"
-#include "game/field/PlayerManager.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/player/CHelperValue.h"
 #include "game/player/PlayerData.h"
@@ -223,7 +223,7 @@ void Charactor::TakeDamage(float atk, int atkLevel) {
 void Charactor::Death() {
     if (bTornDown || bBattleOver || bDeathDone) return;
     bDeathDone = true;
-    PlayerManager::Instance().RemoveCharactor(this);
+    BattleRoster::Instance().RemoveCharactor(this);
 }
 
 void Charactor::DestroySelf() {

@@ -7,10 +7,6 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "game/av/CAudioMgr.h"
-#include "game/battle/BattleRules.h"
-#include "game/battle/CameraMgr.h"
-#include "game/battle/FightRoster.h"
-#include "game/battle/SceneMgr.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/player/CHelperEconomy.h"
@@ -20,6 +16,10 @@
 #include "game/tables/Constants.h"
 #include "game/ui/UIDefine.h"
 #include "game/ui/UIManager.h"
+#include "game/world/BattleRules.h"
+#include "game/world/CameraMgr.h"
+#include "game/world/FightRoster.h"
+#include "game/world/SceneMgr.h"
 
 namespace game {
 namespace {

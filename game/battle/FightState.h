@@ -13,12 +13,12 @@
 
 #include "engine/tween/Tween.h"
 #include "game/battle/BattleTypes.h"
-#include "game/battle/MonsterGroup.h"
 #include "game/core/CTimeAlarmMgr.h"
 #include "game/core/FSMState.h"
 #include "game/core/KeyValueUpdate.h"
 #include "game/core/MessageListeners.h"
 #include "game/tables/TableRecords.h"
+#include "game/world/MonsterGroup.h"
 
 namespace game {
 

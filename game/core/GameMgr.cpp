@@ -55,19 +55,19 @@ void GameMgr::Start() {
 void GameMgr::GameStart(const KeyValueUpdate*) {
     GameServices& s = GameServices::Get();
     Call(s.analyticsLogin);
-    _FSMSystem = std::make_unique<FSMSystem>();
-    std::unique_ptr<FSMState> mainState = s.makeMainState ? s.makeMainState(_FSMSystem.get()) : nullptr;
-    std::unique_ptr<FSMState> fightState = s.makeFightState ? s.makeFightState(_FSMSystem.get()) : nullptr;
+    fsm_ = std::make_unique<FSMSystem>();
+    std::unique_ptr<FSMState> mainState = s.makeMainState ? s.makeMainState(fsm_.get()) : nullptr;
+    std::unique_ptr<FSMState> fightState = s.makeFightState ? s.makeFightState(fsm_.get()) : nullptr;
     FSMState* main = mainState.get();
     if (mainState) {
         mainState->AddTransition(EM_Transition::Fight, EM_StateID::Fight);
-        _FSMSystem->AddFsmState(std::move(mainState));
+        fsm_->AddFsmState(std::move(mainState));
     }
     if (fightState) {
         fightState->AddTransition(EM_Transition::Main, EM_StateID::Main);
-        _FSMSystem->AddFsmState(std::move(fightState));
+        fsm_->AddFsmState(std::move(fightState));
     }
-    _FSMSystem->SetCurDefaultState(main);
+    fsm_->SetCurDefaultState(main);
     StartRoutine(DelayShowOffline());
     StartRoutine(PartialLoadAd());
 }
@@ -93,12 +93,12 @@ engine::Routine GameMgr::PartialLoadAd() {
 }
 
 void GameMgr::Update() {
-    if (_FSMSystem) _FSMSystem->Update();
+    if (fsm_) fsm_->Update();
     AlarmMgr().OnUpdate(engine::Time::DeltaTime());
     Call(GameServices::Get().audioUpdate);
 }
 
-EM_StateID GameMgr::GetGameState() const { return _FSMSystem ? _FSMSystem->CurEM_StateID() : EM_StateID::None; }
+EM_StateID GameMgr::GetGameState() const { return fsm_ ? fsm_->CurEM_StateID() : EM_StateID::None; }
 
 void GameMgr::SaveOnLeave() {
     GameServices& s = GameServices::Get();

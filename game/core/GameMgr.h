@@ -25,7 +25,7 @@ public:
 
     void GameStart(const KeyValueUpdate* kv);
     EM_StateID GetGameState() const;
-    FSMSystem* GetFSM() const { return _FSMSystem.get(); }
+    FSMSystem* GetFSM() const { return fsm_.get(); }
     void OnClickQuitGameButton();
 
     // The bootstrap in the current scene, if any.
@@ -36,7 +36,7 @@ private:
     engine::Routine PartialLoadAd();
     void SaveOnLeave();
 
-    std::unique_ptr<FSMSystem> _FSMSystem;
+    std::unique_ptr<FSMSystem> fsm_;
 };
 
 }  // namespace game

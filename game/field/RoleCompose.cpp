@@ -8,9 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Ease.h"
 #include "game/core/CHelperRes.h"
 #include "game/core/MessageType.h"
-#include "engine/tween/Ease.h"
 #include "game/field/FieldEffect.h"
 #include "game/field/PlayerManager.h"
 #include "game/player/CHelperValue.h"
@@ -183,7 +183,7 @@ void RoleCompose::ReplaceNow() {
     roleReplace.Reset();
     if (!old || old->IsDestroyPending()) return;
     SpawnFieldEffect(Constants::Effect_Compose, old->GetNode()->Position());
-    old->DestorySelf();
+    old->DestroySelf();
 }
 
 void RoleCompose::StepWalk() {
@@ -273,7 +273,7 @@ void RoleCompose::RemoveEffectTrail() {
     if (engine::Node* effect = m_objEffect.Get()) effect->SetActive(false);
 }
 
-void RoleCompose::DestorySelf() {
+void RoleCompose::DestroySelf() {
     PlayerManager::Instance().RemoveRoleCompose(this);
     if (engine::Scene* scene = GetScene())
         scene->DestroyImmediate(GetNode());

@@ -67,7 +67,7 @@ public:
     void CreateEffectTrail(int state);
     void RemoveEffectTrail();
     // The roster forgets the role, then its object is destroyed at once.
-    void DestorySelf();
+    void DestroySelf();
 
     void Update() override;
     void OnDestroy() override;

@@ -97,7 +97,7 @@ void PlayerData::SetLimits(std::function<SaveRecordLimits()> limits) {
 
 void PlayerData::SetData(PlayerInfo info) {
     m_PlayerInfo = std::move(info);
-    _Gold.reset();
+    goldCache_.reset();
 }
 
 PlayerInfo PlayerData::NewPlayer() {
@@ -114,7 +114,7 @@ void PlayerData::InitPlayerData() {
     m_PendingAside.clear();
     m_LastGoodText.clear();
     m_bLoaded = false;
-    _Gold.reset();
+    goldCache_.reset();
     if (!engine::Prefs::Problem().empty()) {
         StoreUnreadable(engine::Prefs::Problem());
         return;
@@ -163,7 +163,7 @@ SaveRecordLimits PlayerData::CurrentLimits() { return LimitsSource() ? LimitsSou
 void PlayerData::Repair(const std::string& original) {
     std::vector<SaveRepair> repairs = RepairSaveRecord(m_PlayerInfo, CurrentLimits());
     if (repairs.empty()) return;
-    _Gold.reset();
+    goldCache_.reset();
     for (const SaveRepair& r : repairs)
         engine::Log::Warning("save record repair: " + r.member + " " + r.before + " -> " + r.after);
     // The record as it was stays readable under the damaged key; the backup becomes the
@@ -280,47 +280,47 @@ void PlayerData::SetStone(int stone) {
 // The record's text stays the one truth (the save and set-save write it directly); the cache
 // notices when it no longer matches.
 const mpz_class& PlayerData::Gold() {
-    if (!_Gold || _Gold->text != m_PlayerInfo.Gold)
-        _Gold.emplace(GoldForms{m_PlayerInfo.Gold, Value(m_PlayerInfo.Gold).v(), {}});
-    return _Gold->value;
+    if (!goldCache_ || goldCache_->text != m_PlayerInfo.Gold)
+        goldCache_.emplace(GoldForms{m_PlayerInfo.Gold, Value(m_PlayerInfo.Gold).v(), {}});
+    return goldCache_->value;
 }
 
 const std::string& PlayerData::GoldDisplayText() {
     Gold();
-    if (_Gold->display.empty() || _Gold->displayEpoch != texts::Epoch()) {
-        _Gold->display = Value(_Gold->value).ValueToString();
-        _Gold->displayEpoch = texts::Epoch();
+    if (goldCache_->display.empty() || goldCache_->displayEpoch != texts::Epoch()) {
+        goldCache_->display = Value(goldCache_->value).ValueToString();
+        goldCache_->displayEpoch = texts::Epoch();
     }
-    return _Gold->display;
+    return goldCache_->display;
 }
 
 void PlayerData::SetGold(const mpz_class& gold) {
     m_PlayerInfo.Gold = gold.get_str();
-    _Gold.emplace(GoldForms{m_PlayerInfo.Gold, gold, {}});
+    goldCache_.emplace(GoldForms{m_PlayerInfo.Gold, gold, {}});
     MessageCenter::SendMessage(MessageType::Main_Updata_GoldStone);
 }
 
-RoleClickInfo PlayerData::GetRoleClikInfo(const RoleInfo& role) const {
+RoleClickInfo PlayerData::GetRoleClickInfo(const RoleInfo& role) const {
     if (const RoleClickInfo* info = FindRecord(m_PlayerInfo.dicRoleClick, std::to_string(role.nLevel))) return *info;
     return RoleClickInfo{role.nLevel, Value(role.fBaseGold, role.nBaseGoldLevel).v().get_str()};
 }
 
-bool PlayerData::SetRoleClikInfo(const RoleClickInfo& role) {
+bool PlayerData::SetRoleClickInfo(const RoleClickInfo& role) {
     SetRecord(m_PlayerInfo.dicRoleClick, std::to_string(role.nLevel), role);
     return true;
 }
 
-WeaponClickInfo PlayerData::GetWeaponClikInfo(const WeaponInfo& weapon) const {
+WeaponClickInfo PlayerData::GetWeaponClickInfo(const WeaponInfo& weapon) const {
     if (const WeaponClickInfo* info = FindRecord(m_PlayerInfo.dicWeaponClick, std::to_string(weapon.nId))) return *info;
     return WeaponClickInfo{weapon.nId, 0};
 }
 
-bool PlayerData::SetWeaponClikInfo(const WeaponClickInfo& weapon) {
-    SetRecord(m_PlayerInfo.dicWeaponClick, std::to_string(weapon.nLevel), weapon);
+bool PlayerData::SetWeaponClickInfo(const WeaponClickInfo& weapon) {
+    SetRecord(m_PlayerInfo.dicWeaponClick, std::to_string(weapon.nId), weapon);
     return true;
 }
 
-bool PlayerData::RemoveWeaponClikInfo(int nId) {
+bool PlayerData::RemoveWeaponClickInfo(int nId) {
     std::string key = std::to_string(nId);
     auto& dic = m_PlayerInfo.dicWeaponClick;
     std::erase_if(dic, [&key](const auto& entry) { return entry.first == key; });

@@ -52,12 +52,12 @@ public:
     void SetGold(const mpz_class& gold);
 
     // The stored price record of the role's level, or a new unstored one at the base price.
-    RoleClickInfo GetRoleClikInfo(const RoleInfo& role) const;
-    bool SetRoleClikInfo(const RoleClickInfo& role);
+    RoleClickInfo GetRoleClickInfo(const RoleInfo& role) const;
+    bool SetRoleClickInfo(const RoleClickInfo& role);
     // The stored advert count of the weapon, or a new unstored one with count 0.
-    WeaponClickInfo GetWeaponClikInfo(const WeaponInfo& weapon) const;
-    bool SetWeaponClikInfo(const WeaponClickInfo& weapon);
-    bool RemoveWeaponClikInfo(int nId);
+    WeaponClickInfo GetWeaponClickInfo(const WeaponInfo& weapon) const;
+    bool SetWeaponClickInfo(const WeaponClickInfo& weapon);
+    bool RemoveWeaponClickInfo(int nId);
     // Appends `level` to the captive queue `count` times.
     void AddNewCapture(int level, int count);
 
@@ -102,7 +102,7 @@ private:
         std::string display;   // display text, empty until asked for
         int displayEpoch = 0;  // the language and notation it was made in (texts::Epoch)
     };
-    std::optional<GoldForms> _Gold;
+    std::optional<GoldForms> goldCache_;
     std::string m_LastGoodText;  // the record last read whole or written; becomes the backup
     std::vector<std::pair<std::string, std::string>> m_PendingAside;  // asides not yet stored
     std::string m_strRecovery;

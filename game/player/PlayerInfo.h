@@ -19,7 +19,7 @@ struct RoleClickInfo {
 
 // Adverts watched toward a weapon that is unlocked by adverts.
 struct WeaponClickInfo {
-    int nLevel = 0;  // weapon id
+    int nId = 0;  // weapon id (stored as "nLevel")
     int nCount = 0;
     friend bool operator==(const WeaponClickInfo&, const WeaponClickInfo&) = default;
 };

@@ -143,7 +143,7 @@ const SaveMembers<RoleClickInfo>& RoleClickMembers() {
 
 const SaveMembers<WeaponClickInfo>& WeaponClickMembers() {
     using W = WeaponClickInfo;
-    static const SaveMembers<W> members = {Int("nLevel", &W::nLevel), Int("nCount", &W::nCount)};
+    static const SaveMembers<W> members = {Int("nLevel", &W::nId), Int("nCount", &W::nCount)};
     return members;
 }
 

@@ -129,9 +129,9 @@ private:
                 Note(member, std::to_string(info.nCount), "(removed: no such weapon)");
                 continue;
             }
-            if (info.nLevel != static_cast<int>(id->get_si())) {
-                Note(member + ".nLevel", std::to_string(info.nLevel), key);
-                info.nLevel = static_cast<int>(id->get_si());
+            if (info.nId != static_cast<int>(id->get_si())) {
+                Note(member + ".nLevel", std::to_string(info.nId), key);
+                info.nId = static_cast<int>(id->get_si());
             }
             Clamp(member + ".nCount", info.nCount, 0, std::numeric_limits<int>::max());
             counts.emplace_back(key, info);

@@ -7,13 +7,13 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/battle/BattleRules.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/player/PlayerData.h"
 #include "game/screens/FormControls.h"
 #include "game/ui/UIManager.h"
+#include "game/world/BattleRules.h"
 #include "game/tables/TextKeys.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "game/screens/UILevel_Settlement.h"
 
+#include "game/screens/BattleAdvice.h"
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/Log.h"
@@ -125,7 +127,14 @@ void UILevel_Settlement::GameRetreat() {
 
 void UILevel_Settlement::GameDefeat() {
     CAudioMgr::Instance()->PlaySoundById(AudioId::Defeat);
-    if (engine::Node* n = tranDefeat.Get()) n->SetActive(true);
+    engine::Node* panel = tranDefeat.Get();
+    if (!panel) return;
+    panel->SetActive(true);
+    // What would have won, from the same odds the map showed before the challenge.
+    const SceneLevelInfo* level = fightState->LevelInfo();
+    engine::Node* tip = panel->Find("Text_Tip");
+    auto* text = tip ? tip->GetComponent<engine::ui::Text>() : nullptr;
+    if (level && text) text->SetText(DefeatAdvice(CTBLInfo::Instance(), *level, PlayerData::Instance().Data()));
 }
 
 void UILevel_Settlement::Grant(int multiple) {

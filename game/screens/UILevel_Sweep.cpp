@@ -4,7 +4,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/battle/SceneMgr.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/field/PlayerManager.h"
@@ -15,6 +14,7 @@
 #include "game/screens/RewardGrants.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/ui/UIManager.h"
+#include "game/world/SceneMgr.h"
 #include "game/tables/TableTexts.h"
 #include "game/tables/TextKeys.h"
 

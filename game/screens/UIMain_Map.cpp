@@ -10,12 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/battle/CameraMgr.h"
-#include "game/battle/SceneMgr.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/player/PlayerData.h"
+#include "game/screens/BattleAdvice.h"
 #include "game/screens/FormControls.h"
 #include "game/screens/MapLevels.h"
 #include "game/screens/ScrollPageTool.h"
@@ -23,6 +22,8 @@
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/ui/UIManager.h"
+#include "game/world/CameraMgr.h"
+#include "game/world/SceneMgr.h"
 #include "game/tables/TableTexts.h"
 #include "game/tables/TextKeys.h"
 
@@ -48,6 +49,7 @@ void UIMain_Map::OnInit() {
     CurSelectedMap = find.Get<engine::ui::Text>("Text_Name");
     CurSweepLevel = find.FirstBelow<engine::ui::Text>("Btn_Sweep");
     CurChallengeLevel = find.FirstBelow<engine::ui::Text>("Btn_Start");
+    CurOdds = find.Get<engine::ui::Text>("Text_Odds");
     tranPoint = find.Node("Img_Pos");
     if (engine::Node* start = find.Node("Btn_Start"))
         if (auto* image = start->GetComponent<engine::ui::Image>()) vStartColor = image->color;
@@ -128,6 +130,15 @@ void UIMain_Map::Display() {
     SetText(CurSweepLevel, MapLevels::SweepLabel(MapLevels::LastCleared(data)));
     SetText(CurChallengeLevel, MapLevels::ChallengeLabel(SelectLevel));
     ShowLock();
+    ShowOdds();
+}
+
+void UIMain_Map::ShowOdds() {
+    const PlayerInfo& data = PlayerData::Instance().Data();
+    odds_ =
+        SelectLevel ? OddsOf(CTBLInfo::Instance(), *SelectLevel, data.nRoleUnlockLevel, data.listWeapon) : BattleOdds{};
+    // A locked level's line would only repeat the lock.
+    SetText(CurOdds, SelectLevel && !bLocked ? OddsLine(odds_) : std::string());
 }
 
 void UIMain_Map::PlaceMarker() {

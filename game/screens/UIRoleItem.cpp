@@ -14,8 +14,8 @@
 #include "game/screens/FormControls.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
-#include "game/ui/UIManager.h"
 #include "game/ui/CHelperSprites.h"
+#include "game/ui/UIManager.h"
 #include "game/tables/TextKeys.h"
 
 namespace game {
@@ -93,7 +93,7 @@ void UIRoleItem::UpdateItemState() {
         if (engine::Node* n = Img_Lock.Get()) n->SetActive(true);
         return;
     }
-    SetClickInfo(PlayerData::Instance().GetRoleClikInfo(*info));
+    SetClickInfo(PlayerData::Instance().GetRoleClickInfo(*info));
     if (goldListener.Empty())
         goldListener.Add(MessageType::Main_Updata_GoldStone, this, &UIRoleItem::UpdateBuyBtnState);
     UpdateBuyBtnState(nullptr);
@@ -132,7 +132,7 @@ void UIRoleItem::OnBtnClickBuyPerson() {
     // The new price is in place before the payment tells the entries that the gold changed.
     const mpz_class next = RoleShopRules::NextPrice(price, *info);
     SetClickInfo(RoleClickInfo{info->nLevel, next.get_str()}, &next);
-    player.SetRoleClikInfo(clickInfo);
+    player.SetRoleClickInfo(clickInfo);
     player.SetGold(gold - price);
     MessageCenter::SendMessage(MessageType::Main_Role_Buy, KeyValueUpdate(MessageType::Main_Role_Buy, info));
     ShowTip(texts::Get(tx::Shop_Bought));

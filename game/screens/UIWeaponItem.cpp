@@ -95,7 +95,7 @@ void UIWeaponItem::UpdateItemState() {
                 goldListener.Add(MessageType::Main_Updata_GoldStone, this, &UIWeaponItem::UpdateBuyBtnState);
             UpdateBuyBtnState(nullptr);
         } else {
-            SetAdText(PlayerData::Instance().GetWeaponClikInfo(*info).nCount);
+            SetAdText(PlayerData::Instance().GetWeaponClickInfo(*info).nCount);
         }
         return;
     }
@@ -146,15 +146,15 @@ void UIWeaponItem::AdReward(const KeyValueUpdate* kv) {
     const std::optional<int> answer = advert_.Answer(kv);
     if (answer && *answer == 1 && info && GetRoleItemState(info->nId) == EM_UIWeaponState::Lock) {
         PlayerData& player = PlayerData::Instance();
-        WeaponClickInfo click = player.GetWeaponClikInfo(*info);
+        WeaponClickInfo click = player.GetWeaponClickInfo(*info);
         ++click.nCount;
         if (click.nCount < info->nPrice) {
-            player.SetWeaponClikInfo(click);
+            player.SetWeaponClickInfo(click);
             SetAdText(click.nCount);
             // Each advert is a step the player paid for in time: it must survive a crash.
             player.SavePlayerData();
         } else {
-            player.RemoveWeaponClikInfo(info->nId);
+            player.RemoveWeaponClickInfo(info->nId);
             Acquire();
         }
     }

@@ -195,6 +195,8 @@ void CTBLInfo::LoadSceneLevelInfo(CTBLLoader& l) {
         {"StoneNum", &S::nStoneNum},
         {"AdAccStone", &S::nAdAccStone},
         {"AdStone", &S::nAdStone},
+        {"DesignRole", &S::nDesignRole},
+        {"DesignWeapon", &S::nDesignWeapon},
     };
     LoadKeyed(l, dicSceneLevelInfo, columns, &S::nId, "Id", "SceneLevelInfo 加载成功！！！");
 }

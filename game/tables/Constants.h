@@ -72,6 +72,9 @@ public:
     static inline std::string Tips_Weapon;            // weapon screen tips, "|"-separated variants
     static inline std::string Tips_NeedMoreGold;      // refused for lack of gold, variants
     static inline std::string Tips_NeedMorePlace;     // refused for lack of room, shown whole
+    // The map's odds line ({0} the squad's strength, {1} the level's) and the defeat's advice:
+    // {0} the role level that would win, {1} the weapon that would; a close fight's own line.
+    static inline std::string Tips_BattleOdds, Tips_DefeatNeed, Tips_DefeatNeedLevel, Tips_DefeatClose;
     static inline std::string Ad_IdleSpeedUpText1, Ad_IdleSpeedUpText2;
     static inline std::string Ad_AirshipText1, Ad_AirshipText2;
     static inline std::string Ad_GoldText1, Ad_GoldText2;

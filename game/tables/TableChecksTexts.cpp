@@ -125,8 +125,13 @@ void TableChecks::CheckTableEnglish() {
     }
     // The text settings: the tips and the offers' texts.
     for (const SystemConfigInfo& c : tables_.SystemConfigs())
-        if (c.em_State.rfind("Tips_", 0) == 0 || c.em_State.find("Text") != std::string::npos)
+        if (c.em_State.rfind("Tips_", 0) == 0 || c.em_State.find("Text") != std::string::npos) {
             need(Constants::Config_SystemInfo, c.nLine, "Value", c.strValue, c.strValueEn);
+            const std::vector<int> zh = texts::Holes(c.strValue), en = texts::Holes(c.strValueEn);
+            if (!c.strValueEn.empty() && zh != en)
+                Add(Constants::Config_SystemInfo, c.nLine, "Value_en",
+                    c.em_State + ": the English fills " + HoleList(en) + " and the Chinese " + HoleList(zh));
+        }
     // The tutorial's bubbles.
     CTBLInfo& tables = tables_;
     tables.Load(Constants::Config_Guide, [&](CTBLLoader& l) {

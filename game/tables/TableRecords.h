@@ -77,6 +77,10 @@ struct SceneLevelInfo {
     int nStoneNum = 0;
     int nAdAccStone = 0;
     int nAdStone = 0;
+    // The balance design: the role level and the weapon (owning every weapon up to it) the
+    // level is meant to be won with; 0 when the row names none. Checked by --check-content.
+    int nDesignRole = 0;
+    int nDesignWeapon = 0;
     int nLine = 0;
 };
 

@@ -1,5 +1,6 @@
-// Every test process renders offscreen and plays sound into nothing, whatever the caller's
-// environment says, so a developer's desktop session does not open windows or play audio.
+// Every test process renders offscreen and plays sound into nothing unless the caller's
+// environment names a driver itself, so a developer's desktop session opens no windows and plays
+// no audio, while SDL_VIDEODRIVER=x11 still shows what a test draws.
 #include <cstdlib>
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/FightRoster.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
+#include "game/world/FightRoster.h"
 
 namespace game::test {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "game/battle/BattleRules.h"
-#include "game/battle/CameraMgr.h"
+#include "game/world/BattleRules.h"
+#include "game/world/CameraMgr.h"
 #include "tests/game/battle/FightTestWorld.h"
 
 namespace game::test {

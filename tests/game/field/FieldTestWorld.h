@@ -13,14 +13,15 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Time.h"
-#include "game/core/CTimeAlarmMgr.h"
 #include "engine/scene/Node.h"
-#include "game/battle/SceneMgr.h"
+#include "game/core/CTimeAlarmMgr.h"
 #include "game/core/FSMState.h"
 #include "game/field/MainState.h"
+#include "game/field/PlayerManager.h"
 #include "game/player/PlayerData.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
+#include "game/world/SceneMgr.h"
 #include "tests/game/ui/FloatTextLog.h"
 #include "tests/game/ui/RecordedForms.h"
 #include "tests/support/TestWorld.h"
@@ -63,6 +64,8 @@ protected:
         PlayerData::Instance().InitPlayerData();
         world->scene().CreateNode("Area");
         SceneMgr::Instance().Init();
+        PlayerManager::Instance().InitMainCompose();
+        PlayerManager::Instance().Init3DModel();
         ui = UseRecordedForms(&forms);
         fsm = std::make_unique<FSMSystem>();
     }

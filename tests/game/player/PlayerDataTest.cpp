@@ -157,24 +157,24 @@ TEST_F(PlayerDataTest, PriceAndAdvertRecords) {
     role.nLevel = 6;
     role.fBaseGold = 1.5f;
     role.nBaseGoldLevel = 2;
-    RoleClickInfo a = p.GetRoleClikInfo(role);
-    RoleClickInfo b = p.GetRoleClikInfo(role);
+    RoleClickInfo a = p.GetRoleClickInfo(role);
+    RoleClickInfo b = p.GetRoleClickInfo(role);
     EXPECT_EQ(a, (RoleClickInfo{6, "15000"}));
     EXPECT_EQ(a, b);
     EXPECT_TRUE(p.Data().dicRoleClick.empty());
     a.Gold = "20000";
-    EXPECT_TRUE(p.SetRoleClikInfo(a));
-    EXPECT_EQ(p.GetRoleClikInfo(role).Gold, "20000");
+    EXPECT_TRUE(p.SetRoleClickInfo(a));
+    EXPECT_EQ(p.GetRoleClickInfo(role).Gold, "20000");
 
     WeaponInfo weapon;
     weapon.nId = 4;
-    EXPECT_EQ(p.GetWeaponClikInfo(weapon), (WeaponClickInfo{4, 0}));
-    p.SetWeaponClikInfo({4, 2});
-    p.SetWeaponClikInfo({4, 3});
+    EXPECT_EQ(p.GetWeaponClickInfo(weapon), (WeaponClickInfo{4, 0}));
+    p.SetWeaponClickInfo({4, 2});
+    p.SetWeaponClickInfo({4, 3});
     EXPECT_EQ(p.Data().dicWeaponClick.size(), 1u);
-    EXPECT_EQ(p.GetWeaponClikInfo(weapon).nCount, 3);
-    EXPECT_TRUE(p.RemoveWeaponClikInfo(4));
-    EXPECT_TRUE(p.RemoveWeaponClikInfo(9));
+    EXPECT_EQ(p.GetWeaponClickInfo(weapon).nCount, 3);
+    EXPECT_TRUE(p.RemoveWeaponClickInfo(4));
+    EXPECT_TRUE(p.RemoveWeaponClickInfo(9));
     EXPECT_TRUE(p.Data().dicWeaponClick.empty());
 
     p.AddNewCapture(5, 3);

@@ -23,7 +23,7 @@
 #include "game/screens/UIMain_Value.h"
 #include "game/screens/UIMain_View.h"
 #include "game/screens/UIMain_Weapon.h"
-#include "game/screens/UIMian_WeaponTag.h"
+#include "game/screens/UIMain_WeaponTag.h"
 #include "game/screens/UIRoleItem.h"
 #include "game/screens/UIWeaponItem.h"
 #include "game/services/DataStatistical.h"

@@ -4,8 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
-#include "game/battle/CameraMgr.h"
-#include "game/battle/FieldCameraGestures.h"
+#include "game/field/FieldCameraGestures.h"
+#include "game/world/CameraMgr.h"
 #include "tests/support/TestWorld.h"
 
 namespace game::test {
@@ -19,7 +19,7 @@ protected:
         engine::Node* eye = world.scene().CreateNode("Main Camera");
         mgr = eye->AddComponent<CameraMgr>();
         gestures = eye->AddComponent<FieldCameraGestures>();
-        mgr->InitMainPos();
+        PutFieldCameraAtRest(*mgr);
         mgr->bIsCtr(true);
     }
     void TearDown() override {
@@ -63,7 +63,7 @@ TEST_F(FieldCameraGesturesTest, TheDragBandScalesWithTheScreen) {
                  {2668, 810.0f, true},  {2668, 2190.0f, true}, {2668, 2210.0f, false}};
     for (const Case& c : cases) {
         engine::Screen::SetSize(c.height * 750 / 1334, c.height);
-        mgr->InitMainPos();
+        PutFieldCameraAtRest(*mgr);
         const float y = static_cast<float>(c.height) - c.fromBottom;
         Press({100.0f, y});
         Move({100.0f, 0.0f});

@@ -1,4 +1,4 @@
-#include "game/battle/FightRoster.h"
+#include "game/world/FightRoster.h"
 
 namespace game {
 namespace {

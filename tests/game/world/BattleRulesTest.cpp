@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/battle/BattleRules.h"
-#include "game/battle/MonsterGroup.h"
+#include "game/world/BattleRules.h"
+#include "game/world/MonsterGroup.h"
 
 namespace game {
 namespace {

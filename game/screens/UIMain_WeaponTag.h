@@ -2,7 +2,8 @@
 // The new-weapon card "Main_WeaponTag": a dialog over the weapon screen that pops in when a
 // weapon has been bought or unlocked, with its name and level, its attack bonus, a rendered
 // preview of the weapon and a "+attack" tip that fades out. Shown by the entry before it sends
-// "Main_Weapon_Buy", so it is listening when the message arrives.
+// "Main_Weapon_Buy", so it is listening when the message arrives. The class keeps the spelling its
+// template names it by ("UIMian_WeaponTag" in UI/Main_WeaponTag.json).
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "game/core/KeyValueUpdate.h"

@@ -1,4 +1,4 @@
-#include "game/screens/UIMian_WeaponTag.h"
+#include "game/screens/UIMain_WeaponTag.h"
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"

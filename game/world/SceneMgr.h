@@ -1,9 +1,10 @@
 #pragma once
 // The world layout shared by the idle field and the battle: the battle route root "Map" at the
 // world origin and the scene's node "Area" (the idle field, moved far to the side by the camera
-// manager). Builds the field's and the previews' roots at start-up and gives the field's effect
-// position. Built once by the bootstrap (SceneMgr.Init). The battle route is copies of the level's
-// segment template placed 100 apart along +z; its walkable surfaces become the navigation world.
+// manager), and the field's effect position. Built once by the bootstrap (SceneMgr.Init), before
+// the field's roster and the battle's roster make their roots under it. The battle route is copies
+// of the level's segment template placed 100 apart along +z; its walkable surfaces become the
+// navigation world.
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Object.h"
@@ -22,11 +23,11 @@ public:
     engine::Weak<engine::Node> tranMap;   // root of the battle route
     engine::Weak<engine::Node> tranArea;  // the idle field
 
-    // "Map" at the origin, "Area" found, then the field's roots, the preview roots and the
-    // battle roots, in this order.
+    // "Map" at the origin, and "Area" found (made, with an error in the log, when the scene
+    // lacks it).
     void Init();
     // Destroys every child of "Map" at once.
-    void DestoryScene();
+    void DestroyScene();
     // Builds the battle route of the selected level and its navigation world; nothing when the
     // level or its area is not in the tables.
     void InitFightScene();

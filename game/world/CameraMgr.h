@@ -2,7 +2,8 @@
 // The camera manager: a component singleton on the main camera, beside the bootstrap. It puts the
 // camera in its rest pose over the idle field when the main state is entered, and keeps the field
 // node "Area" at its rest place. Screens that cover the field switch gestures off through bIsCtr;
-// the gestures themselves (drag, pinch, revert) are FieldCameraGestures, beside it on the camera.
+// the gestures themselves (drag, pinch, revert) are the field's FieldCameraGestures, beside it on
+// the camera, which the field puts back at rest with this pose.
 // In battle it flies in over the enemy line and then follows the first living squad member
 // (CameraMgrFight.cpp). Its per-frame step runs in LateUpdate, after every other update of the
 // frame, so it eases toward where the combatants stand after they moved.
@@ -26,6 +27,7 @@ class CameraMgr : public Singleton2<CameraMgr> {
 public:
     glm::vec3 vOriginMain{10000.0f, 22.0f, -32.0f};  // camera rest position over the idle field
     glm::vec3 vMainAngles{40.0f, 0.0f, 0.0f};        // camera rest rotation, degrees
+    glm::vec3 vAreaRest{10000.0f, 0.0f, 0.0f};       // where the field node "Area" rests
 
     EM_StateID em_State() const { return em_StateID; }
     bool bIsCtr() const { return _bIsCtr; }

@@ -1,4 +1,4 @@
-#include "game/battle/SceneMgr.h"
+#include "game/world/SceneMgr.h"
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavWorld.h"
@@ -6,7 +6,6 @@
 #include "engine/scene/Scene.h"
 #include "game/core/CHelperRes.h"
 #include "game/core/Singleton.h"
-#include "game/field/PlayerManager.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/player/PlayerData.h"
 #include "game/tables/CTBLInfo.h"
@@ -22,15 +21,15 @@ void SceneMgr::Init() {
     engine::Node* map = scene->CreateNode("Map");
     map->SetPosition(glm::vec3(0.0f));
     tranMap = map;
-    tranArea = scene->FindNode("Area", true);
-    PlayerManager& roster = PlayerManager::Instance();
-    roster.InitMainCompose();
-    if (!tranArea) tranArea = roster.tranArea;
-    roster.Init3DModel();
-    roster.InitFight();
+    engine::Node* area = scene->FindNode("Area", true);
+    if (!area) {
+        engine::Log::Error("the scene has no node \"Area\" for the idle field; making an empty one");
+        area = scene->CreateNode("Area");
+    }
+    tranArea = area;
 }
 
-void SceneMgr::DestoryScene() {
+void SceneMgr::DestroyScene() {
     m_levelInfo = nullptr;
     m_AreaInfo = nullptr;
     engine::Node* map = tranMap.Get();
@@ -71,13 +70,13 @@ void SceneMgr::InitFightScene() {
 }
 
 void SceneMgr::OnSelectFightScene() {
-    DestoryScene();
+    DestroyScene();
     InitFightScene();
 }
 
 void SceneMgr::CheckUpdateScene() {
     if (m_levelInfo && m_levelInfo->nId == PlayerData::Instance().Data().nCurSelectLevel) return;
-    DestoryScene();
+    DestroyScene();
     InitFightScene();
 }
 

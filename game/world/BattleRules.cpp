@@ -1,11 +1,11 @@
-#include "game/battle/BattleRules.h"
+#include "game/world/BattleRules.h"
 
 #include <algorithm>
 
-#include "game/battle/MonsterGroup.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
+#include "game/world/MonsterGroup.h"
 
 namespace game {
 

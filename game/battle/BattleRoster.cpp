@@ -1,5 +1,5 @@
-// The battle half of the roster: the squad and the enemies of one battle, their making and
-// removal, the questions the fight state asks, and the relays to every combatant.
+#include "game/battle/BattleRoster.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -12,11 +12,13 @@
 #include "game/core/KeyValueUpdate.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
-#include "game/field/PlayerManager.h"
+#include "game/core/Singleton.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/tables/Constants.h"
 
 namespace game {
+
+BattleRoster& BattleRoster::Instance() { return Singleton<BattleRoster>::Instance(); }
 
 namespace {
 // The squad is made this far behind the route's start and walks in.
@@ -44,7 +46,7 @@ void Erase(std::vector<engine::Weak<Charactor>>& list, Charactor* cha) {
 }
 }  // namespace
 
-void PlayerManager::InitFight() {
+void BattleRoster::InitFight() {
     engine::Scene* scene = engine::Scene::Current();
     if (!scene) return;
     engine::Node* partner = scene->CreateNode("Partner");
@@ -55,7 +57,7 @@ void PlayerManager::InitFight() {
     tranEnemy = enemy;
 }
 
-Charactor* PlayerManager::CreateRole(const RoleInfo& info, EM_GroupType group, int scaleType, const glm::vec3& pos) {
+Charactor* BattleRoster::CreateRole(const RoleInfo& info, EM_GroupType group, int scaleType, const glm::vec3& pos) {
     switch (group) {
         case EM_GroupType::Hero: return CreateHero(info, scaleType);
         case EM_GroupType::Partner: return CreatePartner(info, scaleType, pos);
@@ -64,7 +66,7 @@ Charactor* PlayerManager::CreateRole(const RoleInfo& info, EM_GroupType group, i
     }
 }
 
-Charactor* PlayerManager::CreateHero(const RoleInfo& info, int scaletype) {
+Charactor* BattleRoster::CreateHero(const RoleInfo& info, int scaletype) {
     engine::Node* root = tranPartner.Get();
     if (!root) return nullptr;
     engine::Node* node = root->AddChild("Hero");
@@ -78,7 +80,7 @@ Charactor* PlayerManager::CreateHero(const RoleInfo& info, int scaletype) {
     return cha;
 }
 
-Charactor* PlayerManager::CreatePartner(const RoleInfo& info, int scaletype, const glm::vec3& pos) {
+Charactor* BattleRoster::CreatePartner(const RoleInfo& info, int scaletype, const glm::vec3& pos) {
     engine::Node* root = tranPartner.Get();
     if (!root) return nullptr;
     engine::Node* node = root->AddChild(std::to_string(listPartner.size()));
@@ -92,7 +94,7 @@ Charactor* PlayerManager::CreatePartner(const RoleInfo& info, int scaletype, con
     return cha;
 }
 
-Charactor* PlayerManager::CreateEnemy(const RoleInfo& info, int scaletype, const glm::vec3& pos) {
+Charactor* BattleRoster::CreateEnemy(const RoleInfo& info, int scaletype, const glm::vec3& pos) {
     engine::Node* root = tranEnemy.Get();
     if (!root) return nullptr;
     engine::Node* node = root->AddChild(std::to_string(listEnemy.size()));
@@ -106,18 +108,18 @@ Charactor* PlayerManager::CreateEnemy(const RoleInfo& info, int scaletype, const
     return cha;
 }
 
-void PlayerManager::AddCharactor(Charactor* cha, EM_GroupType type) {
+void BattleRoster::AddCharactor(Charactor* cha, EM_GroupType type) {
     if (type == EM_GroupType::Hero || type == EM_GroupType::Partner)
         AddPartner(cha);
     else if (type == EM_GroupType::Enemy)
         AddEnemy(cha);
 }
 
-void PlayerManager::AddPartner(Charactor* cha) { listPartner.emplace_back(cha); }
+void BattleRoster::AddPartner(Charactor* cha) { listPartner.emplace_back(cha); }
 
-void PlayerManager::AddEnemy(Charactor* cha) { listEnemy.emplace_back(cha); }
+void BattleRoster::AddEnemy(Charactor* cha) { listEnemy.emplace_back(cha); }
 
-void PlayerManager::RemoveCharactor(Charactor* cha) {
+void BattleRoster::RemoveCharactor(Charactor* cha) {
     if (!cha) return;
     if (cha->curGroupType() == EM_GroupType::Enemy)
         RemoveEnemy(cha);
@@ -126,56 +128,56 @@ void PlayerManager::RemoveCharactor(Charactor* cha) {
     MessageCenter::SendMessage(MessageType::Level_Role_Death, KeyValueUpdate(MessageType::Level_Role_Death, cha));
 }
 
-void PlayerManager::RemovePartner(Charactor* cha) {
+void BattleRoster::RemovePartner(Charactor* cha) {
     Erase(listPartner, cha);
     cha->DestroySelf();
 }
 
-void PlayerManager::RemoveEnemy(Charactor* cha) {
+void BattleRoster::RemoveEnemy(Charactor* cha) {
     Erase(listEnemy, cha);
     cha->DestroySelf();
 }
 
-Charactor* PlayerManager::GetFollowPartner() const {
+Charactor* BattleRoster::GetFollowPartner() const {
     for (const auto& weak : listPartner)
         if (Charactor* c = weak.Get(); c && !c->bIsDeath()) return c;
     return nullptr;
 }
 
-void PlayerManager::ClearAllCharactor() {
+void BattleRoster::ClearAllCharactor() {
     for (Charactor* c : Living(listPartner)) c->DestroySelf();
     for (Charactor* c : Living(listEnemy)) c->DestroySelf();
     listPartner.clear();
     listEnemy.clear();
 }
 
-void PlayerManager::StartLevelGame() {
+void BattleRoster::StartLevelGame() {
     for (Charactor* c : Living(listPartner)) c->StartGame();
     for (Charactor* c : Living(listEnemy)) c->StartGame();
 }
 
-void PlayerManager::EndLevelGame() {
+void BattleRoster::EndLevelGame() {
     for (Charactor* c : Living(listPartner)) c->EndGame();
     for (Charactor* c : Living(listEnemy)) c->EndGame();
 }
 
-void PlayerManager::StartForwardOrBackoff(bool forward) {
+void BattleRoster::StartForwardOrBackoff(bool forward) {
     for (Charactor* c : Living(listPartner)) c->StartForwardOrBackoff(forward);
 }
 
-bool PlayerManager::CheckAliveCharactor() const { return !listPartner.empty() && !listEnemy.empty(); }
+bool BattleRoster::CheckAliveCharactor() const { return !listPartner.empty() && !listEnemy.empty(); }
 
-bool PlayerManager::CheckEnemyDeath() const { return listEnemy.empty(); }
+bool BattleRoster::CheckEnemyDeath() const { return listEnemy.empty(); }
 
-bool PlayerManager::CheckHeroDeath() const { return listPartner.empty(); }
+bool BattleRoster::CheckHeroDeath() const { return listPartner.empty(); }
 
-const std::vector<engine::Weak<Charactor>>* PlayerManager::FindAllEnemys(EM_GroupType type) const {
+const std::vector<engine::Weak<Charactor>>* BattleRoster::FindAllEnemys(EM_GroupType type) const {
     if (type == EM_GroupType::Enemy) return &listPartner;
     if (type == EM_GroupType::Partner) return &listEnemy;
     return nullptr;
 }
 
-Charactor* PlayerManager::FindEnemyNearest(EM_GroupType type, const glm::vec3& pos) const {
+Charactor* BattleRoster::FindEnemyNearest(EM_GroupType type, const glm::vec3& pos) const {
     const std::vector<engine::Weak<Charactor>>* opponents = FindAllEnemys(type);
     return opponents ? CHelper::FindEnemyNearest(*opponents, pos) : nullptr;
 }

@@ -16,6 +16,8 @@ class Node;
 
 namespace game {
 
+class CameraMgr;
+
 class FieldCameraGestures : public engine::Component {
 public:
     static constexpr float kAxisPerPixel = 0.1f;      // pointer axes: units per reference pixel moved
@@ -43,7 +45,7 @@ public:
     glm::vec2 vRangeDis{0.0f, 20.0f};
     glm::vec2 vPos{0.0f};  // separation of two fingers at the last pinch step
 
-    // The rest pose: no drag, no zoom, the field at `restTarget` (CameraMgr's InitMainPos).
+    // The rest pose: no drag, no zoom, the field at `restTarget` (CameraMgr's field pose).
     void Reset(engine::Node* area, const glm::vec3& cameraRest, const glm::vec3& restTarget);
     void LateUpdate() override;
 
@@ -63,5 +65,9 @@ private:
     glm::vec3 vOrigin{0.0f};               // the camera's rest position
     glm::vec3 vRest{0.0f};                 // the field's rest position
 };
+
+// The camera manager's field pose (InitMainPos), and the gestures beside it on the camera back at
+// rest with it; what entering the idle field does.
+void PutFieldCameraAtRest(CameraMgr& camera);
 
 }  // namespace game

@@ -1,8 +1,7 @@
-#include "game/battle/CameraMgr.h"
+#include "game/world/CameraMgr.h"
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/FieldCameraGestures.h"
 
 namespace game {
 
@@ -15,10 +14,7 @@ void CameraMgr::InitMainPos() {
     GetNode()->SetEulerAngles(vMainAngles);
     engine::Scene* scene = GetScene();
     tranScene = scene ? scene->FindNode("Area", true) : nullptr;
-    const glm::vec3 rest(10000.0f, 0.0f, 0.0f);
-    if (engine::Node* area = tranScene.Get()) area->SetLocalPosition(rest);
-    if (auto* gestures = GetNode()->GetComponent<FieldCameraGestures>())
-        gestures->Reset(tranScene.Get(), vOriginMain, rest);
+    if (engine::Node* area = tranScene.Get()) area->SetLocalPosition(vAreaRest);
 }
 
 void CameraMgr::LateUpdate() { FollowRole(); }

@@ -1,4 +1,4 @@
-#include "game/battle/MonsterGroup.h"
+#include "game/world/MonsterGroup.h"
 
 #include "game/tables/CellParse.h"
 

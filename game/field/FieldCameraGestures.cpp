@@ -1,4 +1,4 @@
-#include "game/battle/FieldCameraGestures.h"
+#include "game/field/FieldCameraGestures.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -7,8 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
-#include "game/battle/CameraMgr.h"
 #include "game/player/CHelperEconomy.h"
+#include "game/world/CameraMgr.h"
 
 namespace game {
 namespace {
@@ -139,6 +139,12 @@ void FieldCameraGestures::EaseField(float dt) {
     const float t = std::clamp(fDragDamper * dt, 0.0f, 1.0f);
     vTarget = EaseTowards(vTarget, target, t);
     if (engine::Node* area = tranScene.Get(); area && area->LocalPosition() != vTarget) area->SetLocalPosition(vTarget);
+}
+
+void PutFieldCameraAtRest(CameraMgr& camera) {
+    camera.InitMainPos();
+    if (auto* gestures = camera.GetNode()->GetComponent<FieldCameraGestures>())
+        gestures->Reset(camera.SceneNode(), camera.vOriginMain, camera.vAreaRest);
 }
 
 }  // namespace game

@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
-#include "game/battle/CameraMgr.h"
-#include "game/battle/FightRoster.h"
+#include "game/world/CameraMgr.h"
+#include "game/world/FightRoster.h"
 
 namespace game {
 
