@@ -20,25 +20,19 @@
 #include "game/player/CHelperEconomy.h"
 #include "game/player/CHelperValue.h"
 #include "game/player/PlayerData.h"
+#include "game/player/Value.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
 #include "game/ui/UIHudBar.h"
 #include "game/ui/UIHudFloatText.h"
 #include "game/ui/UIManager.h"
 #include "game/player/Value.h"
-#include "game/tables/GameText.h"
 
 namespace game {
 
 namespace {
 
 // The attack mantissa as the damage text shows it: up to 7 significant digits, no trailing zeros.
-std::string AttackText(float atk) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(atk));
-    return buffer;
-}
-
 // A component made disabled, so adding it neither snaps nor registers anything.
 template <class T>
 T* AddDisabled(engine::Node* node) {
@@ -199,13 +193,9 @@ void Charactor::TakeDamage(float atk, int atkLevel) {
     if (UIHudBar* bar = hpBar.Get()) {
         bar->GetNode()->SetActive(true);
         bar->SetVisible(true);
-        bar->SetSliderValue(static_cast<float>(static_cast<int>(fCurHp)), static_cast<float>(static_cast<int>(fHp)));
+        bar->SetSliderValue(std::max(fCurHp, 0.0f), fHp, nHpLevel);
     }
-    // Chinese units name the attack's own unit; the other notations write the amount it stands for.
-    const bool ownUnit =
-        atkLevel <= 1 || (texts::Current() == Language::Chinese && texts::CurrentNotation() == Notation::Units);
-    const std::string text = ownUnit ? "-" + AttackText(atk) + CTBLInfo::Instance().GetLevelValueUnit(atkLevel)
-                                     : "-" + CHelper::ValueToString(Value(atk, atkLevel).v());
+    const std::string text = "-" + Value(atk, atkLevel).ValueToString();
     if (UIManager* ui = UIManager::Instance())
         ui->ShowHudFloatText(
             text, GetNode()->Position() + glm::vec3(0.0f, 2.0f, 0.0f),
