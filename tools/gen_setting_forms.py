@@ -120,7 +120,7 @@ def setting_form():
 
 # (control key, caption): the form fills "Text_Stat_<key>" in this order.
 STATS = [("PlayTime", "游戏时长"), ("Merges", "合成次数"), ("Highest", "最高等级"), ("Bought", "购买英雄"),
-         ("Won", "战斗胜利"), ("Lost", "战斗失败"), ("Ads", "观看广告"), ("Gold", "累计金币")]
+         ("Won", "战斗胜利"), ("Lost", text_keys.keyed("UI_BattlesLost")), ("Ads", "观看广告"), ("Gold", "累计金币")]
 
 
 def stats_form():

@@ -19,8 +19,10 @@ def _rows():
             continue
         cells = line.split("\t")
         text = cells[zh].replace("\\n", "\n")
-        # Template rows (UI_...) first: the same words may also be a text the code makes.
-        if text not in by_text or cells[key].startswith("UI_"):
+        # The first template row (UI_...) holding the words, else the first row: the same words
+        # may also be a text the code makes, or another label's (named with keyed()).
+        earlier = by_text.get(text)
+        if earlier is None or (cells[key].startswith("UI_") and not earlier.startswith("UI_")):
             by_text[text] = cells[key]
     return by_text
 
@@ -28,7 +30,14 @@ def _rows():
 _BY_TEXT = _rows()
 
 
+class keyed(str):
+    """A label named by its key, where the same Chinese means another thing elsewhere (战斗失败:
+    the settlement's "Defeat" and the statistics' "Battles lost")."""
+
+
 def label(text):
     """The Text component's member for a label reading `text`: its key, or the literal."""
+    if isinstance(text, keyed):
+        return {"key": str(text)}
     key = _BY_TEXT.get(text)
     return {"key": key} if key else {"text": text}

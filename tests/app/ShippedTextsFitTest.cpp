@@ -18,10 +18,12 @@
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UISystem.h"
 #include "game/player/Value.h"
+#include "game/screens/BattleAdvice.h"
 #include "game/screens/RoleCardTexts.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/CellParse.h"
 #include "game/tables/Constants.h"
+#include "game/tables/TableTexts.h"
 #include "game/tables/TextKeys.h"
 #include "tests/support/TestWorld.h"
 
@@ -90,6 +92,17 @@ std::map<std::string, std::vector<std::string>> ChangingTexts() {
         common.push_back(game::texts::Get(key));
     for (game::TextKey reason : {tx::Save_BadChecksum, tx::Save_Truncated, tx::Save_NotOurs, tx::Save_Unreadable})
         common.push_back(game::texts::Format(tx::Setting_ImportRefused, {game::texts::Get(reason)}));
+    // The defeat advice with the longest weapon name, and the map's odds at the widest amounts.
+    std::string longestWeapon;
+    for (const game::WeaponInfo& w : game::CTBLInfo::Instance().Weapons().Rows())
+        if (game::WeaponName(w).size() > longestWeapon.size()) longestWeapon = game::WeaponName(w);
+    m["UI/Level_Settlement/Defeat/Text_Tip"] = {
+        game::FillTip(Constants::Shown(Constants::Tips_DefeatNeed), "68", longestWeapon),
+        game::FillTip(Constants::Shown(Constants::Tips_DefeatNeedLevel), "68", ""),
+        game::FillTip(Constants::Shown(Constants::Tips_DefeatClose), "", "")};
+    for (const std::string& a : amounts)
+        m["UI/Main_Map/Main_Map/Text_Odds"].push_back(
+            game::FillTip(Constants::Shown(Constants::Tips_BattleOdds), a, a));
     for (const game::RoleInfo& role : game::CTBLInfo::Instance().Roles().Rows()) {
         m["UI/Main_Role/Panel/Text_Name"].push_back(game::RoleCardTexts::Name(role));
         m["UI/Main_Role/Panel/Text_Attr"].push_back(game::RoleCardTexts::Attr(role));
