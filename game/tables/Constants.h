@@ -87,6 +87,9 @@ public:
     static bool InitSystemConfig(std::vector<TableProblem>* problems = nullptr);
     // Every setting back to its default, overrides forgotten (tests).
     static void ResetSettings();
+    // A text setting (Tips_..., Ad_...Text1/2) as the player reads it: the row's Value_en while
+    // English is shown and the row has one, else the setting itself.
+    static const std::string& Shown(const std::string& setting);
     // Sets one setting by name from its text and keeps it over later InitSystemConfig runs
     // (test set-ups of the runner); false for an unknown name or a value of the wrong type.
     static bool OverrideSetting(const std::string& name, const std::string& value);
