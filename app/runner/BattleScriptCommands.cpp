@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "game/battle/Charactor.h"
 #include "game/world/FightRoster.h"
 #include "game/battle/FightState.h"
 #include "game/core/GameMgr.h"

@@ -5,9 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
-#include "engine/render/Camera.h"
 #include "game/world/CameraMgr.h"
 #include "game/world/FightRoster.h"
+#include "engine/render/Camera.h"
+#include "game/battle/Charactor.h"
 #include "game/world/FightFraming.h"
 
 namespace game {
