@@ -5,6 +5,7 @@
 #include "app/runner/ContentCheckMode.h"
 #include "app/runner/ContentStamp.h"
 #include "app/runner/FreshStore.h"
+#include "app/runner/GameStore.h"
 #include "app/runner/GameWiring.h"
 #include "app/runner/RenderSetup.h"
 #include "engine/anim/Animator.h"
@@ -101,15 +102,17 @@ bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
         }
     }
     std::string storeError;
-    auto store = engine::SqlitePrefStore::Open(storeFile, &storeError);
+    engine::StoreOpened opened;
+    auto store = OpenGameStore(storeFile, &storeError, &opened);
     if (!store) {
         // The file is left exactly as it is; the game runs, but nothing it does is kept.
         engine::Log::Error(storeError);
         engine::Log::Error("the preference store is unusable: playing without saving; the file was not touched");
         engine::Prefs::Install(std::make_unique<engine::MemoryPrefStore>());
-        engine::Prefs::SetProblem(storeError);
+        engine::Prefs::SetProblem(storeError, opened.noSpace);
     } else {
         engine::Prefs::Install(std::move(store));
+        engine::Prefs::SetRecovered(opened.recovered);
     }
 
     WireGame(*this);

@@ -31,6 +31,7 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UISystem.h"
@@ -267,9 +268,12 @@ void WireGame(GameHost& host) {
     game::MessageCenter::RegisterListener(
         game::MessageType::Game_Start, game::DelMessageDelivery(&recoveryNotice, 1, [](const game::KeyValueUpdate*) {
             game::PlayerData& player = game::PlayerData::Instance();
-            const game::TextKey* tip = !player.StoreProblem().empty()     ? &game::tx::Tip_SaveUnreadable
-                                       : !player.RecoveryReport().empty() ? &game::tx::Tip_SaveRecovered
-                                                                          : nullptr;
+            const bool problem = !player.StoreProblem().empty();
+            const game::TextKey* tip = problem && engine::Prefs::ProblemIsNoSpace() ? &game::tx::Tip_SaveDiskFull
+                                       : problem                                    ? &game::tx::Tip_SaveUnreadable
+                                       : !player.RecoveryReport().empty() || !player.StoreRebuilt().empty()
+                                           ? &game::tx::Tip_SaveRecovered
+                                           : nullptr;
             if (!tip) return;
             if (game::UIManager* ui = game::UIManager::Instance())
                 ui->ShowHudCommonTip(game::texts::Get(*tip), glm::vec2(0.0f), 4.0f);

@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlantedFault.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Node.h"
@@ -119,7 +120,7 @@ void GameMgr::OnApplicationPause(bool paused) {
         return;
     }
     if (bIsLogin) return;
-    SaveOnLeave();
+    if (!engine::PlantedFault("no-background-save")) SaveOnLeave();
     Call(s.analyticsPause);
     engine::Log::Info("进入后台");
 }

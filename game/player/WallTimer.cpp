@@ -1,5 +1,7 @@
 #include "game/player/WallTimer.h"
 
+#include "game/player/SaveRecordMembers.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -32,7 +34,8 @@ void Grant(int& granted, engine::DateTime& start, int seconds) {
         granted = 0;
         start = engine::WallClock::Now();
     }
-    granted += seconds;
+    // The repair pass holds a stored grant to the same ceiling.
+    granted = SaveBounds::AddWithin(granted, seconds, SaveBounds::kMaxAccSeconds);
 }
 
 int CooldownLeft(int cooldown, engine::DateTime& lastUse) {

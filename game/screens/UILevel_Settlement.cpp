@@ -153,7 +153,7 @@ void UILevel_Settlement::Grant(int times) {
     if (!level) return;
     PlayerData& player = PlayerData::Instance();
     player.AddNewCapture(level->nMonsterLevel, fightState->EnemyDeathCount() * times);
-    if (result == EM_GameResult::Victory) player.SetStone(player.Stone() + level->nStoneNum * times);
+    if (result == EM_GameResult::Victory) player.AddStone(static_cast<long long>(level->nStoneNum) * times);
 }
 
 void UILevel_Settlement::PayAdvertShare() {
