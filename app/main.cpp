@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/runner/BalanceSimulator.h"
+#include "app/runner/BattleTrials.h"
 #include "app/runner/ContentCheckMode.h"
 #include "app/runner/Desktop.h"
 #include "app/runner/Headless.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     }
     if (options.checkContent) return app::RunContentCheckMode(options);
     if (options.simulateHours) return app::RunBalanceSimulator(options);
+    if (!options.battleTrials.empty()) return app::RunBattleTrials(options);
     if (!options.exportSave.empty() || !options.importSave.empty()) return app::RunSaveTransferMode(options);
     if (options.headless) return app::RunHeadless(options);
     if (!app::DisplayAvailable()) {

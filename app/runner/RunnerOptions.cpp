@@ -27,7 +27,8 @@ const char* RunnerOptions::Usage() {
            "                  [--battery] [--lang zh|en]\n"
            "       herocircle [--data-dir DIR] --export-save FILE | --import-save FILE\n"
            "       herocircle --simulate HOURS [--policy idle|shop|full|active|casual] --csv FILE\n"
-           "                  [--plot FILE.png] [--seed N]\n";
+           "                  [--plot FILE.png] [--seed N]\n"
+           "       herocircle --battle-trials FILE.csv [--levels ID,ID,...]\n";
 }
 
 std::optional<std::string> RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o) {
@@ -65,6 +66,10 @@ std::optional<std::string> RunnerOptions::Parse(const std::vector<std::string>& 
             if (!value(o.csv)) return "--csv needs a file";
         } else if (a == "--plot") {
             if (!value(o.plot)) return "--plot needs a file";
+        } else if (a == "--battle-trials") {
+            if (!value(o.battleTrials)) return "--battle-trials needs a file";
+        } else if (a == "--levels") {
+            if (!value(o.levels)) return "--levels needs level ids";
         } else if (a == "--export-save") {
             if (!value(o.exportSave)) return "--export-save needs a file";
         } else if (a == "--import-save") {

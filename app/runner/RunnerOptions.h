@@ -25,10 +25,12 @@ struct RunnerOptions {
     int width = 0, height = 0;            // window size override
     std::string exportSave;               // write the save as one line of text to this file ("-": stdout), then exit
     std::optional<double> simulateHours;  // run the balance simulator for this many game hours
-    std::string policy;                   // the simulator's player: idle, shop (default) or full
+    std::string policy;                   // the simulator's player: idle, shop (default), full, active, casual
     std::string csv;                      // the simulator's rows
     std::string plot;                     // the simulator's plot (PNG)
     std::string importSave;               // import the save line in this file ("-": stdin), then exit
+    std::string battleTrials;             // fight every designed level on 10 seeds, results to this CSV
+    std::string levels;                   // --battle-trials: only these level ids (comma-separated)
 
     // Null on success; otherwise the message for the user (exit code 2).
     static std::optional<std::string> Parse(const std::vector<std::string>& args, RunnerOptions& out);
