@@ -158,7 +158,7 @@ def level_settlement():
                    dialog_panel(size, "撤退", "#ffffff", [
                        role_box("Text_Value", "俘虏"),
                        node("Text_Tip", {"size": [560, 80]},
-                            [text("撤退不会获得灵石，已俘虏的敌人照常带回", 28, "#c9d6ff", None, bold=False, wrap=True)],
+                            [text("撤退不会获得钻石，已俘虏的敌人照常带回", 28, "#c9d6ff", None, bold=False, wrap=True)],
                             pos=(0, -170)),
                    ] + reward_buttons(), banner="#3a7bd5"), active=False)
     defeat = node("Defeat", size, [image("UI/Sprite/Panel", "#1d2b53", sliced=True, raycast=True)],

@@ -308,6 +308,7 @@ std::string GuideMgr::TargetPath() const {
 void GuideMgr::OnDestroy() {
     battleListeners_.Clear();
     RemoveClickHandler();
+    view_.Hide();  // the field's gestures must not stay held by a spotlight nobody drives
     Singleton2<GuideMgr>::OnDestroy();
 }
 

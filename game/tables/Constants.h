@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ReferenceScreen.h"
 #include "game/tables/TableProblem.h"
 
 namespace game {
@@ -39,13 +40,13 @@ public:
     static inline const std::string Effect_UI_PropIcon = "Effect/UIEffect_PropIcon";
 
     // Fixed numbers.
-    static inline const glm::vec2 ScreenFixedSize{750.0f, 1334.0f};  // reference UI size
-    static constexpr int ComposeMaxLv = 68;                          // highest role level
-    static constexpr int NumberSyntheticPerson = 30;                 // role slots on the field
-    static constexpr int UIModelSpacing = 3;                         // spacing of UI preview models
-    static inline const std::string Weapon_Bind = "Bip001/Attack";   // hero node carrying the weapon
-    static constexpr int Level_MapStandardDictance = 100;            // length of one battle map segment
-    static constexpr int Level_WaveMinDictance = 50;                 // route length one wave adds
+    static inline const glm::vec2 ScreenFixedSize = engine::ReferenceSize();  // reference UI size
+    static constexpr int ComposeMaxLv = 68;                                   // highest role level
+    static constexpr int NumberSyntheticPerson = 30;                          // role slots on the field
+    static constexpr int UIModelSpacing = 3;                                  // spacing of UI preview models
+    static inline const std::string Weapon_Bind = "Bip001/Attack";            // hero node carrying the weapon
+    static constexpr int Level_MapStandardDictance = 100;                     // length of one battle map segment
+    static constexpr int Level_WaveMinDictance = 50;                          // route length one wave adds
 
     // Settings from the system settings table (defaults hold until InitSystemConfig).
     static inline int Idle_InitialGold = 0;           // gold of a new player

@@ -30,7 +30,7 @@ public:
     void CheckAreasAndLevels();
     void CheckSettings();
     void CheckAudio(const std::vector<int>& requiredIds);
-    void CheckUI(const std::vector<const char*>& requiredRows, const std::vector<const char*>& shippedRows);
+    void CheckUI(const std::vector<const char*>& requiredRows);
     void CheckGuide();
     void CheckAssetFiles();
     // The text table: every key the code asks for has a row; every row its Chinese and English,
