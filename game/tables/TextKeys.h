@@ -12,8 +12,8 @@
     X(Acc_Running)                \
     X(Ad_Countdown)               \
     X(Ad_NotReady)                \
-    X(Ad_RewardLine)              \
     X(Ad_Rewarded)                \
+    X(Ad_RewardLine)              \
     X(Ad_VideoNotReady)           \
     X(AdGold_Free)                \
     X(AdGold_Watch)               \
@@ -61,8 +61,8 @@
     X(Setting_NotSaved)           \
     X(Setting_Off)                \
     X(Setting_On)                 \
-    X(Shop_BuyAtLevel)            \
     X(Shop_Bought)                \
+    X(Shop_BuyAtLevel)            \
     X(Stat_Atk)                   \
     X(Stat_Hp)                    \
     X(Stat_Level)                 \
