@@ -20,12 +20,12 @@
 #include "engine/res/Resources.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/EventSystem.h"
-#include "game/core/GameServices.h"
-#include "game/core/MessageCenter.h"
-#include "game/core/Singleton.h"
 #include "game/av/ParticleEmitter.h"
 #include "game/battle/BattleRandom.h"
 #include "game/core/GameMgr.h"
+#include "game/core/GameServices.h"
+#include "game/core/MessageCenter.h"
+#include "game/core/Singleton.h"
 #include "game/tables/CTBLInfo.h"
 
 namespace app {
@@ -140,8 +140,6 @@ bool GameHost::Restart(bool quitFirst, std::string* error) {
     engine::Input::Reset();
     engine::Time::Reset();
     engine::Application::ClearQuitRequest();
-    preUpdate.clear();
-    postFrame.clear();
     scene_ = std::make_unique<engine::Scene>();
     engine::Scene::SetCurrent(scene_.get());
     app_ = std::make_unique<engine::Application>(*scene_);
@@ -156,10 +154,7 @@ bool GameHost::Restart(bool quitFirst, std::string* error) {
 }
 
 void GameHost::Frame(float unscaledDelta) {
-    engine::Input::BeginFrame();
-    for (auto& step : preUpdate) step();
     app_->Frame(unscaledDelta);
-    for (auto& step : postFrame) step();
     if (manualClock_) engine::WallClock::Advance(unscaledDelta);
 }
 

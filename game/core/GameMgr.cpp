@@ -99,6 +99,11 @@ void GameMgr::Update() {
     Call(GameServices::Get().audioUpdate);
 }
 
+FSMSystem& GameMgr::StateMachine() {
+    if (!fsm_) fsm_ = std::make_unique<FSMSystem>();
+    return *fsm_;
+}
+
 EM_StateID GameMgr::GetGameState() const { return fsm_ ? fsm_->CurEM_StateID() : EM_StateID::None; }
 
 void GameMgr::SaveOnLeave() {

@@ -15,6 +15,7 @@
 #include "game/player/SaveRecordMembers.h"
 #include "game/player/SaveRecordReader.h"
 #include "game/player/SaveRecordWriter.h"
+#include "game/player/WallTimer.h"
 #include "game/player/Value.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
@@ -260,6 +261,10 @@ bool PlayerData::SavePlayerData() {
         return false;
     }
     m_PlayerInfo.timeOfflineData = engine::WallClock::Now();
+    // The running accelerations are written as what is left from now: a start after a clock set
+    // back then finds no more than that.
+    WallTimer::Left(m_PlayerInfo.nAccComposeTimeSec, m_PlayerInfo.timeAccCompose);
+    WallTimer::Left(m_PlayerInfo.nAccAttackTimeSec, m_PlayerInfo.timeAccAttack);
     std::string text = WriteRecord();
     // Only a text the reader takes whole may become the backup later.
     PlayerInfo check;

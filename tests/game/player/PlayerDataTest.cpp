@@ -128,9 +128,15 @@ TEST_F(PlayerDataTest, SavedReloadedAndSavedAgainIsIdenticalButTheSaveTime) {
     ASSERT_TRUE(again.SavePlayerData());
     std::string second = Stored();
     EXPECT_NE(first, second);
+    // Beside the save time only the acceleration moves: written as what is left at each save,
+    // it ran out in the hour between.
+    EXPECT_NE(first.find("\"nAccComposeTimeSec\":120,\"timeAccCompose\":\"03/09/2026 15:05:00\""), std::string::npos);
+    EXPECT_NE(second.find("\"nAccComposeTimeSec\":0,\"timeAccCompose\":\"01/01/0001 00:00:00\""), std::string::npos);
     auto offline = [](std::string s) {
         size_t at = s.find("\"timeOfflineData\":\"");
-        return s.replace(at, 39, "");
+        s.replace(at, 39, "");
+        at = s.find("\"nAccComposeTimeSec\":");
+        return s.replace(at, s.find("\"nAccAttackCount\"") - at, "");
     };
     EXPECT_EQ(offline(first), offline(second));
     EXPECT_NE(second.find("\"timeOfflineData\":\"03/09/2026 16:05:00\""), std::string::npos);
