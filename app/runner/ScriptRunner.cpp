@@ -189,20 +189,21 @@ int ScriptRunner::Run(const std::string& scriptText) {
     std::istringstream in(scriptText);
     std::string line;
     int lineNo = 0;
-    while (std::getline(in, line)) {
-        std::string answer;
-        const int rc = RunLine(line, ++lineNo, answer);
-        if (rc == 1) {
-            err_ << answer << std::endl;
-            PrintLine(answer);
-            return 1;
-        }
-        if (rc != 0) {
-            err_ << answer << "\n";
-            return 2;
-        }
-    }
+    while (std::getline(in, line))
+        if (const int rc = RunLine(line, ++lineNo); rc != 0) return rc;
     return 0;
+}
+
+int ScriptRunner::RunLine(const std::string& line, int lineNo) {
+    std::string answer;
+    const int rc = RunLine(line, lineNo, answer);
+    if (rc == 1) {
+        err_ << answer << std::endl;
+        PrintLine(answer);
+    } else if (rc != 0) {
+        err_ << answer << "\n";
+    }
+    return rc;
 }
 
 int ScriptRunner::RunStream(std::istream& in) {

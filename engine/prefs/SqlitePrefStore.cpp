@@ -288,7 +288,9 @@ bool SqlitePrefStore::SetStrings(const std::vector<std::pair<std::string, std::s
             return false;
         }
     }
-    return Exec("COMMIT");
+    if (!Exec("COMMIT")) return false;
+    Written();
+    return true;
 }
 
 bool SqlitePrefStore::DeleteKey(const std::string& key) {
@@ -300,10 +302,28 @@ bool SqlitePrefStore::DeleteKey(const std::string& key) {
         ReportError("cannot delete \"" + key + "\"");
         return false;
     }
+    Written();
     return true;
 }
 
-bool SqlitePrefStore::DeleteAll() { return !damaged_ && Exec("DELETE FROM prefs"); }
+bool SqlitePrefStore::DeleteAll() {
+    if (damaged_ || !Exec("DELETE FROM prefs")) return false;
+    Written();
+    return true;
+}
+
+namespace {
+std::function<void()>& WrittenListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+}  // namespace
+
+void SqlitePrefStore::SetWrittenListener(std::function<void()> listener) { WrittenListener() = std::move(listener); }
+
+void SqlitePrefStore::Written() {
+    if (WrittenListener()) WrittenListener()();
+}
 
 std::vector<std::string> SqlitePrefStore::Keys() const {
     std::vector<std::string> keys;

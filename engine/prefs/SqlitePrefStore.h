@@ -9,6 +9,7 @@
 // its path and SQLite's error and otherwise left untouched. A full disk is not damage: it is
 // reported as such and nothing is copied or rebuilt. A read that fails is a failure, never
 // "no such key", and stops every later write.
+#include <functional>
 #include <string>
 
 #include "engine/prefs/PrefStore.h"
@@ -48,11 +49,15 @@ public:
     // Copies a damaged store file (and its journal) aside, synced, unless an identical copy is
     // there; returns the copy's path (or the earlier identical one's), empty when it failed.
     static std::string CopyAside(const std::string& file);
+    // Told after every write that reached the file (a committed transaction, a delete): a page
+    // copies the file to the browser's storage then. One listener for every store; empty: none.
+    static void SetWrittenListener(std::function<void()> listener);
 
 private:
     SqlitePrefStore(sqlite3* db, std::string file) : db_(db), file_(std::move(file)) {}
     bool Exec(const char* sql) const;
     void ReportError(const std::string& what) const;
+    static void Written();
 
     sqlite3* db_;
     std::string file_;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -79,6 +80,29 @@ TEST_F(SqlitePrefStoreTest, ClosingLeavesTheWholeSaveInTheOneFile) {
     ASSERT_TRUE(reopened) << error;
     EXPECT_EQ(reopened->GetString("PlayerDataInfo").value_or(""), "{\"Gold\":\"456\"}");
     EXPECT_FALSE(reopened->HasKey("late")) << "nothing written after the close reaches the file";
+}
+
+TEST_F(SqlitePrefStoreTest, TheWrittenListenerHearsOfEachWriteOnceItIsCommitted) {
+    // The page copies the store to the browser's storage when told: by then another reader of
+    // the file must find the write, and every kind of write must tell.
+    std::string error;
+    auto store = SqlitePrefStore::Open(file, &error);
+    ASSERT_TRUE(store) << error;
+    std::vector<std::string> seen;
+    SqlitePrefStore::SetWrittenListener([&] {
+        auto reader = SqlitePrefStore::Open(file, nullptr);
+        ASSERT_TRUE(reader);
+        std::string keys;
+        for (const std::string& key : reader->Keys()) keys += key + "=" + reader->GetString(key).value_or("?") + ";";
+        seen.push_back(keys);
+    });
+    ASSERT_TRUE(store->SetString("a", "1"));
+    ASSERT_TRUE(store->SetStrings({{"a", "2"}, {"b", "3"}}));
+    ASSERT_TRUE(store->DeleteKey("a"));
+    ASSERT_TRUE(store->DeleteAll());
+    SqlitePrefStore::SetWrittenListener(nullptr);
+    ASSERT_TRUE(store->SetString("c", "4"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a=1;", "a=2;b=3;", "b=3;", ""}));
 }
 
 TEST_F(SqlitePrefStoreTest, AFileThatIsNotADatabaseIsReportedAndLeftUntouched) {
