@@ -11,39 +11,31 @@
 
 #include "app/runner/GameHost.h"
 #include "app/runner/RunnerOptions.h"
+#include "bench/BenchGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/battle/BattleRandom.h"
+#include "game/battle/BattleRoster.h"
 #include "game/battle/Charactor.h"
-#include "game/battle/MonsterGroup.h"
-#include "game/battle/SceneMgr.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
-#include "game/field/PlayerManager.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/player/PlayerData.h"
 #include "game/tables/CTBLInfo.h"
+#include "game/world/MonsterGroup.h"
+#include "game/world/SceneMgr.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 constexpr int kLargestLevel = 100610;  // five waves, 26 enemies
 
 // A booted headless game in a fresh data folder, past the logo, then in the battle state.
 class BattleGame {
 public:
     BattleGame() {
-        engine::Log::SetEcho(false);
-        char folder[] = "/tmp/hc-battlebench-XXXXXX";
-        app::RunnerOptions options;
-        options.headless = true;
-        options.fresh = true;
-        options.seed = 5;
-        options.dataDir = mkdtemp(folder) ? folder : "/tmp/hc-battlebench";
-        host_ = std::make_unique<app::GameHost>();
-        std::string error;
-        if (!host_->Boot(options, &error)) std::abort();
-        for (int i = 0; i < 120; ++i) host_->Frame(kFrame);  // the logo's 1.5 s, then Game_Start
+        host_ = bench::BootBenchGame("battlebench", 5);
+        bench::PlayPastTheLogo(*host_);
         game::PlayerInfo& data = game::PlayerData::Instance().Data();
         data.nCurSelectLevel = kLargestLevel;
         // A squad about as strong as the enemies (their role level), so the fight lasts.
@@ -61,7 +53,7 @@ public:
     // The fight state's placing, as it does it: enemies at their wave positions, the squad at the
     // end of its entry walk; then everyone starts.
     void Place() {
-        game::PlayerManager& roster = game::PlayerManager::Instance();
+        game::BattleRoster& roster = game::BattleRoster::Instance();
         roster.ClearAllCharactor();
         for (int i = 0; i < 70; ++i) host_->Frame(kFrame);  // the old ones go
         const game::CTBLInfo& tables = game::CTBLInfo::Instance();
@@ -85,7 +77,7 @@ public:
             if (game::Charactor* c = member.Get()) c->fCurHp = c->fHp = c->fHp * 10.0f;
         roster.StartLevelGame();
     }
-    bool Over() const { return !game::PlayerManager::Instance().CheckAliveCharactor(); }
+    bool Over() const { return !game::BattleRoster::Instance().CheckAliveCharactor(); }
     void Frame() { host_->Frame(kFrame); }
 
 private:
@@ -124,7 +116,7 @@ void BM_LargestBattle(benchmark::State& state) {
         }
         gameSeconds += n * kFrame;
         frames += n;
-        enemiesLeft = static_cast<double>(game::PlayerManager::Instance().listEnemy.size());
+        enemiesLeft = static_cast<double>(game::BattleRoster::Instance().listEnemy.size());
     }
     state.counters["game_s_per_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
     state.counters["battle_game_s"] = gameSeconds / static_cast<double>(state.iterations());

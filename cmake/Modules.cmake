@@ -1,13 +1,13 @@
-# hc_module(NAME DIRS DEPS...): a static library of every .cpp directly in DIRS (one folder, or a
-# ;-list of folders that reference each other and so build as one library), with the
-# repository root on the include path. A folder with no sources yet becomes an interface library
+# hc_module(NAME DIR DEPS...): a static library of every .cpp directly in DIR, with the repository
+# root on the include path. One folder is one library, so an include between folders that do not
+# link each other fails to build. A folder with no sources yet becomes an interface library
 # so that targets can name it before its code lands.
 function(hc_module name dir)
-  set(sources)
-  foreach(d ${dir})
-    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  # A platform's stand-ins replace these (the web build's, in web/src).
+  if(HC_LEFT_OUT)
+    list(REMOVE_ITEM sources ${HC_LEFT_OUT})
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARGN})

@@ -1,8 +1,9 @@
-# A short balance simulation writes its CSV (header, one row per 10 s) and its plot, and leaves
-# no trace in the data folder it was not given.
+# A short balance simulation of one POLICY for HOURS writes its CSV (header, one row per 10 s of
+# play) and its plot, and a summary line. Casual play is in sessions: its rows carry the day, and
+# a run over more than three sessions reaches day 2.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${BIN} --simulate 0.05 --policy full --csv ${WORK}/sim.csv --plot ${WORK}/sim.png
+execute_process(COMMAND ${BIN} --simulate ${HOURS} --policy ${POLICY} --csv ${WORK}/sim.csv --plot ${WORK}/sim.png
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "exit ${rc}\n${out}\n${err}")
@@ -10,14 +11,27 @@ endif()
 file(STRINGS ${WORK}/sim.csv lines)
 list(LENGTH lines n)
 list(GET lines 0 header)
-list(GET lines 19 last)
-if(NOT header STREQUAL "time_s,level,gold,gold_per_s,stone" OR NOT n EQUAL 20 OR NOT last MATCHES "^180,[0-9]+,[0-9]+,")
+list(GET lines -1 last)
+math(EXPR rows "${HOURS_SECONDS} / 10 + 1")
+set(want "time_s,level,gold,gold_per_s,stone,cleared,battles_won,battles_lost,weapon,lone_max_s")
+set(tail "^${HOURS_SECONDS},[0-9]+,[0-9]+,[0-9.]+,[0-9]+,[0-9]+,[0-9]+,[0-9]+,[1-9][0-9]*,[0-9]+")
+if("${POLICY}" STREQUAL "casual")
+  string(APPEND want ",day")
+  string(APPEND tail ",2$")
+else()
+  string(APPEND tail "$")
+endif()
+math(EXPR n_rows "${n} - 1")
+if(NOT header STREQUAL want OR NOT n_rows EQUAL rows OR NOT last MATCHES "${tail}")
   message(FATAL_ERROR "unexpected CSV (${n} lines): ${header} ... ${last}")
 endif()
 file(SIZE ${WORK}/sim.png size)
 if(size LESS 5000)
   message(FATAL_ERROR "the plot is nearly empty (${size} bytes)")
 endif()
-if(NOT out MATCHES "policy full")
+if(NOT out MATCHES "policy ${POLICY}, .*chapters.*battles won")
   message(FATAL_ERROR "no summary line: ${out}")
+endif()
+if("${POLICY}" STREQUAL "active" AND NOT out MATCHES "battles won [1-9]")
+  message(FATAL_ERROR "the active player fought no battle it won: ${out}")
 endif()

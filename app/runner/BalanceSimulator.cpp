@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <map>
 #include <sstream>
 
 #include <unistd.h>
@@ -14,59 +11,55 @@
 #include "app/runner/GameHost.h"
 #include "app/runner/PlayStatus.h"
 #include "app/runner/ScriptRunner.h"
+#include "app/runner/SimulatedPlayer.h"
+#include "app/runner/SimulationSummary.h"
 #include "app/runner/UIScriptCommands.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/field/PlayerManager.h"
 #include "game/player/PlayerData.h"
-#include "game/screens/UIMain_View.h"
-#include "game/screens/UIRoleItem.h"
-#include "game/ui/UIManager.h"
 
 namespace app {
 namespace {
 
 constexpr long kFramesPerSecond = 60;
 constexpr long kRowSeconds = 10;
+// The casual player's day: three sessions of ten minutes.
+constexpr double kSessionSeconds = 600.0;
+constexpr int kSessionHours[] = {8, 13, 20};
 
-// The best role the player can afford now, bought through the shop entry's own buy.
-void BuyBest(engine::Scene& scene) {
-    if (!game::PlayerManager::Instance().CheckRoleIsHaveSpare()) return;
-    const mpz_class& gold = game::PlayerData::Instance().Gold();
-    game::UIRoleItem* best = nullptr;
-    for (game::UIRoleItem* item : scene.FindObjectsOfType<game::UIRoleItem>(true)) {
-        if (item->State() != game::EM_UIRoleState::Buy || !item->Info()) continue;
-        if (mpz_class(item->ClickInfo().Gold) > gold) continue;
-        if (!best || item->Info()->nLevel > best->Info()->nLevel) best = item;
+// Play time: the unscaled game clock, summed over the restarts between sessions.
+class PlayClock {
+public:
+    double Now() {
+        const double real = engine::Time::RealTime();
+        total_ += real >= last_ ? real - last_ : real;
+        last_ = real;
+        return total_;
     }
-    if (best) best->OnBtnClickBuyPerson();
-}
 
-void TakeFreeAcceleration(engine::Scene& scene) {
-    for (game::UIMain_View* view : scene.FindObjectsOfType<game::UIMain_View>()) view->CheckFreeAcc();
-}
+private:
+    double total_ = 0.0;
+    double last_ = 0.0;
+};
 
-bool CloseDialogs(ScriptRunner& runner) {
-    game::UIManager* ui = game::UIManager::InstanceIfExists();
-    if (!ui || ui->StackedForms().empty()) return false;
-    runner.Run("back\n");
-    return true;
-}
-
-std::string Minutes(double seconds) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f min", seconds / 60.0);
-    return buf;
+// The next casual session after session `index` (from 0) of a run starting on `first`'s day.
+engine::DateTime SessionStart(const engine::DateTime& first, int index) {
+    const int day = index / 3;
+    const int hour = kSessionHours[index % 3];
+    return first.AddSeconds(static_cast<int64_t>(day) * 86400 + static_cast<int64_t>(hour - 8) * 3600);
 }
 
 }  // namespace
 
 int RunBalanceSimulator(const RunnerOptions& options) {
-    const std::string policy = options.policy.empty() ? "shop" : options.policy;
-    if (policy != "idle" && policy != "shop" && policy != "full") {
-        std::cerr << "--policy is idle, shop or full, not " << policy << "\n";
+    const std::string policyName = options.policy.empty() ? "shop" : options.policy;
+    SimulatedPlayer::Policy policy;
+    if (!SimulatedPlayer::PolicyOf(policyName, &policy)) {
+        std::cerr << "--policy is idle, shop, full, active or casual, not " << policyName << "\n";
         return 2;
     }
+    const bool casual = policyName == "casual";
     // A folder of its own: the simulation starts a new player and must never touch a real save.
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("herocircle-simulate-" + std::to_string(::getpid()));
@@ -77,11 +70,12 @@ int RunBalanceSimulator(const RunnerOptions& options) {
     o.dataDir = dir.string();
     o.assetsDir = options.assetsDir;
     o.seed = options.seed.value_or(1);
-    o.clock = options.clock.value_or("2026-01-05 09:00:00");
+    o.clock = options.clock.value_or(casual ? "2026-01-05 08:00:00" : "2026-01-05 09:00:00");
+    const std::string startClock = *o.clock;
     engine::Log::SetEchoLevel(engine::LogLevel::Warning);
 
     std::vector<SimulationRow> rows;
-    std::map<int, double> reached;  // level -> first time
+    SimulationLog log;
     {
         GameHost host;
         std::string error;
@@ -90,64 +84,66 @@ int RunBalanceSimulator(const RunnerOptions& options) {
             return 2;
         }
         std::ostringstream quiet;
-        ScriptRunner runner(host, quiet, std::cerr);
+        ScriptRunner runner(host, quiet, quiet);
         AddUIScriptCommands(runner, host);
         ApplyScriptExtensions(runner, host);
+        // Adverts play as long as a real one; the player sits through each.
+        runner.Run("ad complete 30\n");
+        const engine::DateTime first = *engine::DateTime::ParseIsoText(startClock);
 
+        SimulatedPlayer player(policy, runner, host);
         GoldRateMeter meter;
-        const long seconds = std::lround(*options.simulateHours * 3600.0);
-        for (long s = 0; s <= seconds; ++s) {
-            if (s > 0) runner.RunFrames(kFramesPerSecond);
-            if (s >= 3 && !CloseDialogs(runner)) {
-                if (policy != "idle") BuyBest(host.Scene());
-                if (policy == "full" && s % 10 == 0) TakeFreeAcceleration(host.Scene());
+        PlayClock clock;
+        const double seconds = *options.simulateHours * 3600.0;
+        int session = 0;
+        double nextRow = 0.0, started = 0.0;
+        for (double t = clock.Now(); nextRow <= seconds + 1e-6; t = clock.Now()) {
+            if (casual && t - started >= kSessionSeconds) {
+                // The session ends: the game is closed, and reopened at the next session's hour.
+                runner.Run("quit\n");
+                ++session;
+                runner.Run("set-clock \"" + SessionStart(first, session).ToIsoText() + "\"\n");
+                runner.Run("restart\n");
+                meter = GoldRateMeter();
+                started = clock.Now();
+                continue;
             }
-            const PlayStatus status = CurrentPlayStatus(meter, static_cast<double>(s));
-            if (!reached.count(status.level)) reached[status.level] = static_cast<double>(s);
-            if (s % kRowSeconds == 0)
-                rows.push_back(
-                    {static_cast<double>(s), status.level, status.gold.get_str(), status.goldPerSecond, status.stone});
+            if (t >= 3.0) player.Act(t);
+            const game::PlayerInfo& data = game::PlayerData::Instance().Data();
+            log.Sample(t, data.listExistRole, data.nRoleUnlockLevel, data.listPassLevel, data.listWeapon);
+            const PlayStatus status = CurrentPlayStatus(meter, t);
+            if (t + 1e-6 >= nextRow) {
+                SimulationRow row;
+                row.time = nextRow;  // the row's nominal time: taps and restarts take odd frames
+                nextRow += kRowSeconds;
+                row.level = status.level;
+                row.gold = status.gold.get_str();
+                row.goldPerSecond = status.goldPerSecond;
+                row.stone = status.stone;
+                row.cleared = static_cast<int>(data.listPassLevel.size());
+                row.battlesWon = player.Counts().battlesWon;
+                row.battlesLost = player.Counts().battlesLost;
+                row.weapon =
+                    data.listWeapon.empty() ? 0 : *std::max_element(data.listWeapon.begin(), data.listWeapon.end());
+                row.loneMax = log.LoneMax();
+                row.day = casual ? session / 3 + 1 : 0;
+                rows.push_back(row);
+            }
+            runner.RunFrames(kFramesPerSecond);
         }
         host.Quit();
     }
     fs::remove_all(dir);
 
-    std::ofstream csv(options.csv, std::ios::binary);
-    csv << "time_s,level,gold,gold_per_s,stone\n";
-    for (const SimulationRow& r : rows) {
-        char rate[32];
-        std::snprintf(rate, sizeof rate, "%.1f", r.goldPerSecond);
-        csv << static_cast<long>(r.time) << "," << r.level << "," << r.gold << "," << rate << "," << r.stone << "\n";
-    }
-    if (!csv.flush()) {
+    if (!WriteSimulationCsv(options.csv, rows, casual)) {
         std::cerr << "cannot write " << options.csv << "\n";
         return 1;
     }
-
-    // The pacing figures the tables are tuned by.
-    double worstGap = 0.0, previous = 0.0;
-    int worstLevel = 0;
-    for (int level = 2; level <= 20 && reached.count(level); ++level) {
-        if (reached[level] - previous > worstGap) {
-            worstGap = reached[level] - previous;
-            worstLevel = level;
-        }
-        previous = reached[level];
-    }
-    std::cout << "policy " << policy << ", " << *options.simulateHours << " h: level " << rows.back().level;
-    for (int level : {10, 20, 30, 40})
-        if (reached.count(level)) std::cout << ", level " << level << " at " << Minutes(reached[level]);
-    std::cout << "; longest wait among the first 20 levels " << Minutes(worstGap) << " (for level " << worstLevel
-              << ")";
-    for (const SimulationRow& r : rows)
-        if (r.time == 1800.0)
-            std::cout << "; at 30 min level " << r.level << ", gold " << r.gold << ", " << std::lround(r.goldPerSecond)
-                      << " gold/s";
-    std::cout << "\n";
-
+    PrintSimulationSummary(std::cout, policyName, *options.simulateHours, rows, log,
+                           casual ? 3 * kSessionSeconds : 0.0);
     if (!options.plot.empty()) {
         std::string error;
-        if (!DrawSimulationPlot(rows, "策略 " + policy, options.plot, &error)) {
+        if (!DrawSimulationPlot(rows, "策略 " + policyName, options.plot, &error)) {
             std::cerr << "plot " << options.plot << ": " << error << "\n";
             return 1;
         }

@@ -6,73 +6,77 @@
 #include <optional>
 
 #include "app/runner/AdScriptCommands.h"
+#include "app/runner/BattleScriptCommands.h"
 #include "app/runner/GameHost.h"
 #include "app/runner/GameReports.h"
-#include "app/runner/BattleScriptCommands.h"
 #include "app/runner/GameScriptCommands.h"
+#include "app/runner/GuideScriptCommands.h"
 #include "app/runner/GuideWiring.h"
-#include "app/runner/WorldScriptCommands.h"
 #include "app/runner/MapReports.h"
+#include "app/runner/ShopReports.h"
 #include "app/runner/RenderSetup.h"
-#include "app/runner/Screenshots.h"
-#include "app/runner/SettingsWiring.h"
-#include "app/runner/WindowScriptCommands.h"
-#include "app/runner/SessionScriptCommands.h"
 #include "app/runner/SaveScriptCommands.h"
+#include "app/runner/Screenshots.h"
+#include "app/runner/ScriptRunner.h"
+#include "app/runner/SessionScriptCommands.h"
+#include "app/runner/SettingsWiring.h"
+#include "app/runner/StateReport.h"
+#include "app/runner/TextScriptCommands.h"
 #include "app/runner/WaitScriptCommands.h"
+#include "app/runner/WindowScriptCommands.h"
+#include "app/runner/WorldScriptCommands.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UISystem.h"
+#include "game/av/AvEffectComponents.h"
+#include "game/av/CAudioMgr.h"
+#include "game/battle/BattleRoster.h"
+#include "game/battle/BattleRosterLink.h"
+#include "game/battle/FightState.h"
+#include "game/field/FieldCameraGestures.h"
+#include "game/player/PlayerData.h"
+#include "game/screens/ScrollPageTool.h"
 #include "game/screens/UIDragRotate.h"
+#include "game/screens/UIFollowWorld.h"
+#include "game/screens/UILevel_Acclerate.h"
+#include "game/screens/UILevel_Main.h"
+#include "game/screens/UILevel_Pause.h"
+#include "game/screens/UILevel_Settlement.h"
+#include "game/screens/UILevel_Sweep.h"
+#include "game/screens/UILoad_Logo.h"
 #include "game/screens/UIMain_AdAcc.h"
 #include "game/screens/UIMain_AdGold.h"
 #include "game/screens/UIMain_AdStone.h"
 #include "game/screens/UIMain_AsAirship.h"
+#include "game/screens/UIMain_Map.h"
 #include "game/screens/UIMain_Offline.h"
 #include "game/screens/UIMain_RewardTip.h"
-#include "game/screens/UIFollowWorld.h"
-#include "game/screens/UILevel_Main.h"
-#include "game/screens/UILevel_Pause.h"
-#include "game/screens/UILevel_Settlement.h"
-#include "game/screens/UILoad_Logo.h"
-#include "game/screens/ScrollPageTool.h"
-#include "game/screens/UILevel_Acclerate.h"
-#include "game/screens/UILevel_Sweep.h"
-#include "game/screens/UIMain_Map.h"
 #include "game/screens/UIMain_Role.h"
 #include "game/screens/UIMain_Setting.h"
 #include "game/screens/UIMain_Stats.h"
 #include "game/screens/UIMain_Value.h"
 #include "game/screens/UIMain_View.h"
 #include "game/screens/UIMain_Weapon.h"
-#include "game/screens/UIMian_WeaponTag.h"
-#include "game/screens/UIWeaponItem.h"
+#include "game/screens/UIMain_WeaponTag.h"
 #include "game/screens/UIMapItem.h"
 #include "game/screens/UIRoleItem.h"
-#include "game/ui/UIFormRegistry.h"
-#include "app/runner/ScriptRunner.h"
-#include "app/runner/StateReport.h"
-#include "engine/anim/AnimComponents.h"
-#include "engine/audio/AudioComponents.h"
-#include "engine/nav/NavComponents.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/tween/TweenRunner.h"
-#include "engine/ui/UISystem.h"
-#include "game/av/AvEffectComponents.h"
-#include "game/av/CAudioMgr.h"
-#include "game/battle/BattleRosterLink.h"
-#include "game/battle/CameraMgr.h"
-#include "game/battle/FieldCameraGestures.h"
-#include "game/battle/FightState.h"
-#include "game/battle/SceneMgr.h"
-#include "game/player/PlayerData.h"
+#include "game/screens/UIWeaponItem.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
 #include "game/ui/RegisterUIFramework.h"
 #include "game/ui/UIAutomation.h"
+#include "game/ui/UIFormRegistry.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMaskPanel.h"
+#include "game/world/CameraMgr.h"
+#include "game/world/SceneMgr.h"
 #include <glm/vec3.hpp>
 #include "game/core/DiagnosticsConfig.h"
 #include "game/core/GameMgr.h"
@@ -82,6 +86,7 @@
 #include "game/field/AirshipActive.h"
 #include "game/field/HighlightingController.h"
 #include "game/field/MainState.h"
+#include "game/field/PlayerManager.h"
 #include "game/player/OfflineEarnings.h"
 #include "game/player/PlayerSettings.h"
 #include "game/player/PlayerStats.h"
@@ -91,6 +96,7 @@
 #include "game/services/AdSdkMgr.h"
 #include "game/services/DataStatistical.h"
 #include "game/services/SimulatedAdNetwork.h"
+#include "game/tables/TextKeys.h"
 
 namespace app {
 
@@ -142,18 +148,26 @@ void RegisterAllComponents() {
 namespace {
 
 void WireUI(GameHost& host, game::GameServices& s) {
-    host.preUpdate.push_back([&host] { engine::ui::ProcessInput(host.Scene()); });
     // The back key (Esc on the desktop) closes the dialog on top of the back stack, if any.
-    host.preUpdate.push_back([] {
+    host.App().AddPreUpdate([] {
         if (!engine::Input::BackPressedThisFrame()) return;
         // An advert on screen takes the back key for itself (skip or close).
         if (game::AdSdkMgr::IsShowingNow()) return;
         game::UIManager* ui = game::UIManager::InstanceIfExists();
         if (!ui) return;
         std::vector<game::UIBase*> stacked = ui->StackedForms();
-        if (!stacked.empty()) ui->CloseOrReturnUI(stacked.back()->GetUIName());
+        if (!stacked.empty()) {
+            ui->CloseOrReturnUI(stacked.back()->GetUIName());
+            return;
+        }
+        // No dialog: the newest open screen that has a way back takes it (the weapon screen, the
+        // map, the settlement).
+        std::vector<std::string> shown = ui->ShownFormNames();
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+            game::UIBase* form = ui->GetCurShowUIObjByName(*it);
+            if (form && form->GetNode()->ActiveInHierarchy() && form->OnBackKey()) return;
+        }
     });
-    host.App().AddAfterUpdate([] { engine::tween::Step(); });
     s.uiInit = [] {
         game::UIManager::SetPrefabLookup([](const std::string& name) -> std::optional<std::string> {
             const game::UIPrefabInfo* row = game::CTBLInfo::Instance().GetUIPrefabInfo(name);
@@ -217,7 +231,7 @@ void WireGame(GameHost& host) {
     StateReport::ClearProviders();
     WireData(s);
     WireUI(host, s);
-    host.postFrame.push_back([] { game::StatsRecorder::AddPlayTime(engine::Time::UnscaledDeltaTime()); });
+    host.App().AddPostFrame([] { game::StatsRecorder::AddPlayTime(engine::Time::UnscaledDeltaTime()); });
     s.analyticsInit = [] { game::DataStatistical::Instance()->Init(); };
     s.analyticsLogin = [] { game::DataStatistical::Instance()->PlayerLogin(); };
     s.analyticsPause = [] { game::DataStatistical::Instance()->OnPause(); };
@@ -227,8 +241,13 @@ void WireGame(GameHost& host) {
     WireAds(host, s);
 
     // The field and the battle.
-    s.sceneInit = [] { game::SceneMgr::Instance().Init(); };
-    s.destroyFightScene = [] { game::SceneMgr::Instance().DestoryScene(); };
+    s.sceneInit = [] {
+        game::SceneMgr::Instance().Init();
+        game::PlayerManager::Instance().InitMainCompose();
+        game::PlayerManager::Instance().Init3DModel();
+        game::BattleRoster::Instance().InitFight();
+    };
+    s.destroyFightScene = [] { game::SceneMgr::Instance().DestroyScene(); };
     s.initFightScene = [] { game::SceneMgr::Instance().InitFightScene(); };
     s.makeMainState = [](game::FSMSystem* fsm) { return std::make_unique<game::MainState>(fsm); };
     s.makeFightState = [](game::FSMSystem* fsm) { return std::make_unique<game::FightState>(fsm); };
@@ -249,16 +268,20 @@ void WireGame(GameHost& host) {
     game::MessageCenter::RegisterListener(
         game::MessageType::Game_Start, game::DelMessageDelivery(&recoveryNotice, 1, [](const game::KeyValueUpdate*) {
             game::PlayerData& player = game::PlayerData::Instance();
-            const char* tip = !player.StoreProblem().empty() ? "存档无法读取：本次游戏进度不会保存，存档文件未被改动"
-                              : !player.RecoveryReport().empty() ? "存档曾经损坏：已尽量恢复你的进度，原存档已另行保留"
-                                                                 : nullptr;
+            const bool problem = !player.StoreProblem().empty();
+            const game::TextKey* tip = problem && engine::Prefs::ProblemIsNoSpace() ? &game::tx::Tip_SaveDiskFull
+                                       : problem                                    ? &game::tx::Tip_SaveUnreadable
+                                       : !player.RecoveryReport().empty() || !player.StoreRebuilt().empty()
+                                           ? &game::tx::Tip_SaveRecovered
+                                           : nullptr;
             if (!tip) return;
-            if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowHudCommonTip(tip, glm::vec2(0.0f), 4.0f);
+            if (game::UIManager* ui = game::UIManager::Instance())
+                ui->ShowHudCommonTip(game::texts::Get(*tip), glm::vec2(0.0f), 4.0f);
         }));
     // A save that failed (a full disk, an I/O error) is said once; the next save moment retries.
     game::PlayerData::SetSaveFailedHook([] {
         if (game::UIManager* ui = game::UIManager::InstanceIfExists())
-            ui->ShowHudCommonTip("存档保存失败：进度暂存在内存中，稍后会自动重试", glm::vec2(0.0f), 4.0f);
+            ui->ShowHudCommonTip(game::texts::Get(game::tx::Tip_SaveFailed), glm::vec2(0.0f), 4.0f);
     });
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
@@ -272,6 +295,7 @@ void WireGame(GameHost& host) {
     WireGuide(s);
     StateReport::AddProvider(ReportGuide);
     StateReport::AddProvider(ReportMap);
+    StateReport::AddProvider(ReportShop);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
@@ -283,6 +307,8 @@ void WireGame(GameHost& host) {
         AddScriptExtension(AddSessionScriptCommands);
         AddScriptExtension(AddWaitScriptCommands);
         AddScriptExtension(AddBattleScriptCommands);
+        AddScriptExtension(AddGuideScriptCommands);
+        AddScriptExtension(AddTextScriptCommands);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/runner/MapReports.h"
 
+#include <cmath>
+
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -51,6 +53,11 @@ void ReportMap(nlohmann::ordered_json& j) {
     m["challenge"] = TextAt("Main_Map/Btn_Start");
     m["sweep"] = TextAt("Main_Map/Btn_Sweep");
     m["locked"] = map->IsLocked();
+    const game::BattleOdds& odds = map->Odds();
+    m["odds"] = {{"squad", game::StrengthText(odds.squad)},
+                 {"level", game::StrengthText(odds.level)},
+                 {"ratio", std::round(odds.Ratio() * 100.0) / 100.0},
+                 {"text", TextAt("Main_Map/Text_Odds")}};
     j["map"] = m;
 }
 

@@ -8,6 +8,7 @@
 #include "app/runner/RenderSetup.h"
 #include "app/runner/ScriptRunner.h"
 #include "app/shell/Shell.h"
+#include "engine/core/Paths.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -27,6 +28,11 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }
 
 }  // namespace
+
+std::string ScriptPicturePath(const std::string& file) {
+    if (file.empty() || file.front() == '/') return file;
+    return engine::Paths::DataDir() + "/" + file;
+}
 
 bool TakeScreenshot(GameHost& host, const std::string& file, int width, int height, std::string* error) {
     // The game lays out and hit-tests at its own screen size; the picture may be another. Read it
@@ -64,7 +70,7 @@ void AddScreenshotCommand(ScriptRunner& runner, GameHost& host) {
         if (a.empty() || a.size() > 2) return 2;
         int width = engine::Screen::Width(), height = engine::Screen::Height();
         if (a.size() == 2 && !ParseSize(a[1], width, height)) return 2;
-        return TakeScreenshot(host, a[0], width, height, &why) ? 0 : 1;
+        return TakeScreenshot(host, ScriptPicturePath(a[0]), width, height, &why) ? 0 : 1;
     });
 }
 

@@ -11,6 +11,10 @@ class GameHost;
 class ScriptRunner;
 
 void AddScreenshotCommand(ScriptRunner& runner, GameHost& host);
+// Where the script's `screenshot FILE` writes: an absolute FILE as it is, a relative one in the
+// data folder (as F12 does), so a script run from the source tree leaves no picture in it. The
+// option --screenshot takes its FILE as the shell gives it.
+std::string ScriptPicturePath(const std::string& file);
 // The state's "screen": the size the game lays out and hit-tests at, "WIDTHxHEIGHT".
 void ReportScreenSize(nlohmann::ordered_json& state);
 // Draws the current frame into `file` (PNG); false with `error` set when it cannot.

@@ -4,10 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#ifndef HC_DEFAULT_ASSETS_DIR
-#define HC_DEFAULT_ASSETS_DIR "assets"
-#endif
-
 namespace engine {
 namespace {
 std::string& DataOverride() {
@@ -17,6 +13,27 @@ std::string& DataOverride() {
 std::string& AssetsOverride() {
     static std::string dir;
     return dir;
+}
+
+// An installed game keeps its assets in <prefix>/share/herocircle beside <prefix>/bin: found from
+// the running binary, so an unpacked or moved tree plays as it stands.
+std::string InstalledAssetsDir() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return {};
+    const std::filesystem::path dir = exe.parent_path().parent_path() / "share" / "herocircle";
+    if (!std::filesystem::is_directory(dir / "Config", ec)) return {};
+    return dir.string();
+}
+
+std::string DefaultAssetsDir() {
+    if (std::string installed = InstalledAssetsDir(); !installed.empty()) return installed;
+#ifdef HC_SOURCE_ASSETS_DIR
+    // A build run from its own tree reads the checkout's assets.
+    return HC_SOURCE_ASSETS_DIR;
+#else
+    return "assets";
+#endif
 }
 }  // namespace
 
@@ -32,7 +49,8 @@ void Paths::SetDataDir(std::string dir) { DataOverride() = std::move(dir); }
 std::string Paths::AssetsDir() {
     if (!AssetsOverride().empty()) return AssetsOverride();
     if (const char* env = std::getenv("HERO_CIRCLE_ASSETS"); env && *env) return env;
-    return HC_DEFAULT_ASSETS_DIR;
+    static const std::string found = DefaultAssetsDir();
+    return found;
 }
 
 void Paths::SetAssetsDir(std::string dir) { AssetsOverride() = std::move(dir); }

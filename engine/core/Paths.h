@@ -10,7 +10,8 @@ public:
     // $XDG_DATA_HOME/herocircle, else ~/.local/share/herocircle, unless overridden.
     static std::string DataDir();
     static void SetDataDir(std::string dir);
-    // The assets folder: overridden, else $HERO_CIRCLE_ASSETS, else the build's source assets.
+    // The assets folder: overridden, else $HERO_CIRCLE_ASSETS, else <prefix>/share/herocircle of an
+    // installed binary, else the checkout's assets (a build with HC_SOURCE_ASSETS, the default).
     static std::string AssetsDir();
     static void SetAssetsDir(std::string dir);
     // Creates the folder and its parents; false when that fails.

@@ -1,7 +1,8 @@
 #pragma once
-// Type name -> factory for the components that templates may name. Each library registers its
-// components in one function (engine::RegisterEngineComponents, game::RegisterGameComponents) that
-// the application calls at start-up; no static registrars, which static linking would drop.
+// Type name -> factory for the components that templates may name. Each engine module registers its
+// components in one function (engine::RegisterRenderComponents, RegisterAnimComponents, ...), and
+// the game's wiring calls them all and registers the game's own (RegisterAllComponents in
+// app/runner/GameWiring.cpp) at start-up; no static registrars, which static linking would drop.
 #include <functional>
 #include <string>
 

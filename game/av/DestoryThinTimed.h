@@ -1,7 +1,8 @@
 #pragma once
 // Removes an effect after a set lifetime, so that whoever creates an effect can forget it. Sits on
 // the root of effect templates (merge burst, hit spark); the clock is game time, so it pauses with
-// a paused battle and runs faster in an accelerated one.
+// a paused battle and runs faster in an accelerated one. The effect templates carry the type and
+// property names as spelt here, so they keep that spelling.
 #include "engine/scene/Component.h"
 
 namespace game {

@@ -1,13 +1,13 @@
 #include "game/battle/BattleRosterLink.h"
 
 #include "engine/anim/Animator.h"
+#include "game/battle/BattleRoster.h"
 #include "game/battle/Charactor.h"
-#include "game/field/PlayerManager.h"
 
 namespace game {
 namespace {
 
-PlayerManager& Roster() { return PlayerManager::Instance(); }
+BattleRoster& Roster() { return BattleRoster::Instance(); }
 
 std::vector<Charactor*> Present(const std::vector<engine::Weak<Charactor>>& list) {
     std::vector<Charactor*> out;
@@ -38,6 +38,11 @@ bool BattleRosterLink::CheckEnemyDeath() const { return Roster().CheckEnemyDeath
 bool BattleRosterLink::CheckHeroDeath() const { return Roster().CheckHeroDeath(); }
 Charactor* BattleRosterLink::GetFollowPartner() const { return Roster().GetFollowPartner(); }
 engine::Node* BattleRosterLink::NodeOf(const Charactor* c) const { return c ? c->GetNode() : nullptr; }
+
+// As the bar places itself over its combatant.
+float BattleRosterLink::BarHeight(const Charactor* c) const {
+    return c ? 2.0f * static_cast<float>(c->ScaleType()) + 2.0f : 0.0f;
+}
 bool BattleRosterLink::IsEnemy(const Charactor* c) const { return c && c->curGroupType() == EM_GroupType::Enemy; }
 bool BattleRosterLink::IsDead(const Charactor* c) const { return !c || c->bIsDeath(); }
 float BattleRosterLink::CurHp(const Charactor* c) const { return c ? c->fCurHp : 0.0f; }

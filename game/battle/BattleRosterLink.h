@@ -1,7 +1,7 @@
 #pragma once
 // The fight state's and the camera's view of the battle roster: the FightRoster interface on
-// the battle half of PlayerManager. The game wiring installs one for the whole run.
-#include "game/battle/FightRoster.h"
+// BattleRoster. The game wiring installs one for the whole run.
+#include "game/world/FightRoster.h"
 
 namespace game {
 
@@ -24,6 +24,7 @@ public:
     bool IsEnemy(const Charactor* c) const override;
     bool IsDead(const Charactor* c) const override;
     float CurHp(const Charactor* c) const override;
+    float BarHeight(const Charactor* c) const override;
     void SetRun(Charactor* c, bool run) override;
 };
 

@@ -13,30 +13,26 @@
 #include "engine/scene/Node.h"
 #include "game/av/CAudioMgr.h"
 #include "game/battle/AIState.h"
+#include "game/battle/BattleRoster.h"
 #include "game/battle/EnemyAIState.h"
 #include "game/battle/PartnerAIState.h"
 #include "game/core/CHelperRes.h"
-#include "game/field/PlayerManager.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/player/CHelperValue.h"
 #include "game/player/PlayerData.h"
+#include "game/player/Value.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
 #include "game/ui/UIHudBar.h"
 #include "game/ui/UIHudFloatText.h"
 #include "game/ui/UIManager.h"
+#include "game/player/Value.h"
 
 namespace game {
 
 namespace {
 
 // The attack mantissa as the damage text shows it: up to 7 significant digits, no trailing zeros.
-std::string AttackText(float atk) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(atk));
-    return buffer;
-}
-
 // A component made disabled, so adding it neither snaps nor registers anything.
 template <class T>
 T* AddDisabled(engine::Node* node) {
@@ -197,9 +193,9 @@ void Charactor::TakeDamage(float atk, int atkLevel) {
     if (UIHudBar* bar = hpBar.Get()) {
         bar->GetNode()->SetActive(true);
         bar->SetVisible(true);
-        bar->SetSliderValue(static_cast<float>(static_cast<int>(fCurHp)), static_cast<float>(static_cast<int>(fHp)));
+        bar->SetSliderValue(std::max(fCurHp, 0.0f), fHp, nHpLevel);
     }
-    const std::string text = "-" + AttackText(atk) + CTBLInfo::Instance().GetLevelValueUnit(atkLevel);
+    const std::string text = "-" + Value(atk, atkLevel).ValueToString();
     if (UIManager* ui = UIManager::Instance())
         ui->ShowHudFloatText(
             text, GetNode()->Position() + glm::vec3(0.0f, 2.0f, 0.0f),
@@ -217,7 +213,7 @@ void Charactor::TakeDamage(float atk, int atkLevel) {
 void Charactor::Death() {
     if (bTornDown || bBattleOver || bDeathDone) return;
     bDeathDone = true;
-    PlayerManager::Instance().RemoveCharactor(this);
+    BattleRoster::Instance().RemoveCharactor(this);
 }
 
 void Charactor::DestroySelf() {

@@ -5,9 +5,9 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/scene/Node.h"
 #include "game/battle/BattleRandom.h"
+#include "game/battle/BattleRoster.h"
 #include "game/battle/CHelperTargeting.h"
 #include "game/battle/Charactor.h"
-#include "game/field/PlayerManager.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ void EnemyAIState::OnUpdate() {
     }
     if (!HasLivingTarget()) {
         CurTargetEnemy =
-            PlayerManager::Instance().FindEnemyNearest(EM_GroupType::Enemy, m_Charactor->GetNode()->Position());
+            BattleRoster::Instance().FindEnemyNearest(EM_GroupType::Enemy, m_Charactor->GetNode()->Position());
         if (!CurTargetEnemy.Get()) {
             IdleState();
             m_Charactor->em_NPCState = EM_NPCState::Default;

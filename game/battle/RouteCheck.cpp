@@ -8,10 +8,10 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "game/battle/MonsterGroup.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
+#include "game/world/MonsterGroup.h"
 
 namespace game {
 

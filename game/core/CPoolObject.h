@@ -16,7 +16,7 @@ template <class T>
 class CPoolObject {
 public:
     CPoolObject(std::function<T()> create, std::function<void(T)> reset, std::function<void(T)> destroy)
-        : funcCreate(std::move(create)), actionReset(std::move(reset)), actionDestory(std::move(destroy)) {}
+        : funcCreate(std::move(create)), actionReset(std::move(reset)), actionDestroy(std::move(destroy)) {}
     ~CPoolObject() { ClearUpObject(); }
     CPoolObject(const CPoolObject&) = delete;
     CPoolObject& operator=(const CPoolObject&) = delete;
@@ -38,7 +38,7 @@ public:
         auto it = std::find(listActiveObject.begin(), listActiveObject.end(), tObject);
         if (it != listActiveObject.end()) listActiveObject.erase(it);
         if (bDes) {
-            if (actionDestory) actionDestory(tObject);
+            if (actionDestroy) actionDestroy(tObject);
         } else {
             listIdleObject.push_back(tObject);
         }
@@ -46,9 +46,9 @@ public:
 
     void ClearUpObject() {
         for (T& o : listActiveObject)
-            if (actionDestory) actionDestory(o);
+            if (actionDestroy) actionDestroy(o);
         for (T& o : listIdleObject)
-            if (actionDestory) actionDestory(o);
+            if (actionDestroy) actionDestroy(o);
         listActiveObject.clear();
         listIdleObject.clear();
     }
@@ -62,7 +62,7 @@ public:
 private:
     std::function<T()> funcCreate;
     std::function<void(T)> actionReset;
-    std::function<void(T)> actionDestory;
+    std::function<void(T)> actionDestroy;
     std::vector<T> listIdleObject;
     std::vector<T> listActiveObject;
     int nFrameLerp = 2;
@@ -73,7 +73,7 @@ template <class T>
 class CPoolMultiObject {
 public:
     CPoolMultiObject(std::function<T(int)> create, std::function<void(T)> reset, std::function<void(T)> destroy)
-        : funcCreate(std::move(create)), actionReset(std::move(reset)), actionDestory(std::move(destroy)) {}
+        : funcCreate(std::move(create)), actionReset(std::move(reset)), actionDestroy(std::move(destroy)) {}
     ~CPoolMultiObject() { ClearUpObject(); }
     CPoolMultiObject(const CPoolMultiObject&) = delete;
     CPoolMultiObject& operator=(const CPoolMultiObject&) = delete;
@@ -102,7 +102,7 @@ public:
         auto it = std::find(listActiveObject.begin(), listActiveObject.end(), tObject);
         if (it != listActiveObject.end()) listActiveObject.erase(it);
         if (bDes) {
-            if (actionDestory) actionDestory(tObject);
+            if (actionDestroy) actionDestroy(tObject);
         } else {
             dicIdleObject[nId].push_back(tObject);
         }
@@ -110,10 +110,10 @@ public:
 
     void ClearUpObject() {
         for (T& o : listActiveObject)
-            if (actionDestory) actionDestory(o);
+            if (actionDestroy) actionDestroy(o);
         for (auto& [id, list] : dicIdleObject)
             for (T& o : list)
-                if (actionDestory) actionDestory(o);
+                if (actionDestroy) actionDestroy(o);
         listActiveObject.clear();
         dicIdleObject.clear();
     }
@@ -129,7 +129,7 @@ public:
 private:
     std::function<T(int)> funcCreate;
     std::function<void(T)> actionReset;
-    std::function<void(T)> actionDestory;
+    std::function<void(T)> actionDestroy;
     std::map<int, std::vector<T>> dicIdleObject;
     std::vector<T> listActiveObject;
     int nFrameLerp = 2;

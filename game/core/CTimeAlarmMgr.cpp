@@ -23,7 +23,7 @@ CTimeAlarmMgr::Alarm CTimeAlarmMgr::SetAlarmByObj(float fTime, bool bLoop, engin
 }
 
 void CTimeAlarmMgr::RemoveAlarm(const Alarm& pAlarm) {
-    if (pAlarm) listWaitDestoryAlarm.push_back(pAlarm);
+    if (pAlarm) listWaitDestroyAlarm.push_back(pAlarm);
 }
 
 void CTimeAlarmMgr::Tick(CAlarm& alarm, float delta) {
@@ -42,21 +42,21 @@ void CTimeAlarmMgr::Tick(CAlarm& alarm, float delta) {
 }
 
 void CTimeAlarmMgr::OnUpdate(float delta) {
-    if (listActiveAlarm.empty() && listWaitDestoryAlarm.empty()) return;
+    if (listActiveAlarm.empty() && listWaitDestroyAlarm.empty()) return;
     // Last to first over the alarms that existed when the pass began; alarms set by callbacks
     // are appended behind it and first ticked next update.
     for (int i = static_cast<int>(listActiveAlarm.size()) - 1; i >= 0; --i) {
         Alarm alarm = listActiveAlarm[static_cast<size_t>(i)];  // keeps it alive through its callback
         alarm->nIdx = i;
         Tick(*alarm, delta);
-        if (!alarm->bActive) listWaitDestoryAlarm.push_back(alarm);
+        if (!alarm->bActive) listWaitDestroyAlarm.push_back(alarm);
     }
-    if (listWaitDestoryAlarm.empty()) return;
-    for (int i = static_cast<int>(listWaitDestoryAlarm.size()) - 1; i >= 0; --i) {
-        const Alarm& doomed = listWaitDestoryAlarm[static_cast<size_t>(i)];
+    if (listWaitDestroyAlarm.empty()) return;
+    for (int i = static_cast<int>(listWaitDestroyAlarm.size()) - 1; i >= 0; --i) {
+        const Alarm& doomed = listWaitDestroyAlarm[static_cast<size_t>(i)];
         auto it = std::find(listActiveAlarm.begin(), listActiveAlarm.end(), doomed);
         if (it != listActiveAlarm.end()) listActiveAlarm.erase(it);
-        listWaitDestoryAlarm.pop_back();
+        listWaitDestroyAlarm.pop_back();
     }
 }
 

@@ -39,7 +39,7 @@ private:
     void Tick(CAlarm& alarm, float delta);
 
     std::vector<Alarm> listActiveAlarm;
-    std::vector<Alarm> listWaitDestoryAlarm;
+    std::vector<Alarm> listWaitDestroyAlarm;
 };
 
 // The process-wide alarm manager.

@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlantedFault.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Node.h"
@@ -55,19 +56,19 @@ void GameMgr::Start() {
 void GameMgr::GameStart(const KeyValueUpdate*) {
     GameServices& s = GameServices::Get();
     Call(s.analyticsLogin);
-    _FSMSystem = std::make_unique<FSMSystem>();
-    std::unique_ptr<FSMState> mainState = s.makeMainState ? s.makeMainState(_FSMSystem.get()) : nullptr;
-    std::unique_ptr<FSMState> fightState = s.makeFightState ? s.makeFightState(_FSMSystem.get()) : nullptr;
+    fsm_ = std::make_unique<FSMSystem>();
+    std::unique_ptr<FSMState> mainState = s.makeMainState ? s.makeMainState(fsm_.get()) : nullptr;
+    std::unique_ptr<FSMState> fightState = s.makeFightState ? s.makeFightState(fsm_.get()) : nullptr;
     FSMState* main = mainState.get();
     if (mainState) {
         mainState->AddTransition(EM_Transition::Fight, EM_StateID::Fight);
-        _FSMSystem->AddFsmState(std::move(mainState));
+        fsm_->AddFsmState(std::move(mainState));
     }
     if (fightState) {
         fightState->AddTransition(EM_Transition::Main, EM_StateID::Main);
-        _FSMSystem->AddFsmState(std::move(fightState));
+        fsm_->AddFsmState(std::move(fightState));
     }
-    _FSMSystem->SetCurDefaultState(main);
+    fsm_->SetCurDefaultState(main);
     StartRoutine(DelayShowOffline());
     StartRoutine(PartialLoadAd());
 }
@@ -93,12 +94,17 @@ engine::Routine GameMgr::PartialLoadAd() {
 }
 
 void GameMgr::Update() {
-    if (_FSMSystem) _FSMSystem->Update();
+    if (fsm_) fsm_->Update();
     AlarmMgr().OnUpdate(engine::Time::DeltaTime());
     Call(GameServices::Get().audioUpdate);
 }
 
-EM_StateID GameMgr::GetGameState() const { return _FSMSystem ? _FSMSystem->CurEM_StateID() : EM_StateID::None; }
+FSMSystem& GameMgr::StateMachine() {
+    if (!fsm_) fsm_ = std::make_unique<FSMSystem>();
+    return *fsm_;
+}
+
+EM_StateID GameMgr::GetGameState() const { return fsm_ ? fsm_->CurEM_StateID() : EM_StateID::None; }
 
 void GameMgr::SaveOnLeave() {
     GameServices& s = GameServices::Get();
@@ -114,7 +120,7 @@ void GameMgr::OnApplicationPause(bool paused) {
         return;
     }
     if (bIsLogin) return;
-    SaveOnLeave();
+    if (!engine::PlantedFault("no-background-save")) SaveOnLeave();
     Call(s.analyticsPause);
     engine::Log::Info("进入后台");
 }

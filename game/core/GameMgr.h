@@ -25,7 +25,10 @@ public:
 
     void GameStart(const KeyValueUpdate* kv);
     EM_StateID GetGameState() const;
-    FSMSystem* GetFSM() const { return _FSMSystem.get(); }
+    FSMSystem* GetFSM() const { return fsm_.get(); }
+    // The state machine the frame pumps, made empty when there is none yet: "Game_Start" builds
+    // the game's two states; a test world adds the states it needs here instead.
+    FSMSystem& StateMachine();
     void OnClickQuitGameButton();
 
     // The bootstrap in the current scene, if any.
@@ -36,7 +39,7 @@ private:
     engine::Routine PartialLoadAd();
     void SaveOnLeave();
 
-    std::unique_ptr<FSMSystem> _FSMSystem;
+    std::unique_ptr<FSMSystem> fsm_;
 };
 
 }  // namespace game

@@ -20,7 +20,7 @@ struct GameServices {
     std::function<void()> playerInit;                  // PlayerData.InitPlayerData; WireData
     std::function<void()> uiInit;                      // UIManager.Init; WireUI
     std::function<void()> sceneInit;                   // SceneMgr.Init; WireGame
-    std::function<void()> destroyFightScene;           // SceneMgr.DestoryScene; WireGame
+    std::function<void()> destroyFightScene;           // SceneMgr.DestroyScene; WireGame
     std::function<void()> initFightScene;              // SceneMgr.InitFightScene; WireGame
     std::function<void(const std::string&)> showForm;  // UIManager.ShowUI(name); WireGame
     std::function<void()> adInit;                      // AdSdkMgr.Init; WireAds

@@ -1,7 +1,8 @@
 #pragma once
-// The payload of a bus message: a key (by convention the message name) and a value of any type
-// (an int, an enum value, a design record, a component). Receivers cast the value to the type the
-// message catalogue gives.
+// The payload of a bus message: a key and a value of any type (an int, an enum value, a design
+// record, a component pointer). The key is the message name, except for "Level_Update_Wave",
+// whose key is the wave text to show. Receivers read the value with ValueAs<T>, T being what the
+// sender put in (the sender's comment says which); any other T reads null.
 #include <any>
 #include <string>
 

@@ -5,10 +5,9 @@
 namespace game {
 
 struct MessageType {
+    // The language of the texts changed: labels that format their own text listen for it.
     static constexpr const char* TEXT_LANGUSGECHANGE = "text_language_change";
     static constexpr const char* Game_Start = "Game_Start";
-    static constexpr const char* SDK_Requist = "sdk_requist";
-    static constexpr const char* SDK_Finish = "sdk_finish";
     static constexpr const char* Main_Updata_GoldStone = "Main_Updata_GoldStone";
     static constexpr const char* Main_TimeCompose_Change = "Main_TimeCompose_Change";
     static constexpr const char* MainLevel_AccCount_Reset = "Main_AccCount_Reset";
@@ -16,7 +15,6 @@ struct MessageType {
     static constexpr const char* Main_Role_Buy = "Main_Role_Buy";
     static constexpr const char* Main_Capture_Update = "Main_Capture_Updata";
     static constexpr const char* Main_Role_Show = "Main_Role_Show";
-    static constexpr const char* Main_Ad = "Main_Ad";
     static constexpr const char* Main_Airship_Start = "Main_Airship_Start";
     static constexpr const char* Main_Airship_Updata = "Main_Airship_Updata";
     static constexpr const char* Main_Airship_End = "Main_Airship_End";
@@ -27,12 +25,9 @@ struct MessageType {
     static constexpr const char* Effect_UI_Gold = "Effect_UI_Gold";
     static constexpr const char* Effect_UI_Stone = "Effect_UI_Stone";
     static constexpr const char* Level_Game_Start = "Level_Game_Start";
-    static constexpr const char* Level_Game_End = "Level_Game_End";
     static constexpr const char* Level_Mode_Forfward = "Level_Mode_Forfward";
     static constexpr const char* Level_Mode_Backoff = "Level_Mode_Backoff";
     static constexpr const char* Level_Acclerate_Start = "Level_Acclerate_Start";
-    static constexpr const char* Level_Acclerate_End = "Level_Acclerate_End";
-    static constexpr const char* Level_Sweep = "Level_Sweep";
     static constexpr const char* Level_Role_Death = "Level_Enemy_Death";
     static constexpr const char* Level_Update_Wave = "Level_Update_Wave";
     static constexpr const char* Level_Update_Captive = "Level_Update_Captive";

@@ -19,9 +19,9 @@ bool Compose::IsArriveCenter() const {
     return glm::dot(d, d) < 0.2f * 0.2f;
 }
 
-void Compose::Destory() {
-    if (RoleCompose* a = one.Get()) a->DestorySelf();
-    if (RoleCompose* b = two.Get()) b->DestorySelf();
+void Compose::Destroy() {
+    if (RoleCompose* a = one.Get()) a->DestroySelf();
+    if (RoleCompose* b = two.Get()) b->DestroySelf();
 }
 
 }  // namespace game

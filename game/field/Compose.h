@@ -22,7 +22,7 @@ public:
     // The two roles are less than 0.2 apart (false when either is gone).
     bool IsArriveCenter() const;
     // Both roles leave the roster and are destroyed.
-    void Destory();
+    void Destroy();
 };
 
 }  // namespace game

@@ -5,12 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "game/av/CAudioMgr.h"
-#include "game/battle/BattleRules.h"
-#include "game/battle/CameraMgr.h"
-#include "game/battle/SceneMgr.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/field/AirshipActive.h"
+#include "game/field/FieldCameraGestures.h"
 #include "game/field/FieldEffect.h"
 #include "game/field/PlayerManager.h"
 #include "game/field/RoleCompose.h"
@@ -20,6 +18,9 @@
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
 #include "game/ui/UIManager.h"
+#include "game/world/BattleRules.h"
+#include "game/world/CameraMgr.h"
+#include "game/world/SceneMgr.h"
 
 namespace game {
 
@@ -62,7 +63,7 @@ void MainState::RegisterListeners() {
 void MainState::DoBeforeEnter() {
     RegisterListeners();
     engine::Time::SetTimeScale(1.0f);
-    if (CameraMgr* camera = CameraMgr::Instance()) camera->InitMainPos();
+    if (CameraMgr* camera = CameraMgr::Instance()) PutFieldCameraAtRest(*camera);
     if (!PlayerData::Instance().Data().timeAccCompose.IsMin()) {
         // A watching alarm left running through a battle is replaced, not doubled.
         AlarmMgr().RemoveAlarm(m_AlarmAccelerateTime);
@@ -121,6 +122,8 @@ void MainState::DoBeforeExit() {
     if (UIManager* ui = UIManager::Instance()) {
         ui->CloseOrReturnUI("Main_View");
         ui->CloseOrReturnUI("Main_Value");
+        // Gold still rising over the field must not float on into the battle's screens.
+        ui->ClearFieldHud();
     }
     listRoleCompose.clear();
     dicRoleCompose.clear();
@@ -128,7 +131,7 @@ void MainState::DoBeforeExit() {
     bIsAppearActive = false;
     fTimeCreate = fTimeCompose = fTimeInsideGold = 0.0f;
     PlayerManager::Instance().ClearAllRoleCompose();
-    if (RoleCompose* captive = composeCapture.Get()) captive->DestorySelf();
+    if (RoleCompose* captive = composeCapture.Get()) captive->DestroySelf();
     composeCapture.Reset();
     CAudioMgr::Instance()->StopMusic();
 }
@@ -320,7 +323,7 @@ void MainState::RemoveHadComposeInDic(Compose& compose) {
         auto& roles = it->second;
         std::erase_if(roles, [&](const engine::Weak<RoleCompose>& r) { return r == compose.one || r == compose.two; });
     }
-    compose.Destory();
+    compose.Destroy();
 }
 
 }  // namespace game

@@ -145,7 +145,7 @@ void MainState::StartAirshipActive(const KeyValueUpdate*) {
 void MainState::EndAirshipDrop() {
     nAirshipPersonNum = 0;
     bAirshipDropping = false;
-    if (RoleCompose* left = composeAirship.Get()) left->DestorySelf();
+    if (RoleCompose* left = composeAirship.Get()) left->DestroySelf();
     composeAirship.Reset();
     bIsAppearActive = false;
     if (AirshipActive* airship = AirshipActive::Instance()) airship->EndActive();

@@ -7,14 +7,15 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "game/core/CHelperRes.h"
 #include "game/av/AutoRotate.h"
+#include "game/core/CHelperRes.h"
 #include "game/core/Singleton.h"
 #include "game/field/AirshipActive.h"
 #include "game/field/RoleCompose.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/player/PlayerData.h"
 #include "game/tables/Constants.h"
+#include "game/world/SceneMgr.h"
 
 namespace game {
 namespace {
@@ -32,13 +33,8 @@ std::vector<int>& Slots() { return PlayerData::Instance().Data().listExistRole; 
 PlayerManager& PlayerManager::Instance() { return Singleton<PlayerManager>::Instance(); }
 
 void PlayerManager::InitMainCompose() {
-    engine::Scene* scene = engine::Scene::Current();
-    if (!scene) return;
-    engine::Node* area = scene->FindNode("Area", true);
-    if (!area) {
-        engine::Log::Error("the scene has no node \"Area\" for the idle field; making an empty one");
-        area = scene->CreateNode("Area");
-    }
+    engine::Node* area = SceneMgr::Instance().tranArea.Get();
+    if (!area) return;
     tranArea = area;
     m_listCompose.clear();
     engine::Node* field = area->AddChild("ComposeArea");

@@ -2,8 +2,7 @@
 // The role roster of the idle field: creates the role actors (drops, merge products, captives,
 // airship roles), keeps the roster of roles that stand in slots and the save record's slot list
 // (listExistRole) in step with it, and builds the field's roots. The main state and the role
-// shop use it. The battle roster (PlayerManagerBattle.cpp) and the preview models live on the
-// same manager.
+// shop use it, and it makes the preview models the screens show.
 #include <string>
 #include <vector>
 
@@ -11,16 +10,15 @@
 
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Object.h"
-#include "game/battle/BattleTypes.h"
 #include "game/tables/TableRecords.h"
 
 namespace engine {
+class Camera;
 class Node;
-}
+}  // namespace engine
 
 namespace game {
 
-class Charactor;
 class RoleCompose;
 
 class PlayerManager {
@@ -46,48 +44,8 @@ public:
     // The roster: every field role that occupies a slot, in order of entry.
     const std::vector<engine::Weak<RoleCompose>>& listCompose() const { return m_listCompose; }
 
-    // The field's roots under "Area"; called once by the scene manager at start-up.
+    // The field's roots under the scene manager's "Area"; called once at start-up, after its Init.
     void InitMainCompose();
-    // --- the battle roster (PlayerManagerBattle.cpp)
-    engine::Weak<engine::Node> tranPartner;            // root "Partner" of the squad, at the origin
-    engine::Weak<engine::Node> tranEnemy;              // root "Enemy" of the enemies, at the origin
-    std::vector<engine::Weak<Charactor>> listPartner;  // the hero first, then partners, in creation order
-    std::vector<engine::Weak<Charactor>> listEnemy;    // enemies in creation order
-
-    // The two battle roots; called once at start-up by the scene manager.
-    void InitFight();
-    // By side: CreateHero (pos ignored), CreatePartner or CreateEnemy; null for another side.
-    Charactor* CreateRole(const RoleInfo& info, EM_GroupType group, int scaleType, const glm::vec3& pos);
-    // The hero ("Hero", the fixed hero model at scale 2) 15 behind the route's start.
-    Charactor* CreateHero(const RoleInfo& info, int scaletype);
-    // A partner named by the squad's size, at pos + (0, 0, -15).
-    Charactor* CreatePartner(const RoleInfo& info, int scaletype, const glm::vec3& pos);
-    // An enemy named by the enemies' count, at pos, scaled by its type.
-    Charactor* CreateEnemy(const RoleInfo& info, int scaletype, const glm::vec3& pos);
-    void AddCharactor(Charactor* cha, EM_GroupType type);
-    void AddPartner(Charactor* cha);
-    void AddEnemy(Charactor* cha);
-    // Out of its list and torn down; then "Level_Enemy_Death" with the combatant, whatever its side.
-    void RemoveCharactor(Charactor* cha);
-    void RemovePartner(Charactor* cha);
-    void RemoveEnemy(Charactor* cha);
-    // The first living member of the squad (hero first), or null: the camera follows it.
-    Charactor* GetFollowPartner() const;
-    // Tears every combatant down and empties both lists.
-    void ClearAllCharactor();
-    void StartLevelGame();
-    void EndLevelGame();
-    // Forward or backoff, to the squad only.
-    void StartForwardOrBackoff(bool forward);
-    // Both sides still have someone.
-    bool CheckAliveCharactor() const;
-    bool CheckEnemyDeath() const;
-    // The whole squad is gone (not only the hero).
-    bool CheckHeroDeath() const;
-    // The opponents of `type`: the squad for Enemy, the enemies for Partner, null otherwise.
-    const std::vector<engine::Weak<Charactor>>* FindAllEnemys(EM_GroupType type) const;
-    // The opponent of `type` nearest to pos, dying ones included; null for Hero or None.
-    Charactor* FindEnemyNearest(EM_GroupType type, const glm::vec3& pos) const;
     // The preview roots "UIRole", "UISingleRole" and "UIWeapon", far from the field.
     void Init3DModel();
 
@@ -132,8 +90,9 @@ private:
 
     // A preview camera from strCameraPath under `parent`, drawing the "UIModel" layer of that
     // subtree alone into `target`, asleep with `model`'s animation while nobody sees the picture.
-    void CreatePreviewCamera(engine::Node* parent, engine::Node* model, const glm::vec3& local, const glm::vec3* angles,
-                             const engine::RenderTexture& target);
+    // The camera it made.
+    engine::Camera* CreatePreviewCamera(engine::Node* parent, engine::Node* model, const glm::vec3& local,
+                                        const glm::vec3* angles, const engine::RenderTexture& target);
 
     std::vector<engine::Weak<RoleCompose>> m_listCompose;
     engine::Weak<engine::Node> _Role;

@@ -8,9 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Ease.h"
 #include "game/core/CHelperRes.h"
 #include "game/core/MessageType.h"
-#include "engine/tween/Ease.h"
 #include "game/field/FieldEffect.h"
 #include "game/field/PlayerManager.h"
 #include "game/player/CHelperValue.h"
@@ -18,6 +18,7 @@
 #include "game/player/Value.h"
 #include "game/tables/Constants.h"
 #include "game/ui/UIManager.h"
+#include "game/tables/GameText.h"
 
 namespace game {
 namespace tw = engine::tween;
@@ -54,8 +55,13 @@ void RoleCompose::Init(const RoleInfo& roleInfo, int index, int timeScale) {
     animator = GetNode()->GetComponent<engine::Animator>();
     m_idleGold = Value(roleInfo.fIdleGold, roleInfo.nIdleGoldLevel).v();
     m_composeGold = Value(roleInfo.fComposeGold, roleInfo.nComposeGoldLevel).v();
+    MakeGoldTexts();
+}
+
+void RoleCompose::MakeGoldTexts() {
     m_strIdleGold = "+" + CHelper::ValueToString(m_idleGold);
     m_strComposeGold = "+" + CHelper::ValueToString(m_composeGold);
+    m_goldTextsEpoch = texts::Epoch();
 }
 
 void RoleCompose::OnDestroy() { speedListener.Clear(); }
@@ -93,6 +99,7 @@ void RoleCompose::Compose() {
 
 void RoleCompose::Produce() {
     AddGold(m_composeGold);
+    if (m_goldTextsEpoch != texts::Epoch()) MakeGoldTexts();
     if (UIManager* ui = UIManager::Instance())
         ui->ShowHudFloatText(m_strComposeGold, GetNode()->Position() + glm::vec3(0.0f, 3.0f, 0.0f), 1);
     em_State = EM_ComposeRoleState::Produce;
@@ -176,7 +183,7 @@ void RoleCompose::ReplaceNow() {
     roleReplace.Reset();
     if (!old || old->IsDestroyPending()) return;
     SpawnFieldEffect(Constants::Effect_Compose, old->GetNode()->Position());
-    old->DestorySelf();
+    old->DestroySelf();
 }
 
 void RoleCompose::StepWalk() {
@@ -241,6 +248,7 @@ void RoleCompose::EndMove() {
 void RoleCompose::AddInsideGold() {
     if (em_State != EM_ComposeRoleState::Wait) return;
     AddGold(m_idleGold);
+    if (m_goldTextsEpoch != texts::Epoch()) MakeGoldTexts();
     if (UIManager* ui = UIManager::Instance())
         ui->ShowHudFloatText(m_strIdleGold, GetNode()->Position() + glm::vec3(0.0f, 1.8f, 0.0f), 0);
 }
@@ -265,7 +273,7 @@ void RoleCompose::RemoveEffectTrail() {
     if (engine::Node* effect = m_objEffect.Get()) effect->SetActive(false);
 }
 
-void RoleCompose::DestorySelf() {
+void RoleCompose::DestroySelf() {
     PlayerManager::Instance().RemoveRoleCompose(this);
     if (engine::Scene* scene = GetScene())
         scene->DestroyImmediate(GetNode());

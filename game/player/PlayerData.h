@@ -42,22 +42,25 @@ public:
     bool Loaded() const { return m_bLoaded; }
 
     int Stone() const { return m_PlayerInfo.Stone; }
-    // Posts "Main_Updata_GoldStone".
+    // Held within 0..SaveBounds::kMaxStone; posts "Main_Updata_GoldStone".
     void SetStone(int stone);
+    // A grant (or, negative, a cost) of stone, stopping at the ceiling instead of overflowing.
+    void AddStone(long long amount);
     // The gold, parsed once per change of the record's text (not once per call).
     const mpz_class& Gold();
     // Its display text ("12.3万"), formatted once per change however many screens show it.
     const std::string& GoldDisplayText();
-    // Posts "Main_Updata_GoldStone".
+    // Held within 0..SaveBounds::MaxGold(), so the record written is one the reader takes;
+    // posts "Main_Updata_GoldStone".
     void SetGold(const mpz_class& gold);
 
     // The stored price record of the role's level, or a new unstored one at the base price.
-    RoleClickInfo GetRoleClikInfo(const RoleInfo& role) const;
-    bool SetRoleClikInfo(const RoleClickInfo& role);
+    RoleClickInfo GetRoleClickInfo(const RoleInfo& role) const;
+    bool SetRoleClickInfo(const RoleClickInfo& role);
     // The stored advert count of the weapon, or a new unstored one with count 0.
-    WeaponClickInfo GetWeaponClikInfo(const WeaponInfo& weapon) const;
-    bool SetWeaponClikInfo(const WeaponClickInfo& weapon);
-    bool RemoveWeaponClikInfo(int nId);
+    WeaponClickInfo GetWeaponClickInfo(const WeaponInfo& weapon) const;
+    bool SetWeaponClickInfo(const WeaponClickInfo& weapon);
+    bool RemoveWeaponClickInfo(int nId);
     // Appends `level` to the captive queue `count` times.
     void AddNewCapture(int level, int count);
 
@@ -65,6 +68,9 @@ public:
     const std::string& RecoveryReport() const { return m_strRecovery; }
     // Why the store cannot be read (the game then plays without saving); empty when it can.
     const std::string& StoreProblem() const { return m_strStoreProblem; }
+    // The store file was found damaged at open and rebuilt from what could be read (what the
+    // store reported); empty otherwise.
+    const std::string& StoreRebuilt() const { return m_strStoreRebuilt; }
     // Called with the player's level when a new player is created; WireData fills it (analytics).
     static void SetNewPlayerHook(std::function<void(int)> hook);
     // Role levels the game owes the player beyond the record (an airship drop under way): each
@@ -82,8 +88,11 @@ public:
     int nClickNoGold = 0;   // buys refused for lack of gold since the gold offer; not saved
     int nClickNoPlace = 0;  // buys refused for lack of room since the acceleration offer; not saved
 
-private:
+    // A new player's record (the tables' starting gold, empty slots); what a stored record
+    // lacks is taken from it.
     static PlayerInfo NewPlayer();
+
+private:
     // The record as stored: the live one plus the owed captives.
     std::string WriteRecord() const;
     void Recover(const std::string& damaged, const std::string& why);
@@ -97,15 +106,17 @@ private:
     PlayerInfo m_PlayerInfo;
     // Gold in its other forms, kept for the record text they were made from; not saved.
     struct GoldForms {
-        std::string text;     // the record's decimal text these belong to
-        mpz_class value;      // parsed
-        std::string display;  // display text, empty until asked for
+        std::string text;      // the record's decimal text these belong to
+        mpz_class value;       // parsed
+        std::string display;   // display text, empty until asked for
+        int displayEpoch = 0;  // the language and notation it was made in (texts::Epoch)
     };
-    std::optional<GoldForms> _Gold;
+    std::optional<GoldForms> goldCache_;
     std::string m_LastGoodText;  // the record last read whole or written; becomes the backup
     std::vector<std::pair<std::string, std::string>> m_PendingAside;  // asides not yet stored
     std::string m_strRecovery;
     std::string m_strStoreProblem;
+    std::string m_strStoreRebuilt;
     bool m_bLoaded = false;      // not saved: set once the record was read or made
     bool m_bSaveFailed = false;  // not saved: the player was told of a failed save this run
 };

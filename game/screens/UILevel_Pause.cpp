@@ -3,10 +3,10 @@
 #include "engine/core/Time.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
-#include "game/battle/BattleRules.h"
 #include "game/battle/FightState.h"
 #include "game/player/PlayerData.h"
 #include "game/screens/FormControls.h"
+#include "game/world/BattleRules.h"
 
 namespace game {
 

@@ -10,12 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/battle/CameraMgr.h"
-#include "game/battle/SceneMgr.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/player/PlayerData.h"
+#include "game/screens/BattleAdvice.h"
 #include "game/screens/FormControls.h"
 #include "game/screens/MapLevels.h"
 #include "game/screens/ScrollPageTool.h"
@@ -23,6 +22,10 @@
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/ui/UIManager.h"
+#include "game/world/CameraMgr.h"
+#include "game/world/SceneMgr.h"
+#include "game/tables/TableTexts.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
@@ -41,11 +44,13 @@ void UIMain_Map::OnInit() {
     UIBase::OnInit();
     CurUIType().UI_PositionType = UIPositionType::Normal;
     CurUIType().UI_ShowType = UIShowType::Normal;
+    CurUIType().bCoversField = true;
     const std::string owner = "form " + GetUIName();
     FormControls find(GetNode(), owner);
     CurSelectedMap = find.Get<engine::ui::Text>("Text_Name");
     CurSweepLevel = find.FirstBelow<engine::ui::Text>("Btn_Sweep");
     CurChallengeLevel = find.FirstBelow<engine::ui::Text>("Btn_Start");
+    CurOdds = find.Get<engine::ui::Text>("Text_Odds");
     tranPoint = find.Node("Img_Pos");
     if (engine::Node* start = find.Node("Btn_Start"))
         if (auto* image = start->GetComponent<engine::ui::Image>()) vStartColor = image->color;
@@ -126,6 +131,15 @@ void UIMain_Map::Display() {
     SetText(CurSweepLevel, MapLevels::SweepLabel(MapLevels::LastCleared(data)));
     SetText(CurChallengeLevel, MapLevels::ChallengeLabel(SelectLevel));
     ShowLock();
+    ShowOdds();
+}
+
+void UIMain_Map::ShowOdds() {
+    const PlayerInfo& data = PlayerData::Instance().Data();
+    odds_ =
+        SelectLevel ? OddsOf(CTBLInfo::Instance(), *SelectLevel, data.nRoleUnlockLevel, data.listWeapon) : BattleOdds{};
+    // A locked level's line would only repeat the lock.
+    SetText(CurOdds, SelectLevel && !bLocked ? OddsLine(odds_) : std::string());
 }
 
 void UIMain_Map::PlaceMarker() {
@@ -145,7 +159,7 @@ void UIMain_Map::PlaceMarker() {
     marker->SetActive(true);
     marker->SetParent(point, false);
     marker->SetLocalPosition(glm::vec3(0.0f));
-    if (auto* label = marker->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(SelectLevel->strSceneName);
+    if (auto* label = marker->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(LevelName(*SelectLevel));
     // Decoration: a map left open holds it still (the desktop's pacing).
     markerBob = engine::tween::DOLocalMoveY(marker, kMarkerBob, kMarkerSeconds)
                     .SetEase(engine::tween::Ease::Linear)
@@ -174,6 +188,9 @@ void UIMain_Map::Hiding() {
 
 void UIMain_Map::OnSelectionChanged(int index) {
     nSelectMap = index;
+    // An arrow shows only where there is a chapter to turn to.
+    if (engine::Node* left = UIObj("Btn_Left")) left->SetActive(index > 0);
+    if (engine::Node* right = UIObj("Btn_Right")) right->SetActive(index + 1 < static_cast<int>(listArea.size()));
     if (index < 0 || index >= static_cast<int>(listArea.size())) return;
     SetText(CurSelectedMap, MapLevels::AreaHeader(*listArea[static_cast<size_t>(index)]));
 }
@@ -183,6 +200,9 @@ void UIMain_Map::OnBtnClick(const std::string& name, engine::Node*) {
         Challenge();
     else if (name.rfind("Btn_Sweep", 0) == 0)
         Sweep();
+    else if (name == "Btn_Left" || name == "Btn_Right")
+        if (ScrollPageTool* tool = scrollPageTool.Get())
+            tool->ScrollToPage(tool->CurrentPage() + (name == "Btn_Left" ? -1 : 1), true);
 }
 
 void UIMain_Map::Challenge() {
@@ -204,11 +224,17 @@ void UIMain_Map::Sweep() {
     if (MapLevels::LastCleared(PlayerData::Instance().Data()))
         ui->ShowUI(UIName::UILevel_Sweep);
     else
-        ui->ShowHudCommonTip("不可扫荡，请先通关关卡", glm::vec2(0.0f), kTipSeconds);
+        ui->ShowHudCommonTip(texts::Get(tx::Sweep_Locked), glm::vec2(0.0f), kTipSeconds);
 }
 
 void UIMain_Map::OnBtnClickMask() {
     if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UIMain_View);
+}
+
+bool UIMain_Map::OnBackKey() {
+    OnBtnClickMask();
+    CloseUIForm();
+    return true;
 }
 
 }  // namespace game

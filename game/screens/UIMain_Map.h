@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "game/tables/TableRecords.h"
+#include "game/world/BattleOdds.h"
 #include "game/ui/UIBase.h"
 
 namespace engine::ui {
@@ -42,11 +43,15 @@ public:
     const std::vector<engine::Weak<UIMapItem>>& Pages() const { return listMapItem; }
     ScrollPageTool* PageTool() const { return scrollPageTool.Get(); }
     bool IsLocked() const { return bLocked; }
+    // The squad against the selected level, as the odds line shows it.
+    const BattleOdds& Odds() const { return odds_; }
 
 protected:
     void OnInit() override;
     void OnBtnClick(const std::string& name, engine::Node* obj) override;
     void OnBtnClickMask() override;
+    // Esc: out as the close button goes.
+    bool OnBackKey() override;
 
 private:
     void InitMapScroll();
@@ -54,6 +59,7 @@ private:
     void FitPagesToView();
     void PlaceMarker();
     void ShowLock();
+    void ShowOdds();
     void Challenge();
     void Sweep();
 
@@ -71,8 +77,10 @@ private:
     int nSelectMap = 0;                                // page in view
     const SceneLevelInfo* SelectLevel = nullptr;       // the level to fight (not saved)
     engine::tween::Tween markerBob;
-    bool bLocked = false;         // the challenge button shows its lock (not saved)
-    glm::vec4 vStartColor{1.0f};  // the challenge button's own colour, back when unlocked
+    BattleOdds odds_;
+    engine::Weak<engine::ui::Text> CurOdds;  // "Text_Odds": the odds line above the buttons
+    bool bLocked = false;                    // the challenge button shows its lock (not saved)
+    glm::vec4 vStartColor{1.0f};             // the challenge button's own colour, back when unlocked
 };
 
 }  // namespace game

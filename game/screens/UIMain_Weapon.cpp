@@ -63,6 +63,7 @@ void UIMain_Weapon::OnInit() {
     UIBase::OnInit();
     CurUIType().UI_PositionType = UIPositionType::Normal;
     CurUIType().UI_ShowType = UIShowType::Normal;
+    CurUIType().bCoversField = true;
     FormControls find(GetNode(), "form " + GetUIName());
     Text_Hp = find.FirstBelow<engine::ui::Text>("Hp");
     Text_Atk = find.FirstBelow<engine::ui::Text>("Atk");
@@ -205,6 +206,12 @@ void UIMain_Weapon::OnBtnClickMask() {
     if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UIMain_View);
 }
 
+bool UIMain_Weapon::OnBackKey() {
+    OnBtnClickMask();
+    CloseUIForm();
+    return true;
+}
+
 void UIMain_Weapon::WeaponSelect(const KeyValueUpdate* kv) {
     const WeaponInfo* const* picked = kv ? kv->ValueAs<const WeaponInfo*>() : nullptr;
     if (!picked || !*picked) return;
@@ -220,7 +227,7 @@ void UIMain_Weapon::WeaponBuy(const KeyValueUpdate*) {
 }
 
 void UIMain_Weapon::UpdateGuideTip(int) {
-    std::vector<std::string> pieces = CellParse::Split(Constants::Tips_Weapon, '|');
+    std::vector<std::string> pieces = CellParse::Split(Constants::Shown(Constants::Tips_Weapon), '|');
     if (pieces.empty()) return;
     const auto pick = static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(pieces.size())));
     SetText(Text_Tip, pieces[pick]);

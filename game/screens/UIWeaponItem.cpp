@@ -10,6 +10,7 @@
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/player/PlayerData.h"
+#include "game/player/SaveRecordMembers.h"
 #include "game/screens/FormControls.h"
 #include "game/screens/WeaponTexts.h"
 #include "game/tables/CTBLInfo.h"
@@ -95,7 +96,7 @@ void UIWeaponItem::UpdateItemState() {
                 goldListener.Add(MessageType::Main_Updata_GoldStone, this, &UIWeaponItem::UpdateBuyBtnState);
             UpdateBuyBtnState(nullptr);
         } else {
-            SetAdText(PlayerData::Instance().GetWeaponClikInfo(*info).nCount);
+            SetAdText(PlayerData::Instance().GetWeaponClickInfo(*info).nCount);
         }
         return;
     }
@@ -138,7 +139,7 @@ void UIWeaponItem::OnClickBuy() {
         OpenForm(UIName::UIMain_AdStone);
         return;
     }
-    player.SetStone(player.Stone() - info->nPrice);
+    player.AddStone(-static_cast<long long>(info->nPrice));
     Acquire();
 }
 
@@ -146,15 +147,15 @@ void UIWeaponItem::AdReward(const KeyValueUpdate* kv) {
     const std::optional<int> answer = advert_.Answer(kv);
     if (answer && *answer == 1 && info && GetRoleItemState(info->nId) == EM_UIWeaponState::Lock) {
         PlayerData& player = PlayerData::Instance();
-        WeaponClickInfo click = player.GetWeaponClikInfo(*info);
-        ++click.nCount;
+        WeaponClickInfo click = player.GetWeaponClickInfo(*info);
+        click.nCount = SaveBounds::AddWithin(click.nCount, 1, SaveBounds::kMaxWeaponAdverts);
         if (click.nCount < info->nPrice) {
-            player.SetWeaponClikInfo(click);
+            player.SetWeaponClickInfo(click);
             SetAdText(click.nCount);
             // Each advert is a step the player paid for in time: it must survive a crash.
             player.SavePlayerData();
         } else {
-            player.RemoveWeaponClikInfo(info->nId);
+            player.RemoveWeaponClickInfo(info->nId);
             Acquire();
         }
     }

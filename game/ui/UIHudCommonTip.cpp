@@ -11,7 +11,7 @@ namespace game {
 
 void UIHudCommonTip::Init(const std::string& text, float fTime) {
     if (auto* t = GetNode()->GetComponentInChildren<engine::ui::Text>(true)) t->SetText(text);
-    fAutoDestoryTime = fTime;
+    fAutoDestroyTime = fTime;
 }
 
 void UIHudCommonTip::Start() {
@@ -19,8 +19,8 @@ void UIHudCommonTip::Start() {
     if (!group) group = GetNode()->AddComponent<engine::ui::CanvasGroup>();
     engine::ui::tweens::DOFade(group, 0.0f, 1.0f)
         .SetEase(engine::tween::Ease::Linear)
-        .SetDelay(std::max(fAutoDestoryTime - 1.0f, 0.0f));
-    StartRoutine(DestroyAfter(fAutoDestoryTime));
+        .SetDelay(std::max(fAutoDestroyTime - 1.0f, 0.0f));
+    StartRoutine(DestroyAfter(fAutoDestroyTime));
 }
 
 engine::Routine UIHudCommonTip::DestroyAfter(float seconds) {

@@ -11,7 +11,7 @@ namespace game {
 
 class UIHudCommonTip : public engine::Component {
 public:
-    float fAutoDestoryTime = 1.0f;  // seconds the tip lives
+    float fAutoDestroyTime = 1.0f;  // seconds the tip lives
 
     // The first text below the tip shows `text`; the tip lives `fTime` seconds.
     void Init(const std::string& text, float fTime);

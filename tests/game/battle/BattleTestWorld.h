@@ -12,20 +12,20 @@
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/Time.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/nav/NavWorld.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/Node.h"
 #include "game/av/CAudioMgr.h"
 #include "game/battle/BattleRandom.h"
+#include "game/battle/BattleRoster.h"
 #include "game/battle/Charactor.h"
-#include "game/battle/SceneMgr.h"
 #include "game/core/KeyValueUpdate.h"
 #include "game/core/MessageCenter.h"
-#include "game/field/PlayerManager.h"
 #include "game/player/PlayerData.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
 #include "game/ui/UIHudBar.h"
+#include "game/world/SceneMgr.h"
 #include "tests/game/av/SoundsStarted.h"
 #include "tests/game/ui/FloatTextLog.h"
 #include "tests/game/ui/RecordedForms.h"
@@ -53,6 +53,7 @@ protected:
         PlayerData::Instance().InitPlayerData();
         world->scene().CreateNode("Area");
         SceneMgr::Instance().Init();
+        BattleRoster::Instance().InitFight();
         std::vector<engine::NavPolygon> road;
         for (int i = 0; i < 3; ++i) {
             const float z = 100.0f * i;
@@ -91,7 +92,7 @@ protected:
         r.nSpeed = speed;
         return r;
     }
-    PlayerManager& Roster() { return PlayerManager::Instance(); }
+    BattleRoster& Roster() { return BattleRoster::Instance(); }
     // Frames of 1/60 s until `done` or `seconds` pass; the game seconds it took.
     template <class Done>
     float RunUntil(Done done, float seconds) {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "engine/nav/NavComponents.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/nav/NavComponents.h"
 #include "tests/game/battle/BattleTestWorld.h"
 
 namespace game::test {
@@ -71,7 +71,7 @@ TEST_F(Route, TheRouteIsOneWalkableRoadFromTheEntryPastTheLastEnemy) {
 
 TEST_F(Route, CheckUpdateSceneRebuildsOnlyForANewSelection) {
     SceneMgr& scenes = SceneMgr::Instance();
-    SceneMgr::Instance().DestoryScene();  // on an empty "Map": nothing happens
+    SceneMgr::Instance().DestroyScene();  // on an empty "Map": nothing happens
     EXPECT_TRUE(SegmentZ().empty());
     Select(100101);
     scenes.CheckUpdateScene();

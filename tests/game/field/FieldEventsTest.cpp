@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/prefs/PrefStore.h"
 #include "game/core/CTimeAlarmMgr.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
@@ -10,7 +11,6 @@
 #include "game/field/PlayerManager.h"
 #include "game/field/RoleCompose.h"
 #include "game/player/SaveRecordReader.h"
-#include "engine/prefs/PrefStore.h"
 #include "tests/game/field/FieldTestWorld.h"
 
 namespace game::test {
@@ -29,7 +29,7 @@ protected:
         RoleCompose* role = main->RoleInSlot(slot);
         ASSERT_NE(role, nullptr);
         main->RemoveRoleInData(role);
-        role->DestorySelf();
+        role->DestroySelf();
     }
     std::map<std::string, int> counts;
 };

@@ -100,10 +100,10 @@ TEST_F(RoleComposeTest, RosterRoomAndTheSlotOfARemovedRole) {
     // A successor enters the same slot; the old role leaving keeps the successor's level there.
     RoleCompose* successor = roster.CreateUseComposeRole(Role(9), replaced->nIndex, 1);
     EXPECT_FALSE(roster.CheckRoleIsHaveSpare());
-    replaced->DestorySelf();
+    replaced->DestroySelf();
     EXPECT_EQ(Data().listExistRole[static_cast<size_t>(successor->nIndex)], 9);
     const int slot = successor->nIndex;
-    successor->DestorySelf();
+    successor->DestroySelf();
     EXPECT_EQ(Data().listExistRole[static_cast<size_t>(slot)], 0);
     EXPECT_FALSE(roster.RemoveRoleCompose(successor));
     EXPECT_EQ(roster.listCompose().size(), 28u);

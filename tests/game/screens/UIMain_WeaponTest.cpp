@@ -6,7 +6,7 @@
 #include "game/core/GameServices.h"
 #include "game/core/MessageType.h"
 #include "game/field/PlayerManager.h"
-#include "game/screens/UIMian_WeaponTag.h"
+#include "game/screens/UIMain_WeaponTag.h"
 #include "game/screens/UIWeaponItem.h"
 #include "tests/game/screens/ScreenFixture.h"
 

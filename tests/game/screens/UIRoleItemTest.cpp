@@ -4,8 +4,8 @@
 
 #include "engine/ui/RawImage.h"
 #include "game/core/MessageType.h"
-#include "game/player/Value.h"
 #include "game/field/PlayerManager.h"
+#include "game/player/Value.h"
 #include "game/ui/UIHudCommonTip.h"
 #include "tests/game/screens/ScreenFixture.h"
 
@@ -85,7 +85,7 @@ TEST_F(UIRoleItemTest, BuyingPaysTheRisingPriceAndAsksForTheRole) {
     TapControl("Main_View/Content/1/Btn_Buy");
     EXPECT_EQ(bought, (std::vector<int>{1, 1}));
     EXPECT_EQ(PlayerData::Instance().Gold(), 0);
-    EXPECT_EQ(PlayerData::Instance().GetRoleClikInfo(role1).Gold, mpz_class(base + 2 * step).get_str());
+    EXPECT_EQ(PlayerData::Instance().GetRoleClickInfo(role1).Gold, mpz_class(base + 2 * step).get_str());
     EXPECT_EQ(Price(1), Value(base + 2 * step).ValueToString());
     EXPECT_EQ(Tips(), (std::vector<std::string>{"购买角色成功！", "购买角色成功！"}));
     EXPECT_TRUE(Greyed(1));

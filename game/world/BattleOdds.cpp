@@ -1,0 +1,85 @@
+#include "game/world/BattleOdds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/world/MonsterGroup.h"
+#include "game/player/CHelperEconomy.h"
+#include "game/player/CHelperValue.h"
+#include "game/tables/CTBLInfo.h"
+
+namespace game {
+namespace {
+
+double Worth(double hp, double atk, float interval) {
+    const double perSecond = atk / std::max(0.05, static_cast<double>(interval));
+    return std::sqrt(std::max(0.0, hp) * std::max(0.0, perSecond));
+}
+
+double RoleWorth(const RoleInfo& role, double atkBonus, double factor) {
+    const double hp = PairToDouble(role.fHp, role.nHpLevel) * factor;
+    const double atk = (PairToDouble(role.fAtk, role.nAtkLevel) + atkBonus) * factor;
+    return Worth(hp, atk, role.fAtkSpeed);
+}
+
+}  // namespace
+
+double PairToDouble(float mantissa, int unit) {
+    return static_cast<double>(mantissa) * std::pow(10000.0, std::max(0, unit - 1));
+}
+
+double SquadStrength(const CTBLInfo& tables, const SceneLevelInfo& level, int heroLevel,
+                     const std::vector<int>& weapons) {
+    const RoleInfo* hero = tables.GetRoleInfo(heroLevel);
+    if (!hero) return 0.0;
+    double bonus = 0.0;
+    for (int id : weapons)
+        if (const WeaponInfo* w = tables.GetWeaponInfo(id)) bonus += PairToDouble(w->fAddAtk, w->nAtkLevel);
+    double sum = RoleWorth(*hero, bonus, 1.0);
+    for (int i = 0; i < level.nPersonNum; ++i)
+        if (const RoleInfo* partner = tables.GetRoleInfo(std::max(1, heroLevel - i)))
+            sum += RoleWorth(*partner, 0.0, 1.0);
+    return sum;
+}
+
+double LevelStrength(const CTBLInfo& tables, const SceneLevelInfo& level) {
+    const RoleInfo* enemy = tables.GetRoleInfo(level.nMonsterLevel);
+    const std::optional<MonsterWaves> waves = ParseMonsterGroup(level.strMonsterGroup);
+    if (!enemy || !waves) return 0.0;
+    double squares = 0.0;
+    for (const std::vector<MonsterSpawn>& wave : *waves) {
+        double sum = 0.0;
+        for (const MonsterSpawn& e : wave) sum += RoleWorth(*enemy, 0.0, CHelper::GetBattleTypeAttr(e.type));
+        squares += sum * sum;
+    }
+    return std::sqrt(squares);
+}
+
+BattleOdds OddsOf(const CTBLInfo& tables, const SceneLevelInfo& level, int heroLevel, const std::vector<int>& weapons) {
+    return {SquadStrength(tables, level, heroLevel, weapons), LevelStrength(tables, level)};
+}
+
+int NeededHeroLevel(const CTBLInfo& tables, const SceneLevelInfo& level, const std::vector<int>& weapons) {
+    for (const RoleInfo& role : tables.Roles().Rows())
+        if (OddsOf(tables, level, role.nLevel, weapons).Ratio() >= kRecommendedRatio) return role.nLevel;
+    return 0;
+}
+
+int HelpingWeapon(const CTBLInfo& tables, const SceneLevelInfo& level, int heroLevel, const std::vector<int>& weapons) {
+    for (const WeaponInfo& w : tables.Weapons().Rows()) {
+        if (std::find(weapons.begin(), weapons.end(), w.nId) != weapons.end()) continue;
+        std::vector<int> with = weapons;
+        with.push_back(w.nId);
+        if (OddsOf(tables, level, heroLevel, with).Ratio() >= kRecommendedRatio) return w.nId;
+    }
+    return 0;
+}
+
+std::string StrengthText(double strength) {
+    if (!(strength > 0.0)) return "0";
+    mpz_class whole;
+    mpz_set_d(whole.get_mpz_t(), std::floor(std::min(strength, 1e300)));
+    return CHelper::ValueToString(whole);
+}
+
+}  // namespace game
