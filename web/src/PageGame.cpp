@@ -132,6 +132,13 @@ void PageGame::Frame(double now) {
         ended_ = true;
         return;
     }
+    ui_.Clear();
+    app::BuildUIFrame(host_.Scene(), ui_);
+    renderer_->Render(host_.Scene(), ui_);
+    renderer_->Present();
+    ++frames_;
+    // Last in the frame: the browser's storage takes the copy only once this frame's work is
+    // done, so nothing is left to wait for.
     if (saveAt_ >= 0 && now >= saveAt_) {
         saveAt_ = -1;
         const double started = emscripten_get_now();
@@ -139,11 +146,6 @@ void PageGame::Frame(double now) {
         // The save's own cost, for the page's figures (the copy to the storage follows).
         EM_ASM({ Module.hcLastSaveMs = $0; }, emscripten_get_now() - started);
     }
-    ui_.Clear();
-    app::BuildUIFrame(host_.Scene(), ui_);
-    renderer_->Render(host_.Scene(), ui_);
-    renderer_->Present();
-    ++frames_;
 }
 
 }  // namespace web
