@@ -8,6 +8,7 @@
 #include "app/shell/SdlGLSurface.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/render/GLRenderer.h"
 #include "game/player/PlayerData.h"
@@ -127,6 +128,9 @@ void PageGame::Frame(double now) {
         return;
     }
     host_.Frame(dt);
+    // A script that set the wall clock (set-clock, advance-clock) has it follow the page's
+    // frames from then on, as the headless runner's does.
+    if (runner_ && engine::WallClock::IsManual()) engine::WallClock::Advance(dt);
     if (engine::Application::QuitRequested()) {
         host_.Quit();
         ended_ = true;

@@ -131,9 +131,11 @@ const browser = await puppeteer.launch({
 });
 const figures = {};
 const records = [];
+const messages = [];
 function watch(page, name) {
   page.on("console", (m) => {
     const text = m.text();
+    messages.push({ page: name, text });
     if (m.type() === "log") records.push({ page: name, text });
     if (process.env.HC_WEB_TEST_LOG || /^page: |expect failed|^script: /.test(text)) console.log(`  [${name}] ${text}`);
   });
@@ -191,6 +193,24 @@ try {
   const exported = await a.evaluate(() => Module.hcClipboardGet());
   check(exported.length > 20, "the settings' export gives the save as text", `${exported.length} characters`);
   await shot(a, "settings.png");
+  // The import reads the page's clipboard, which a paste into the page fills.
+  messages.length = 0;
+  await a.evaluate((text) => {
+    const data = new DataTransfer();
+    data.setData("text/plain", text);
+    document.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true }));
+  }, exported);
+  await tap(a, "Main_Setting/Btn_Import");
+  await waitFor(a, () => !JSON.parse(UTF8ToString(Module._hc_state())).forms.includes("Main_Setting"), null,
+    "the import closing the settings", 10000).catch(() => {});
+  check(messages.some((x) => x.page === "a" && x.text.includes("a save was imported")),
+    "a pasted save line is imported from the settings");
+  await sleep(1500);
+  await closeRoleCards(a);
+  await tap(a, "Main_View/Btn_Setting");
+  await waitFor(a, () => JSON.parse(UTF8ToString(Module._hc_state())).forms.includes("Main_Setting"), null,
+    "the settings again");
+  await sleep(800);
   // The back key (Esc) closes the dialog on top.
   await a.keyboard.press("Escape");
   await waitFor(a, () => !JSON.parse(UTF8ToString(Module._hc_state())).forms.includes("Main_Setting"), null,
@@ -272,6 +292,19 @@ try {
     "the plain copy keeps the purchase over a reload",
     `${JSON.stringify(plainBefore)} -> ${JSON.stringify(plainAfter)} -> ${JSON.stringify(plainReloaded)}`);
   await c.close();
+
+  // Coming back an hour after the last save (the script moves the page's clock on): the
+  // offline earnings.
+  records.length = 0;
+  const o = await browser.newPage();
+  watch(o, "o");
+  await o.goto(base + "herocircle.html?script=tests/offline.txt");
+  const offlineUntil = Date.now() + 60000;
+  while (!records.some((x) => x.page === "o" && x.text.startsWith("script: exit")) && Date.now() < offlineUntil)
+    await sleep(200);
+  check(records.some((x) => x.page === "o" && x.text === "script: exit 0"), "coming back an hour later offers the offline earnings");
+  await shot(o, "offline.png");
+  await o.close();
 
   // The runner in the page: records are console messages, in the order asked.
   records.length = 0;
