@@ -32,7 +32,8 @@
   // The save's lock: one tab of the game writes the save. A second tab waits a moment (a reload's
   // old page may still be letting go) and is then told the game is open elsewhere.
   function takeLock() {
-    if (navigator.locks) {
+    // ?lock=channel: the way without Web Locks, for the browsers that lack them (and its test).
+    if (navigator.locks && params.get("lock") !== "channel") {
       return new Promise((resolve) => {
         let tries = 0;
         const attempt = () =>

@@ -336,6 +336,21 @@ try {
   await shot(f, "battle.png");
   await f.close();
 
+  // Without Web Locks (forced): the tab that plays answers on a BroadcastChannel, and a second
+  // tab is refused all the same.
+  const x = await browser.newPage();
+  watch(x, "x");
+  await x.goto(base + "herocircle.html?lock=channel");
+  await mainViewShown(x);
+  const y = await browser.newPage();
+  watch(y, "y");
+  await y.goto(base + "herocircle.html?lock=channel");
+  await waitFor(y, () => document.getElementById("message").textContent.includes("另一个标签页"), null,
+    "the refusal without Web Locks", 20000).then(() => check(true, "without Web Locks a second tab is refused too"),
+    (e) => check(false, "without Web Locks a second tab is refused too", e.message));
+  await y.close();
+  await x.close();
+
   const download = downloadBytes();
   figures.downloadMiB = +(download.total / 1048576).toFixed(2);
   console.log("download, gzip as a static host serves it: " + download.parts.join(", "));
