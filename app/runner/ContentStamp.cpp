@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Raise when the check itself learns something new that the same content could fail.
-constexpr const char* kStampFormat = "content-stamp 1";
+constexpr const char* kStampFormat = "content-stamp 2";
 
 void Mix(uint64_t& h, const std::string& text) {
     for (unsigned char c : text) {
@@ -31,8 +32,8 @@ void Mix(uint64_t& h, const std::string& text) {
     h *= 0x100000001b3ull;
 }
 
-// Path, size and time of change of a file; false when it cannot be read. One stat a file: the
-// fingerprint is made on every start.
+// Path, size and time of change of a file; false when it cannot be read. The executable is
+// known by these alone (reading its 100 MiB on every start would cost more than the check).
 bool MixFile(uint64_t& h, const std::string& file, const std::string& name) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return false;
@@ -40,6 +41,32 @@ bool MixFile(uint64_t& h, const std::string& file, const std::string& name) {
     Mix(h, std::to_string(static_cast<long long>(st.st_size)));
     Mix(h, std::to_string(static_cast<long long>(st.st_mtim.tv_sec)) + "." + std::to_string(st.st_mtim.tv_nsec));
     return true;
+}
+
+// Path and contents of an asset: a file damaged in place that kept its size and time still
+// changes the fingerprint. Eight bytes a step, so the few MiB of assets cost about a millisecond.
+bool MixContents(uint64_t& h, const std::string& file, const std::string& name) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return false;
+    Mix(h, name);
+    static thread_local std::vector<unsigned char> buffer(1 << 16);
+    uint64_t length = 0;
+    size_t got = 0;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), f)) > 0) {
+        length += got;
+        size_t i = 0;
+        for (; i + 8 <= got; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, buffer.data() + i, 8);
+            h = (h ^ word) * 0x100000001b3ull;
+            h ^= h >> 29;
+        }
+        for (; i < got; ++i) h = (h ^ buffer[i]) * 0x100000001b3ull;
+    }
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    Mix(h, std::to_string(length));
+    return ok;
 }
 
 std::string StampFile(const std::string& dataDir) { return dataDir + "/content-passed.txt"; }
@@ -66,7 +93,7 @@ std::string ContentFingerprint() {
     Mix(h, std::to_string(files.size()));
     for (const std::string& file : files) {
         const std::string name = file.size() > root.size() ? file.substr(root.size()) : file;
-        if (!MixFile(h, file, name)) return "";
+        if (!MixContents(h, file, name)) return "";
     }
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));

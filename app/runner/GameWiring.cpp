@@ -10,8 +10,10 @@
 #include "app/runner/GameHost.h"
 #include "app/runner/GameReports.h"
 #include "app/runner/GameScriptCommands.h"
+#include "app/runner/GuideScriptCommands.h"
 #include "app/runner/GuideWiring.h"
 #include "app/runner/MapReports.h"
+#include "app/runner/ShopReports.h"
 #include "app/runner/RenderSetup.h"
 #include "app/runner/SaveScriptCommands.h"
 #include "app/runner/Screenshots.h"
@@ -28,9 +30,9 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/tween/TweenRunner.h"
 #include "engine/ui/UISystem.h"
 #include "game/av/AvEffectComponents.h"
 #include "game/av/CAudioMgr.h"
@@ -145,18 +147,26 @@ void RegisterAllComponents() {
 namespace {
 
 void WireUI(GameHost& host, game::GameServices& s) {
-    host.preUpdate.push_back([&host] { engine::ui::ProcessInput(host.Scene()); });
     // The back key (Esc on the desktop) closes the dialog on top of the back stack, if any.
-    host.preUpdate.push_back([] {
+    host.App().AddPreUpdate([] {
         if (!engine::Input::BackPressedThisFrame()) return;
         // An advert on screen takes the back key for itself (skip or close).
         if (game::AdSdkMgr::IsShowingNow()) return;
         game::UIManager* ui = game::UIManager::InstanceIfExists();
         if (!ui) return;
         std::vector<game::UIBase*> stacked = ui->StackedForms();
-        if (!stacked.empty()) ui->CloseOrReturnUI(stacked.back()->GetUIName());
+        if (!stacked.empty()) {
+            ui->CloseOrReturnUI(stacked.back()->GetUIName());
+            return;
+        }
+        // No dialog: the newest open screen that has a way back takes it (the weapon screen, the
+        // map, the settlement).
+        std::vector<std::string> shown = ui->ShownFormNames();
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+            game::UIBase* form = ui->GetCurShowUIObjByName(*it);
+            if (form && form->GetNode()->ActiveInHierarchy() && form->OnBackKey()) return;
+        }
     });
-    host.App().AddAfterUpdate([] { engine::tween::Step(); });
     s.uiInit = [] {
         game::UIManager::SetPrefabLookup([](const std::string& name) -> std::optional<std::string> {
             const game::UIPrefabInfo* row = game::CTBLInfo::Instance().GetUIPrefabInfo(name);
@@ -220,7 +230,7 @@ void WireGame(GameHost& host) {
     StateReport::ClearProviders();
     WireData(s);
     WireUI(host, s);
-    host.postFrame.push_back([] { game::StatsRecorder::AddPlayTime(engine::Time::UnscaledDeltaTime()); });
+    host.App().AddPostFrame([] { game::StatsRecorder::AddPlayTime(engine::Time::UnscaledDeltaTime()); });
     s.analyticsInit = [] { game::DataStatistical::Instance()->Init(); };
     s.analyticsLogin = [] { game::DataStatistical::Instance()->PlayerLogin(); };
     s.analyticsPause = [] { game::DataStatistical::Instance()->OnPause(); };
@@ -257,9 +267,12 @@ void WireGame(GameHost& host) {
     game::MessageCenter::RegisterListener(
         game::MessageType::Game_Start, game::DelMessageDelivery(&recoveryNotice, 1, [](const game::KeyValueUpdate*) {
             game::PlayerData& player = game::PlayerData::Instance();
-            const game::TextKey* tip = !player.StoreProblem().empty()     ? &game::tx::Tip_SaveUnreadable
-                                       : !player.RecoveryReport().empty() ? &game::tx::Tip_SaveRecovered
-                                                                          : nullptr;
+            const bool problem = !player.StoreProblem().empty();
+            const game::TextKey* tip = problem && engine::Prefs::ProblemIsNoSpace() ? &game::tx::Tip_SaveDiskFull
+                                       : problem                                    ? &game::tx::Tip_SaveUnreadable
+                                       : !player.RecoveryReport().empty() || !player.StoreRebuilt().empty()
+                                           ? &game::tx::Tip_SaveRecovered
+                                           : nullptr;
             if (!tip) return;
             if (game::UIManager* ui = game::UIManager::Instance())
                 ui->ShowHudCommonTip(game::texts::Get(*tip), glm::vec2(0.0f), 4.0f);
@@ -281,6 +294,7 @@ void WireGame(GameHost& host) {
     WireGuide(s);
     StateReport::AddProvider(ReportGuide);
     StateReport::AddProvider(ReportMap);
+    StateReport::AddProvider(ReportShop);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
@@ -292,6 +306,7 @@ void WireGame(GameHost& host) {
         AddScriptExtension(AddSessionScriptCommands);
         AddScriptExtension(AddWaitScriptCommands);
         AddScriptExtension(AddBattleScriptCommands);
+        AddScriptExtension(AddGuideScriptCommands);
     }
 }
 

@@ -22,7 +22,7 @@ bool ParseSizeText(const std::string& text, int& width, int& height) {
 
 const char* RunnerOptions::Usage() {
     return "usage: herocircle [--headless] [--data-dir DIR] [--assets DIR] [--fresh] [--seed N]\n"
-           "                  [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seconds S | --frames N] [--script FILE]\n"
+           "                  [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seconds S | --frames N] [--script FILE|-]\n"
            "                  [--screenshot FILE.png] [--tables-from DIR] [--size WxH] [--check-content]\n"
            "                  [--battery]\n"
            "       herocircle [--data-dir DIR] --export-save FILE | --import-save FILE\n"

@@ -38,6 +38,7 @@ struct UIQuadCmd {
     bool fillFromEnd = false;       // filled: from right/top instead of left/bottom
     UIRect clip{0, 0, 1e9f, 1e9f};  // scroll views clip their content
     float rotation = 0.0f;          // degrees around the rect's centre
+    bool mirrorX = false;           // the image mirrored left to right (before the rotation)
 };
 
 enum class TextAlign {

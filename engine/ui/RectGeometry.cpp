@@ -39,11 +39,16 @@ bool RectGeometry::ContainsCanvasPoint(glm::vec2 canvasPoint) const {
     return local.x >= lo.x && local.x <= hi.x && local.y >= lo.y && local.y <= hi.y;
 }
 
-UIRect RectGeometry::DrawRect(float* rotation) const {
+UIRect RectGeometry::DrawRect(float* rotation, bool* mirrored) const {
     glm::vec2 ex(toCanvas[0][0] * size.x, toCanvas[0][1] * size.x);
     glm::vec2 ey(toCanvas[1][0] * size.y, toCanvas[1][1] * size.y);
     float w = glm::length(ex), h = glm::length(ey);
     glm::vec2 c = frame.ToDraw(CanvasCenter());
+    // A frame of the other handedness is a mirror of x followed by a rotation: the rotation is
+    // read from the mirrored x axis.
+    const bool flip = ex.x * ey.y - ex.y * ey.x < 0.0f;
+    if (flip) ex = -ex;
+    if (mirrored) *mirrored = flip;
     if (rotation) {
         float degrees = w > 1e-6f ? -glm::degrees(std::atan2(ex.y, ex.x)) : 0.0f;
         *rotation = std::abs(degrees) < 1e-3f ? 0.0f : degrees;

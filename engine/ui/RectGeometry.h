@@ -44,8 +44,10 @@ struct RectGeometry {
     glm::vec2 CanvasCenter() const { return ToCanvas((LocalMin() + LocalMax()) * 0.5f); }
     bool ContainsCanvasPoint(glm::vec2 canvasPoint) const;
     // The rectangle as the draw list wants it: centre-preserving size, rotation in degrees
-    // (clockwise on screen); `rotation` may be null.
-    UIRect DrawRect(float* rotation) const;
+    // (clockwise on screen) and whether it is mirrored left to right (a half turn about y, a
+    // negative x scale) before that rotation; `rotation` and `mirrored` may be null. A mirror
+    // is not a rotation: reduced to an angle alone it would draw the node upside down.
+    UIRect DrawRect(float* rotation, bool* mirrored = nullptr) const;
     // The axis-aligned bounds in draw-list units.
     UIRect DrawBounds() const;
 };

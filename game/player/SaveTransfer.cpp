@@ -1,9 +1,10 @@
 #include "game/player/SaveTransfer.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
+
+#include <zlib.h>
 
 #include "engine/core/DateTime.h"
 #include "engine/prefs/PrefStore.h"
@@ -61,19 +62,10 @@ bool Unbase64(const std::string& in, std::string& out) {
     return true;
 }
 
+// The zip and PNG CRC-32 (reflected 0xEDB88320), as zlib computes it.
 uint32_t Crc32(const std::string& data) {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char b : data) crc = table[(crc ^ b) & 0xff] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    return static_cast<uint32_t>(
+        ::crc32(0L, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
 }
 
 std::string Hex(uint32_t v) {
@@ -112,8 +104,8 @@ SaveTransfer::Decoded SaveTransfer::Decode(const std::string& line) {
         d.error = texts::Get(tx::Save_BadChecksum);
         return d;
     }
-    PlayerInfo info;
-    info.listExistRole.clear();  // a record without slots has none until it is made whole
+    PlayerInfo info = PlayerData::NewPlayer();  // what the line lacks is a new player's
+    info.listExistRole.clear();                 // a record without slots has none until it is made whole
     SaveRecordReader::Result r = SaveRecordReader::Read(record, info);
     if (!r.Ok()) {
         d.error = texts::Get(tx::Save_Unreadable);

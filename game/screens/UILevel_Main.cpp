@@ -49,7 +49,7 @@ void UILevel_Main::Display() {
     ListenWhileShown(MessageType::Level_Acclerate_Start, &UILevel_Main::InitAcc);
     UpdataView(false);
     AccBtnTipAnimation(true);
-    const PlayerInfo& player = PlayerData::Instance().Data();
+    PlayerInfo& player = PlayerData::Instance().Data();
     if (player.nAccAttackTimeSec >= 1 && RemainingBattleAcc(player) >= 1) InitAcc(nullptr);
     UpdataAccTime(0);
     if (engine::ui::Text* t = Text_Captive.Get()) t->SetText("0");

@@ -71,7 +71,7 @@ void UILevel_Settlement::Display() {
     for (auto* panel : {&tranVictory, &tranRetreat, &tranDefeat})
         if (engine::Node* n = panel->Get()) n->SetActive(false);
     fightState = nullptr;
-    bPaid = bLeft = bAdAsked = false;
+    bAdPaid = bLeft = bAdAsked = false;
     if (AdSdkMgr* sdk = AdSdkMgr::Instance())
         sdk->LoadRewardAd(EM_AdType::Reward, AdOfferFlow::Handler(this, &UILevel_Settlement::AdReward));
 }
@@ -92,6 +92,10 @@ void UILevel_Settlement::Settlement(const KeyValueUpdate* kv) {
         return;
     }
     fightState = *fight;
+    // The plain reward is the player's from the moment the result shows: it goes into the record
+    // now (the fight state saves it with the result), so a quit or a crash before a button still
+    // finds it at the next start, once.
+    Grant(1);
     switch (Result()) {
         case EM_GameResult::Victory: GameVictory(); break;
         case EM_GameResult::Retreat: GameRetreat(); break;
@@ -121,7 +125,11 @@ void UILevel_Settlement::GameVictory() {
 void UILevel_Settlement::GameRetreat() {
     CAudioMgr::Instance()->PlaySoundById(AudioId::Victory);
     if (engine::Node* n = tranRetreat.Get()) n->SetActive(true);
-    if (engine::ui::Text* t = Text_RetreatRole.Get()) t->SetText("x" + std::to_string(fightState->EnemyDeathCount()));
+    const int captives = fightState->EnemyDeathCount();
+    if (engine::ui::Text* t = Text_RetreatRole.Get()) t->SetText("x" + std::to_string(captives));
+    // A retreat before the first kill brings nothing home, so there is nothing to double.
+    if (engine::Node* panel = tranRetreat.Get())
+        if (engine::Node* twice = panel->Find("Btn_RewardTriple")) twice->SetActive(captives > 0);
     ShowRolePreview(tranRetreat.Get());
 }
 
@@ -137,17 +145,22 @@ void UILevel_Settlement::GameDefeat() {
     if (level && text) text->SetText(DefeatAdvice(CTBLInfo::Instance(), *level, PlayerData::Instance().Data()));
 }
 
-void UILevel_Settlement::Grant(int multiple) {
-    if (bPaid || !fightState) return;
+void UILevel_Settlement::Grant(int times) {
+    if (!fightState || times <= 0) return;
     const EM_GameResult result = Result();
     if (result != EM_GameResult::Victory && result != EM_GameResult::Retreat) return;
-    bPaid = true;
     const SceneLevelInfo* level = fightState->LevelInfo();
     if (!level) return;
     PlayerData& player = PlayerData::Instance();
-    player.AddNewCapture(level->nMonsterLevel, fightState->EnemyDeathCount() * multiple);
-    if (result == EM_GameResult::Victory) player.SetStone(player.Stone() + level->nStoneNum * multiple);
-    if (!player.SavePlayerData())
+    player.AddNewCapture(level->nMonsterLevel, fightState->EnemyDeathCount() * times);
+    if (result == EM_GameResult::Victory) player.AddStone(static_cast<long long>(level->nStoneNum) * times);
+}
+
+void UILevel_Settlement::PayAdvertShare() {
+    if (bAdPaid) return;
+    bAdPaid = true;
+    Grant(kAdvertMultiple - 1);
+    if (!PlayerData::Instance().SavePlayerData())
         engine::Log::Error("the battle's reward could not be saved now; it is saved again at the next save");
 }
 
@@ -159,13 +172,10 @@ void UILevel_Settlement::Leave(bool close) {
     if (close) CloseUIForm();
 }
 
-void UILevel_Settlement::OnBtnClickReward() {
-    Grant(1);
-    Leave(true);
-}
+void UILevel_Settlement::OnBtnClickReward() { Leave(true); }
 
 void UILevel_Settlement::OnBtnClickRewardTriple() {
-    if (bPaid || bAdAsked) return;
+    if (bAdPaid || bAdAsked) return;
     AdSdkMgr* sdk = AdSdkMgr::Instance();
     if (sdk) {
         sdk->SetAdRewardCallback(AdOfferFlow::Handler(this, &UILevel_Settlement::AdReward));
@@ -185,15 +195,29 @@ void UILevel_Settlement::AdReward(const KeyValueUpdate* kv) {
     if (!bAdAsked) return;
     bAdAsked = false;
     const int* value = kv ? kv->ValueAs<int>() : nullptr;
-    // A video that failed still leaves with the plain reward: the player forfeits nothing won.
-    Grant(value && *value == 1 ? kAdvertMultiple : 1);
-    if (DataStatistical* analytics = DataStatistical::Instance()) analytics->SendCustomEvent(EM_DataType::RewardDbl);
+    const bool watched = value && *value == 1;
+    // A video that failed still leaves with the plain reward, paid when the settlement opened.
+    if (watched) PayAdvertShare();
+    // The event counts doubled rewards; a failed or unfilled video doubled nothing.
+    if (watched)
+        if (DataStatistical* analytics = DataStatistical::Instance())
+            analytics->SendCustomEvent(EM_DataType::RewardDbl);
     Leave(true);
 }
 
 void UILevel_Settlement::OnBtnClickMask() {
-    Grant(1);
     Leave(false);  // the form base closes the form after this
+}
+
+bool UILevel_Settlement::OnBackKey() {
+    // The doubled reward's advert answers first; the back key does not cut it short.
+    if (bAdAsked) return true;
+    switch (Result()) {
+        case EM_GameResult::Victory:
+        case EM_GameResult::Retreat: OnBtnClickReward(); return true;
+        case EM_GameResult::Defeat: Leave(true); return true;
+        default: return false;
+    }
 }
 
 void UILevel_Settlement::OnBtnClick(const std::string& name, engine::Node*) {

@@ -44,6 +44,7 @@ void UIMain_Map::OnInit() {
     UIBase::OnInit();
     CurUIType().UI_PositionType = UIPositionType::Normal;
     CurUIType().UI_ShowType = UIShowType::Normal;
+    CurUIType().bCoversField = true;
     const std::string owner = "form " + GetUIName();
     FormControls find(GetNode(), owner);
     CurSelectedMap = find.Get<engine::ui::Text>("Text_Name");
@@ -185,6 +186,9 @@ void UIMain_Map::Hiding() {
 
 void UIMain_Map::OnSelectionChanged(int index) {
     nSelectMap = index;
+    // An arrow shows only where there is a chapter to turn to.
+    if (engine::Node* left = UIObj("Btn_Left")) left->SetActive(index > 0);
+    if (engine::Node* right = UIObj("Btn_Right")) right->SetActive(index + 1 < static_cast<int>(listArea.size()));
     if (index < 0 || index >= static_cast<int>(listArea.size())) return;
     SetText(CurSelectedMap, MapLevels::AreaHeader(*listArea[static_cast<size_t>(index)]));
 }
@@ -194,6 +198,9 @@ void UIMain_Map::OnBtnClick(const std::string& name, engine::Node*) {
         Challenge();
     else if (name.rfind("Btn_Sweep", 0) == 0)
         Sweep();
+    else if (name == "Btn_Left" || name == "Btn_Right")
+        if (ScrollPageTool* tool = scrollPageTool.Get())
+            tool->ScrollToPage(tool->CurrentPage() + (name == "Btn_Left" ? -1 : 1), true);
 }
 
 void UIMain_Map::Challenge() {
@@ -220,6 +227,12 @@ void UIMain_Map::Sweep() {
 
 void UIMain_Map::OnBtnClickMask() {
     if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UIMain_View);
+}
+
+bool UIMain_Map::OnBackKey() {
+    OnBtnClickMask();
+    CloseUIForm();
+    return true;
 }
 
 }  // namespace game

@@ -15,6 +15,12 @@ class TableChecks {
 public:
     // Gold may reach 10^300; the display must name a unit for every amount of up to this many digits.
     static constexpr int kMaxAmountDigits = 301;
+    // The sane ranges of what the tables charge and pay: a gold price or earning above 0 and at
+    // most 10^300 (the largest amount the game keeps); a stone price or reward of 1 to a million;
+    // a weapon's advert count of 1 to 100; a sweep's captives of 1 to 1000.
+    static constexpr int kMaxStoneAmount = 1000000;
+    static constexpr int kMaxAdvertCount = 100;
+    static constexpr int kMaxSweepCaptives = 1000;
 
     TableChecks(CTBLInfo& tables, std::vector<TableProblem>& problems) : tables_(tables), problems_(problems) {}
 
@@ -54,6 +60,13 @@ private:
     void Add(const std::string& path, int line, const std::string& column, const std::string& message);
     // The unit level of a pair column must be at least 1 and have a row in the unit table.
     void CheckUnit(const std::string& path, int line, const std::string& column, int unit);
+    // A gold amount (mantissa in `column`, unit level `unit`) within (0, 10^300]; 0 too when
+    // `zeroAllowed`.
+    void CheckGold(const std::string& path, int line, const std::string& column, float mantissa, int unit,
+                   bool zeroAllowed);
+    // A whole amount within [least, most].
+    void CheckRange(const std::string& path, int line, const std::string& column, int value, int least, int most,
+                    const char* what);
     // A referenced asset; reported when none of the extensions exists.
     void CheckFile(const std::string& path, int line, const std::string& column, const std::string& asset,
                    const std::vector<std::string>& extensions, const char* what);

@@ -70,6 +70,7 @@
     X(Sweep_Free)               \
     X(Sweep_Level)              \
     X(Sweep_Locked)             \
+    X(Tip_SaveDiskFull)         \
     X(Tip_SaveFailed)           \
     X(Tip_SaveRecovered)        \
     X(Tip_SaveUnreadable)       \

@@ -47,6 +47,9 @@ public:
     virtual float CurHp(const Charactor* c) const = 0;  // mantissa in the combatant's own unit
     // The "run" bool of the combatant's animation controller (the entry march).
     virtual void SetRun(Charactor* c, bool run) = 0;
+    // Whether the combatants walk the route's navigation world (the game's roster; a stand-in
+    // may not): on a route with no road such a battle could never end, so it is not begun.
+    virtual bool WalksTheRoute() const { return true; }
 };
 
 // The installed roster, or null before the wiring installed one (nothing is fought then).
