@@ -149,7 +149,8 @@ try {
   await a.goto(base + "herocircle.html?script=tests/no-tutorial.txt");
   await mainViewShown(a);
   figures.firstFrameColdMs = Math.round(await a.evaluate(() => Module.hcFirstFrameAt));
-  await sleep(1500);
+  // The shop takes taps once the start-up has settled (the desktop scenarios wait 2.6 s).
+  await sleep(2600);
   await shot(a, "main-view.png");
 
   // The shop's buy button through a real mouse click: a hero more, gold less, and the save
@@ -321,7 +322,7 @@ try {
   check(mine.some((t) => t.startsWith("save: {") && JSON.parse(t.slice(6)).bGuideFinish === true),
     "the page's runner prints the save record after the background's save");
   check(mine.some((t) => t === "screenshot: runner.png"), "the page's runner asks for its screenshot");
-  check(mine.some((t) => t.startsWith("expect failed at line 14: state is ")) && mine.includes("script: exit 1"),
+  check(mine.some((t) => t.startsWith("expect failed at line 15: state is ")) && mine.includes("script: exit 1"),
     "a failed expect is one message and ends the script with 1");
   await r.close();
 
