@@ -8,6 +8,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 import generated  # noqa: E402
+import text_keys  # noqa: E402
 
 
 def node(name, rect, comps=(), children=(), pos=None, active=None):
@@ -34,7 +35,7 @@ def image(sprite=None, color="#ffffff", sliced=False, raycast=False):
 
 
 def text(t, size, color="#ffffff", outline="#0b1630", bold=True, align=None, wrap=False):
-    c = {"type": "Text", "text": t, "fontSize": size, "bold": bold, "color": color, "wrap": wrap}
+    c = {"type": "Text", **text_keys.label(t), "fontSize": size, "bold": bold, "color": color, "wrap": wrap}
     if outline:
         c.update(outline=True, outlineColor=outline)
     if align:
@@ -157,7 +158,7 @@ def level_settlement():
                    dialog_panel(size, "撤退", "#ffffff", [
                        role_box("Text_Value", "俘虏"),
                        node("Text_Tip", {"size": [560, 80]},
-                            [text("撤退不会获得灵石，已俘虏的敌人照常带回", 28, "#c9d6ff", None, bold=False, wrap=True)],
+                            [text("撤退不会获得钻石，已俘虏的敌人照常带回", 28, "#c9d6ff", None, bold=False, wrap=True)],
                             pos=(0, -170)),
                    ] + reward_buttons(), banner="#3a7bd5"), active=False)
     defeat = node("Defeat", size, [image("UI/Sprite/Panel", "#1d2b53", sliced=True, raycast=True)],

@@ -35,7 +35,7 @@ nlohmann::ordered_json Side(const game::FightRoster& roster, const std::vector<g
         const engine::Node* node = roster.NodeOf(c);
         const glm::vec3 at = node ? node->Position() : glm::vec3(0.0f);
         // In the main camera's picture: its feet and the point its hit-point bar floats at.
-        const glm::vec3 bar = at + glm::vec3(0.0f, 2.0f * static_cast<float>(c->ScaleType()) + 2.0f, 0.0f);
+        const glm::vec3 bar = at + glm::vec3(0.0f, roster.BarHeight(c), 0.0f);
         list.push_back({{"hp", Round2(roster.CurHp(c))},
                         {"x", Round2(at.x)},
                         {"z", Round2(at.z)},

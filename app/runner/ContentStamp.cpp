@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include "engine/core/Fnv1a.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -24,12 +25,8 @@ namespace fs = std::filesystem;
 constexpr const char* kStampFormat = "content-stamp 2";
 
 void Mix(uint64_t& h, const std::string& text) {
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    h ^= 0xff;  // a separator, so "ab"+"c" and "a"+"bc" differ
-    h *= 0x100000001b3ull;
+    h = engine::fnv1a::Bytes(text.data(), text.size(), h);
+    h = engine::fnv1a::Step(h, 0xff);  // a separator, so "ab"+"c" and "a"+"bc" differ
 }
 
 // Path, size and time of change of a file; false when it cannot be read. The executable is
@@ -74,7 +71,7 @@ std::string StampFile(const std::string& dataDir) { return dataDir + "/content-p
 }  // namespace
 
 std::string ContentFingerprint() {
-    uint64_t h = 0xcbf29ce484222325ull;
+    uint64_t h = engine::fnv1a::kOffset;
     Mix(h, kStampFormat);
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);

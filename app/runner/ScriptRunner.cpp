@@ -189,13 +189,12 @@ int ScriptRunner::Run(const std::string& scriptText) {
     std::istringstream in(scriptText);
     std::string line;
     int lineNo = 0;
-    while (std::getline(in, line)) {
-        if (const int rc = RunScriptLine(line, ++lineNo); rc != 0) return rc;
-    }
+    while (std::getline(in, line))
+        if (const int rc = RunLine(line, ++lineNo); rc != 0) return rc;
     return 0;
 }
 
-int ScriptRunner::RunScriptLine(const std::string& line, int lineNo) {
+int ScriptRunner::RunLine(const std::string& line, int lineNo) {
     std::string answer;
     const int rc = RunLine(line, lineNo, answer);
     if (rc == 1) {

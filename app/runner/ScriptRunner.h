@@ -28,9 +28,9 @@ public:
     // each flushed. A failure does not end the stream; the end of the input quits (which saves).
     // Returns the worst line's code: 0, 1 (an expect failed) or 2 (a line was malformed).
     int RunStream(std::istream& in);
-    // Runs one line (number `lineNo` of its script) and reports a failure as Run does; the same
-    // codes. A page plays a script a line at a time between its frames.
-    int RunScriptLine(const std::string& line, int lineNo);
+    // Runs one line (number `lineNo` of its script, for the messages) and reports a failure as
+    // Run does; the same codes. A page plays a script a line at a time between its frames.
+    int RunLine(const std::string& line, int lineNo);
     // Runs `frames` frames of kFrameTime (also used for --seconds / --frames).
     void RunFrames(long frames);
     bool QuitSeen() const { return quit_; }

@@ -35,6 +35,8 @@ constexpr double kRetreatShare = 0.6;
 // Play seconds between sweeps, and between adverts watched for a weapon.
 constexpr double kSweepEvery = 600.0;
 constexpr double kAdWeaponEvery = 120.0;
+// Fights of this many waves are worth an advert for the battle acceleration.
+constexpr int kLongFightWaves = 3;
 
 bool Shown(const char* form) { return game::UIAutomation::IsShown(form); }
 
@@ -139,8 +141,9 @@ void SimulatedPlayer::ActInBattle() {
         return;
     }
     if (fight->Phase() != game::EM_FightPhase::Fighting || retreating_) return;
-    if (Shown("Level_Main") && game::RemainingBattleAcc(game::PlayerData::Instance().Data()) < 1 &&
-        !Shown("Level_Acclerate")) {
+    // The battle acceleration's advert pays only in a long fight.
+    if (fight->WaveCount() >= kLongFightWaves && Shown("Level_Main") &&
+        game::RemainingBattleAcc(game::PlayerData::Instance().Data()) < 1 && !Shown("Level_Acclerate")) {
         if (Tap("Level_Main/Btn_Acclerate") && Shown("Level_Acclerate")) Tap("Level_Acclerate/Btn_Acclerate");
         return;
     }

@@ -49,12 +49,12 @@ void SimulationLog::Sample(double t, const std::vector<int>& field, int level, c
     last_ = t;
 }
 
-double SimulationLog::LoneMaxFrom(double from) const {
+double SimulationLog::LoneMax(double from, double until) const {
     double best = 0.0;
     for (const auto& [start, length] : stretches_)
-        if (start >= from) best = std::max(best, length);
+        if (start >= from && start < until) best = std::max(best, std::min(start + length, until) - start);
     for (const auto& [l, since] : aloneSince_)
-        if (since >= from) best = std::max(best, last_ - since);
+        if (since >= from && since < until) best = std::max(best, std::min(last_, until) - since);
     return best;
 }
 
@@ -125,16 +125,18 @@ void PrintSimulationSummary(std::ostream& out, const std::string& policy, double
     auto last = log.ClearedAt().find(finalLevel);
     out << "; level " << game::Constants::ComposeMaxLv << " at "
         << (top == reached.end() ? std::string("-") : Hours(top->second));
+    // Past the end of content nothing new can come: the quiet and lone figures stop there.
+    double until = end;
     if (top != reached.end() && last != log.ClearedAt().end()) {
-        const double at = std::max(top->second, last->second);
-        out << "; end of content at " << Hours(at);
-        if (dayLength > 0) out << " (day " << static_cast<int>(at / dayLength) + 1 << ")";
+        until = std::max(top->second, last->second);
+        out << "; end of content at " << Hours(until);
+        if (dayLength > 0) out << " (day " << static_cast<int>(until / dayLength) + 1 << ")";
     } else {
         out << "; end of content not reached";
     }
-    if (end > 3600.0) {
-        out << "; after the first hour: longest quiet " << Minutes(log.LongestQuiet(3600.0, end)) << ", longest alone "
-            << Minutes(log.LoneMaxFrom(3600.0));
+    if (until > 3600.0) {
+        out << "; after the first hour: longest quiet " << Minutes(log.LongestQuiet(3600.0, until))
+            << ", longest alone " << Minutes(log.LoneMax(3600.0, until));
     }
     if (!rows.empty())
         out << "; battles won " << rows.back().battlesWon << ", lost " << rows.back().battlesLost << ", weapon "

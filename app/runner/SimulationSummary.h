@@ -18,8 +18,9 @@ public:
     void Sample(double playTime, const std::vector<int>& field, int level, const std::vector<int>& cleared,
                 const std::vector<int>& weapons);
     double LoneMax() const { return loneMax_; }
-    // The longest stretch alone among those that began after `from` seconds of play.
-    double LoneMaxFrom(double from) const;
+    // The longest stretch alone among those that began between `from` and `until` seconds of
+    // play, counted up to `until`.
+    double LoneMax(double from, double until) const;
     // The longest stretch after `from` without a new role level, a won battle or a new weapon.
     double LongestQuiet(double from, double end) const;
     const std::map<int, double>& Reached() const { return reached_; }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ReferenceScreen.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -84,7 +85,7 @@ public:
     // canvas by some area (a preview scrolled out of its list is not shown).
     std::vector<uint32_t> ShownTextures() const;
     // Canvas size in canvas units the commands were laid out for.
-    glm::vec2 canvasSize{750, 1334};
+    glm::vec2 canvasSize = ReferenceSize();
 
 private:
     std::vector<UIDrawCmd> cmds_;

@@ -6,6 +6,7 @@
 #include <glm/matrix.hpp>
 #include <vector>
 
+#include "engine/core/ReferenceScreen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ComponentKinds.h"
@@ -131,7 +132,7 @@ RectGeometry ChainGeometry(const Node& node, bool raycast) {
             break;
         }
     }
-    RectGeometry g = CanvasGeometry(canvas ? canvas->Frame() : Canvas::ScreenFrame({750.0f, 1334.0f}));
+    RectGeometry g = CanvasGeometry(canvas ? canvas->Frame() : Canvas::ScreenFrame(ReferenceSize()));
     for (size_t i = top; i-- > 0;) g = ChildGeometry(g, *chain[i], 1.0f, raycast && AtRest(*chain[i]));
     return g;
 }

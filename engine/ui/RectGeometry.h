@@ -8,6 +8,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
+#include "engine/core/ReferenceScreen.h"
 #include "engine/render/UIDrawList.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ namespace engine::ui {
 
 // The root canvas a rectangle belongs to: its size and the screen pixels per canvas unit.
 struct CanvasFrame {
-    glm::vec2 size{750.0f, 1334.0f};
+    glm::vec2 size = ReferenceSize();
     float scale = 1.0f;
 
     glm::vec2 ToScreen(glm::vec2 canvasPoint) const { return canvasPoint * scale + size * scale * 0.5f; }

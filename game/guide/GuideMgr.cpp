@@ -11,6 +11,7 @@
 #include "game/tables/CTBLInfo.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/UIManager.h"
+#include "game/tables/GameText.h"
 
 namespace game {
 namespace {
@@ -148,7 +149,7 @@ bool GuideMgr::RegisterEvent() {
     bArmPending_ = false;
     fTargetMissing_ = 0.0f;
     view_.Show(target);
-    if (row->bShowTip) view_.ShowTip(row->strTipContent, row->nTipDir, row->vTipPos);
+    if (row->bShowTip) view_.ShowTip(texts::Pick(row->strTipContent, row->strTipContentEn), row->nTipDir, row->vTipPos);
     return true;
 }
 
@@ -307,6 +308,7 @@ std::string GuideMgr::TargetPath() const {
 void GuideMgr::OnDestroy() {
     battleListeners_.Clear();
     RemoveClickHandler();
+    view_.Hide();  // the field's gestures must not stay held by a spotlight nobody drives
     Singleton2<GuideMgr>::OnDestroy();
 }
 

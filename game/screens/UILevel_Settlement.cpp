@@ -3,6 +3,7 @@
 #include "game/screens/BattleAdvice.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -46,6 +47,8 @@ void UILevel_Settlement::OnInit() {
         WireButton(panel, "Btn_RewardTriple", [this] { OnBtnClickRewardTriple(); });
         WireButton(panel, "Btn_Reward", [this] { OnBtnClickReward(); });
     }
+    if (engine::Node* plain = tranRetreat ? tranRetreat->Find("Btn_Reward") : nullptr)
+        fRetreatRewardX = plain->LocalPosition().x;
     for (const char* name : {"Btn_Close", "Btn_Sweep", "Btn_Weapon"})
         WireButton(tranDefeat.Get(), name, [this, n = std::string(name)] { OnBtnClick(n, nullptr); });
 }
@@ -127,9 +130,16 @@ void UILevel_Settlement::GameRetreat() {
     if (engine::Node* n = tranRetreat.Get()) n->SetActive(true);
     const int captives = fightState->EnemyDeathCount();
     if (engine::ui::Text* t = Text_RetreatRole.Get()) t->SetText("x" + std::to_string(captives));
-    // A retreat before the first kill brings nothing home, so there is nothing to double.
-    if (engine::Node* panel = tranRetreat.Get())
+    // A retreat before the first kill brings nothing home, so there is nothing to double: the
+    // plain button stands alone in the middle.
+    if (engine::Node* panel = tranRetreat.Get()) {
         if (engine::Node* twice = panel->Find("Btn_RewardTriple")) twice->SetActive(captives > 0);
+        if (engine::Node* plain = panel->Find("Btn_Reward")) {
+            glm::vec3 at = plain->LocalPosition();
+            at.x = captives > 0 ? fRetreatRewardX : 0.0f;
+            plain->SetLocalPosition(at);
+        }
+    }
     ShowRolePreview(tranRetreat.Get());
 }
 

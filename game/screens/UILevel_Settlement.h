@@ -67,6 +67,7 @@ private:
     bool bAdPaid = false;              // the advert's share of this settlement is granted
     bool bLeft = false;                // "Level_ExitFight" is posted
     bool bAdAsked = false;             // the doubled reward's advert is on screen for this settlement
+    float fRetreatRewardX = 0.0f;      // where the retreat's plain button stands beside the doubled one
 };
 
 }  // namespace game

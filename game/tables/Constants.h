@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ReferenceScreen.h"
 #include "game/tables/TableProblem.h"
 
 namespace game {
@@ -39,13 +40,13 @@ public:
     static inline const std::string Effect_UI_PropIcon = "Effect/UIEffect_PropIcon";
 
     // Fixed numbers.
-    static inline const glm::vec2 ScreenFixedSize{750.0f, 1334.0f};  // reference UI size
-    static constexpr int ComposeMaxLv = 68;                          // highest role level
-    static constexpr int NumberSyntheticPerson = 30;                 // role slots on the field
-    static constexpr int UIModelSpacing = 3;                         // spacing of UI preview models
-    static inline const std::string Weapon_Bind = "Bip001/Attack";   // hero node carrying the weapon
-    static constexpr int Level_MapStandardDictance = 100;            // length of one battle map segment
-    static constexpr int Level_WaveMinDictance = 50;                 // route length one wave adds
+    static inline const glm::vec2 ScreenFixedSize = engine::ReferenceSize();  // reference UI size
+    static constexpr int ComposeMaxLv = 68;                                   // highest role level
+    static constexpr int NumberSyntheticPerson = 30;                          // role slots on the field
+    static constexpr int UIModelSpacing = 3;                                  // spacing of UI preview models
+    static inline const std::string Weapon_Bind = "Bip001/Attack";            // hero node carrying the weapon
+    static constexpr int Level_MapStandardDictance = 100;                     // length of one battle map segment
+    static constexpr int Level_WaveMinDictance = 50;                          // route length one wave adds
 
     // Settings from the system settings table (defaults hold until InitSystemConfig).
     static inline int Idle_InitialGold = 0;           // gold of a new player
@@ -86,6 +87,9 @@ public:
     static bool InitSystemConfig(std::vector<TableProblem>* problems = nullptr);
     // Every setting back to its default, overrides forgotten (tests).
     static void ResetSettings();
+    // A text setting (Tips_..., Ad_...Text1/2) as the player reads it: the row's Value_en while
+    // English is shown and the row has one, else the setting itself.
+    static const std::string& Shown(const std::string& setting);
     // Sets one setting by name from its text and keeps it over later InitSystemConfig runs
     // (test set-ups of the runner); false for an unknown name or a value of the wrong type.
     static bool OverrideSetting(const std::string& name, const std::string& value);

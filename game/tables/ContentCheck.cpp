@@ -20,15 +20,7 @@ const std::vector<const char*>& ContentCheck::RequiredUIRows() {
         "UIFloatText",   "UIHpBar",      "Load_Logo",       "Main_Value",     "Main_View",      "Main_Weapon",
         "Main_Map",      "Main_Offline", "Main_AdGold",     "Main_AdStone",   "Main_AdAirship", "Main_AdAcc",
         "Main_AdCommon", "Main_Role",    "Main_WeaponTag",  "Main_RewardTip", "Level_Main",     "Level_Settlement",
-        "Level_Pause",   "Level_Sweep",  "Level_Acclerate", "GuideMask",
-    };
-    return rows;
-}
-
-const std::vector<const char*>& ContentCheck::ShippedUIRows() {
-    static const std::vector<const char*> rows = {
-        "Canvas",     "Camera",    "RoleItem",  "UICommonTip", "UIFloatText", "UIHpBar",     "Load_Logo",
-        "Main_Value", "Main_View", "Main_Role", "GuideMask",   "Main_Map",    "Level_Sweep", "Level_Acclerate",
+        "Level_Pause",   "Level_Sweep",  "Level_Acclerate", "GuideMask",      "Main_Setting",   "Main_Stats",
     };
     return rows;
 }
@@ -45,9 +37,10 @@ std::vector<TableProblem> ContentCheck::CheckTables() {
     checks.CheckAreasAndLevels();
     checks.CheckSettings();
     checks.CheckAudio(RequiredAudioIds());
-    checks.CheckUI(RequiredUIRows(), ShippedUIRows());
+    checks.CheckUI(RequiredUIRows());
     checks.CheckGuide();
     checks.CheckTexts(tx::CodeKeys());
+    checks.CheckTableEnglish();
     return problems;
 }
 

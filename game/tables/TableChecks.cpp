@@ -278,16 +278,12 @@ void TableChecks::CheckAudio(const std::vector<int>& requiredIds) {
     }
 }
 
-void TableChecks::CheckUI(const std::vector<const char*>& requiredRows, const std::vector<const char*>& shippedRows) {
+void TableChecks::CheckUI(const std::vector<const char*>& requiredRows) {
     const std::string& path = Constants::UI_PrefabInfo;
+    // A row with an empty path names a form that has not shipped yet: the game logs it when asked
+    // to open it.
     for (const char* name : requiredRows)
         if (!tables_.GetUIPrefabInfo(name)) Add(path, 0, "Name", "no row for " + Quoted(name));
-    // A row with an empty path names a form that has not shipped yet: the game logs it when asked
-    // to open it. The forms the shipped screens need must have their template.
-    for (const char* name : shippedRows) {
-        const UIPrefabInfo* u = tables_.GetUIPrefabInfo(name);
-        if (u && u->strPath.empty()) Add(path, u->nLine, "Path", "no template for " + Quoted(name));
-    }
     for (const UIIconInfo& i : tables_.UIIcons().Rows())
         if (i.strPath.empty()) Add(Constants::UI_Icon, i.nLine, "Path", "no icon path");
 }

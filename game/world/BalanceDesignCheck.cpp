@@ -54,16 +54,17 @@ void CheckBattles(const CTBLInfo& tables, std::vector<TableProblem>& out) {
         }
         const std::vector<int> weapons = WeaponsUpTo(tables, level.nDesignWeapon);
         const double at = OddsOf(tables, level, level.nDesignRole, weapons).Ratio();
-        if (at < kRecommendedRatio)
+        if (at < kWinnableRatio)
             out.push_back({file, level.nLine, 0,
                            name + ": role " + std::to_string(level.nDesignRole) + " with weapon " +
                                std::to_string(level.nDesignWeapon) + " has odds " + Ratio(at) + ", under " +
-                               Ratio(kRecommendedRatio)});
+                               Ratio(kWinnableRatio)});
         if (level.nDesignRole > 1) {
             const double below = OddsOf(tables, level, level.nDesignRole - 1, weapons).Ratio();
-            if (below >= kRecommendedRatio)
+            if (below * kRoleLevelStep > at)
                 out.push_back({file, level.nLine, 0,
-                               name + ": one role level below its design it already has odds " + Ratio(below)});
+                               name + ": one role level below its design it still has odds " + Ratio(below) +
+                                   " against " + Ratio(at) + " at it: the role level hardly matters"});
         }
     }
     const auto& rows = tables.Levels().Rows();
@@ -72,7 +73,7 @@ void CheckBattles(const CTBLInfo& tables, std::vector<TableProblem>& out) {
     std::vector<int> every;
     for (const WeaponInfo& w : tables.Weapons().Rows()) every.push_back(w.nId);
     const double best = OddsOf(tables, last, Constants::ComposeMaxLv, every).Ratio();
-    if (best < kRecommendedRatio)
+    if (best < kWinnableRatio)
         out.push_back({file, last.nLine, 0,
                        "the last level " + last.strSceneName + " has odds " + Ratio(best) +
                            " even for a hero of the highest level owning every weapon"});

@@ -6,8 +6,8 @@
 //   so buying one entry again and again never makes it dearer than the next;
 // - the battles: a level that names its design (DesignRole, DesignWeapon in the level table) is
 //   winnable by that role level owning every weapon up to the design's, by the odds the map
-//   shows, and not one role level below; the last level is winnable by a hero of the highest
-//   level owning every weapon.
+//   shows, and one role level below the squad is weaker by kRoleLevelStep at least; the last
+//   level is winnable by a hero of the highest level owning every weapon.
 #include <vector>
 
 #include "game/tables/TableProblem.h"

@@ -4,7 +4,7 @@
 // type factor) and attack interval. A combatant's worth is sqrt(hp x attack / interval); a side's
 // strength is the sum of its members' worth, and a level's is the root of the sum of its waves'
 // squares, since the squad meets the waves one after another carrying its losses. A ratio of 1
-// is an even fight; the map shows both figures before the challenge, the simulated player fights
+// is the model's even fight; the map shows both figures before the challenge, the simulated player fights
 // by the ratio, and the content check holds every level's design to it.
 #include <string>
 #include <vector>
@@ -22,8 +22,15 @@ struct BattleOdds {
     double Ratio() const { return level > 0.0 ? squad / level : 0.0; }
 };
 
-// The ratio from which the map calls a level winnable (and the simulated player challenges it).
-inline constexpr double kRecommendedRatio = 1.0;
+// The ratio from which a level can be won: real fights of every level on ten seeds (herocircle
+// --battle-trials) are won from about 0.7, as the squad's blows land on a few enemies at a time
+// rather than on all; and the ratio from which the map recommends the challenge (shown green,
+// and the simulated player takes it), where those fights are won on nearly every seed.
+inline constexpr double kWinnableRatio = 0.7;
+inline constexpr double kRecommendedRatio = 0.9;
+// A role level less weakens the squad by at least this factor at a level's design (a level is
+// meant to be lost one role level below it).
+inline constexpr double kRoleLevelStep = 1.4;
 
 // A pair (mantissa, unit level) as a double: mantissa x 10000^(unit - 1).
 double PairToDouble(float mantissa, int unit);

@@ -8,10 +8,8 @@
 #include "game/world/CameraMgr.h"
 #include "game/world/FightRoster.h"
 #include "engine/render/Camera.h"
-#include "game/world/CameraMgr.h"
 #include "game/battle/Charactor.h"
 #include "game/world/FightFraming.h"
-#include "game/world/FightRoster.h"
 
 namespace game {
 
@@ -74,7 +72,7 @@ float CameraMgr::FightZoomFor(const FightRoster& roster, float followZ) const {
         if (p.z < followZ - kFightBehind || p.z > followZ + kFightAhead) return;
         points.push_back(p);
         // Where its hit-point bar floats (as the bar places itself).
-        points.push_back(p + glm::vec3(0.0f, 2.0f * static_cast<float>(c->ScaleType()) + 2.0f, 0.0f));
+        points.push_back(p + glm::vec3(0.0f, roster.BarHeight(c), 0.0f));
     };
     for (const Charactor* c : roster.Squad()) add(c);
     for (const Charactor* c : roster.Enemies()) add(c);

@@ -57,7 +57,7 @@ void PageRunner::BeforeFrame(float dt) {
             if (s > 0) return;
             continue;
         }
-        const int rc = runner_.RunScriptLine(line, static_cast<int>(next_));
+        const int rc = runner_.RunLine(line, static_cast<int>(next_));
         if (rc != 0) return Finish(rc);
         if (runner_.QuitSeen()) break;
     }

@@ -278,7 +278,7 @@ class UIMain_MapLockedTest : public UIMain_MapTest {
         EditTable(
             "Config/System/Scene.txt", [](const std::string&) { return true; },
             [](const std::string& line) {
-                return line.rfind("100610\t1006\t66\t", 0) == 0 ? "100610\t1006\t69\t" + line.substr(15) : line;
+                return line.rfind("100610\t1006\t62\t", 0) == 0 ? "100610\t1006\t69\t" + line.substr(15) : line;
             });
     }
 };

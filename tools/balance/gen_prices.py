@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Sets the role shop's prices in Config/System/Role.txt.
+
+BaseGold keeps the table's own prices up to FAST_UNTIL (the first hour's pace: about 9 s of the
+field's income when a role becomes buyable, 2.3x a level) and from there grows LATE_GROWTH a
+level, a little faster than IdleGold's 2.2x, so the later levels ask ever more of the field.
+AddGold, the rise per purchase, is at most an eighth of the step to the next level's BaseGold
+(the table's own value when that is lower), so an entry bought eight times never costs more than
+the next one: --check-content holds the table to that.
+
+    tools/balance/gen_prices.py
+"""
+import math
+import os
+
+PATH = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'Config', 'System', 'Role.txt')
+FAST_UNTIL = 30
+LATE_GROWTH = 2.45
+ADD_SHARE = 1 / 8
+LATE_TRAIL = 2
+
+
+def num(m, u):
+    return float(m) * 10000 ** (int(u) - 1)
+
+
+def pair(x, down=True):
+    u = 1
+    while x >= 10000 and u < 30:
+        x /= 10000
+        u += 1
+    if u == 1:
+        return str(math.floor(x)), 1
+    m = math.floor(x * 1000) / 1000 if down else round(x, 3)
+    return ('%.3f' % m).rstrip('0').rstrip('.'), u
+
+
+lines = open(PATH, encoding='utf-8').read().split('\n')
+# Always from the table as committed before this script first ran, so running it twice changes nothing.
+lines = open(os.path.join(os.path.dirname(__file__), 'Role.base.txt'), encoding='utf-8').read().split('\n')
+head = next(i for i, l in enumerate(lines) if l.startswith('Level\t'))
+cols = lines[head].split('\t')
+c = {name: k for k, name in enumerate(cols)}
+rows = [i for i in range(head + 1, len(lines)) if lines[i][:1].isdigit()]
+fields = [lines[i].split('\t') for i in rows]
+base = [num(f[c['BaseGold']], f[c['BaseGoldLevel']]) for f in fields]
+add = [num(f[c['AddGold']], f[c['AddGoldLevel']]) for f in fields]
+for k in range(len(fields)):
+    if int(fields[k][c['Level']]) > FAST_UNTIL:
+        base[k] = base[k - 1] * LATE_GROWTH
+    m, u = pair(base[k], down=False)
+    base[k] = num(m, u)
+    fields[k][c['BaseGold']], fields[k][c['BaseGoldLevel']] = m, str(u)
+for k in range(len(fields)):
+    step = (base[k + 1] - base[k]) * ADD_SHARE * 0.999 if k + 1 < len(fields) else add[k]
+    m, u = pair(max(1.0, min(add[k], step)))
+    fields[k][c['AddGold']], fields[k][c['AddGoldLevel']] = m, str(u)
+# From FAST_UNTIL on, drops, the airship and the shop trail the highest level by LATE_TRAIL
+# levels more: each level then takes about 2^LATE_TRAIL times the roles it took, which sets the
+# later pace (a level every 10-20 minutes of play).
+for f in fields:
+    level = int(f[c['Level']])
+    if level <= FAST_UNTIL:
+        continue
+    f[c['AddPersonLevel']] = str(max(1, int(f[c['AddPersonLevel']]) - LATE_TRAIL))
+    f[c['AirshipLevel']] = str(max(1, int(f[c['AirshipLevel']]) - LATE_TRAIL))
+for f in fields:
+    level = int(f[c['Level']])
+    if level + 3 > FAST_UNTIL:
+        f[c['BuyPersonLevel']] = str(min(68, level + 3 + LATE_TRAIL))
+for i, f in zip(rows, fields):
+    lines[i] = '\t'.join(f)
+lines[0] = ('// Balance (tools/balance/gen_prices.py, docs/balance/README.md): a dropped role arrives every '
+            'Idle_AddPersonCd at AddPersonLevel, the airship drops AirshipLevel, the shop sells a level from '
+            'BuyPersonLevel; from level 31 on all three trail the highest level by two more, so each later '
+            'level takes about four times the roles. IdleGold grows 2.2x a level; BaseGold 2.3x to level 30, '
+            '2.45x after; AddGold is at most an eighth of the step to the next BaseGold, so an entry bought '
+            'eight times never costs more than the next (checked by --check-content). Hp and Atk grow 1.9x a '
+            'level (200 and 20 at level 1).')
+open(PATH, 'w', encoding='utf-8').write('\n'.join(lines))
