@@ -17,7 +17,9 @@ PATH = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'Config', '
 FAST_UNTIL = 30
 LATE_GROWTH = 2.45
 ADD_SHARE = 1 / 8
-LATE_TRAIL = 2
+DROP_TRAIL = 10
+AIRSHIP_TRAIL = 9
+SHOP_TRAIL = 8
 
 
 def num(m, u):
@@ -55,25 +57,22 @@ for k in range(len(fields)):
     step = (base[k + 1] - base[k]) * ADD_SHARE * 0.999 if k + 1 < len(fields) else add[k]
     m, u = pair(max(1.0, min(add[k], step)))
     fields[k][c['AddGold']], fields[k][c['AddGoldLevel']] = m, str(u)
-# From FAST_UNTIL on, drops, the airship and the shop trail the highest level by LATE_TRAIL
-# levels more: each level then takes about 2^LATE_TRAIL times the roles it took, which sets the
-# later pace (a level every 10-20 minutes of play).
+# From FAST_UNTIL on, drops, the airship and the shop trail the highest level by a constant
+# DROP_TRAIL, AIRSHIP_TRAIL and SHOP_TRAIL levels: each later level then takes about the same
+# number of roles, which sets the later pace (a level every 10-20 minutes of play).
 for f in fields:
     level = int(f[c['Level']])
-    if level <= FAST_UNTIL:
-        continue
-    f[c['AddPersonLevel']] = str(max(1, int(f[c['AddPersonLevel']]) - LATE_TRAIL))
-    f[c['AirshipLevel']] = str(max(1, int(f[c['AirshipLevel']]) - LATE_TRAIL))
-for f in fields:
-    level = int(f[c['Level']])
+    if level > FAST_UNTIL:
+        f[c['AddPersonLevel']] = str(max(1, min(int(f[c['AddPersonLevel']]), level - DROP_TRAIL)))
+        f[c['AirshipLevel']] = str(max(1, min(int(f[c['AirshipLevel']]), level - AIRSHIP_TRAIL)))
     if level + 3 > FAST_UNTIL:
-        f[c['BuyPersonLevel']] = str(min(68, level + 3 + LATE_TRAIL))
+        f[c['BuyPersonLevel']] = str(min(68, max(int(f[c['BuyPersonLevel']]), level + SHOP_TRAIL)))
 for i, f in zip(rows, fields):
     lines[i] = '\t'.join(f)
 lines[0] = ('// Balance (tools/balance/gen_prices.py, docs/balance/README.md): a dropped role arrives every '
             'Idle_AddPersonCd at AddPersonLevel, the airship drops AirshipLevel, the shop sells a level from '
-            'BuyPersonLevel; from level 31 on all three trail the highest level by two more, so each later '
-            'level takes about four times the roles. IdleGold grows 2.2x a level; BaseGold 2.3x to level 30, '
+            'BuyPersonLevel; from level 31 on they trail the highest level by 10, 9 and 8 levels, so each later '
+            'level takes about the same number of roles. IdleGold grows 2.2x a level; BaseGold 2.3x to level 30, '
             '2.45x after; AddGold is at most an eighth of the step to the next BaseGold, so an entry bought '
             'eight times never costs more than the next (checked by --check-content). Hp and Atk grow 1.9x a '
             'level (200 and 20 at level 1).')
