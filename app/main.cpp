@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     app::RunnerOptions options;
     if (auto problem = app::RunnerOptions::Parse(args, options)) {
         if (!problem->empty()) std::fprintf(stderr, "herocircle: %s\n", problem->c_str());
-        std::fputs(app::RunnerOptions::Usage(), stderr);
+        std::fputs(app::RunnerOptions::Usage().c_str(), stderr);
         return problem->empty() ? 0 : 2;
     }
     if (options.checkContent) return app::RunContentCheckMode(options);

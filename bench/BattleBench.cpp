@@ -11,6 +11,7 @@
 
 #include "app/runner/GameHost.h"
 #include "app/runner/RunnerOptions.h"
+#include "bench/BenchGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/battle/BattleRandom.h"
@@ -26,24 +27,15 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 constexpr int kLargestLevel = 100610;  // five waves, 26 enemies
 
 // A booted headless game in a fresh data folder, past the logo, then in the battle state.
 class BattleGame {
 public:
     BattleGame() {
-        engine::Log::SetEcho(false);
-        char folder[] = "/tmp/hc-battlebench-XXXXXX";
-        app::RunnerOptions options;
-        options.headless = true;
-        options.fresh = true;
-        options.seed = 5;
-        options.dataDir = mkdtemp(folder) ? folder : "/tmp/hc-battlebench";
-        host_ = std::make_unique<app::GameHost>();
-        std::string error;
-        if (!host_->Boot(options, &error)) std::abort();
-        for (int i = 0; i < 120; ++i) host_->Frame(kFrame);  // the logo's 1.5 s, then Game_Start
+        host_ = bench::BootBenchGame("battlebench", 5);
+        bench::PlayPastTheLogo(*host_);
         game::PlayerInfo& data = game::PlayerData::Instance().Data();
         data.nCurSelectLevel = kLargestLevel;
         // A squad about as strong as the enemies (their role level), so the fight lasts.

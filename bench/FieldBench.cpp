@@ -9,6 +9,7 @@
 
 #include "app/runner/GameHost.h"
 #include "app/runner/RunnerOptions.h"
+#include "bench/BenchGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/MessageCenter.h"
@@ -20,23 +21,14 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 
 // A booted headless game in a fresh data folder, past the logo, on the idle field.
 class FieldGame {
 public:
     FieldGame() {
-        engine::Log::SetEcho(false);
-        char folder[] = "/tmp/hc-fieldbench-XXXXXX";
-        app::RunnerOptions options;
-        options.headless = true;
-        options.fresh = true;
-        options.seed = 11;
-        options.dataDir = mkdtemp(folder) ? folder : "/tmp/hc-fieldbench";
-        host_ = std::make_unique<app::GameHost>();
-        std::string error;
-        if (!host_->Boot(options, &error)) std::abort();
-        for (int i = 0; i < 120; ++i) host_->Frame(kFrame);  // the logo's 1.5 s, then Game_Start
+        host_ = bench::BootBenchGame("fieldbench", 11);
+        bench::PlayPastTheLogo(*host_);
     }
 
     // Thirty roles in fifteen pairs of levels 1..15; leaving and entering the main state rebuilds

@@ -18,17 +18,18 @@
 #include "app/runner/RenderSetup.h"
 #include "app/runner/RunnerOptions.h"
 #include "app/shell/Shell.h"
+#include "bench/BenchGame.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/SqlitePrefStore.h"
 #include "engine/render/Renderer.h"
 #include "game/av/ParticleEmitter.h"
-#include "engine/prefs/SqlitePrefStore.h"
 #include "game/player/PlayerData.h"
 #include "game/player/SaveRecordWriter.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 
 // A saved player who has every role: 26 roles of levels 50 to 67 on the field.
 void SaveLevel68Player(const std::string& dataDir) {
@@ -48,15 +49,8 @@ void SaveLevel68Player(const std::string& dataDir) {
 class DrawnGame {
 public:
     DrawnGame(int width, int height) {
-        engine::Log::SetEcho(false);
-        char folder[] = "/tmp/hc-mainviewbench-XXXXXX";
-        app::RunnerOptions options;
-        options.headless = true;  // a fixed frame time; pictures are turned on below
-        options.seed = 3;
-        options.dataDir = mkdtemp(folder) ? folder : "/tmp/hc-mainviewbench";
-        SaveLevel68Player(options.dataDir);
-        host_ = std::make_unique<app::GameHost>();
-        if (!host_->Boot(options, &error_)) std::abort();
+        // Headless for a fixed frame time; pictures are turned on below.
+        host_ = bench::BootBenchGame("mainviewbench", 3, SaveLevel68Player);
         engine::Animator::SetPosesApplied(true);
         game::ParticleEmitter::SetSimulationEnabled(true);
         single_ = app::CreateOffscreenRenderer(width, height, &error_);

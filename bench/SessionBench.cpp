@@ -12,34 +12,24 @@
 
 #include "app/runner/GameHost.h"
 #include "app/runner/RunnerOptions.h"
+#include "bench/BenchGame.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "game/player/PlayerData.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 constexpr int kFramesPerMinute = 3600;
 
 // A headless game in its own data folder; `record` (a save record text) when not a new player.
 std::unique_ptr<app::GameHost> Boot(const std::string& record) {
-    engine::Log::SetEcho(false);
-    char folder[] = "/tmp/hc-sessionbench-XXXXXX";
-    app::RunnerOptions options;
-    options.headless = true;
-    options.seed = 17;
-    options.dataDir = mkdtemp(folder) ? folder : "/tmp/hc-sessionbench";
-    if (record.empty()) {
-        options.fresh = true;
-    } else {
+    if (record.empty()) return bench::BootBenchGame("sessionbench", 17);
+    return bench::BootBenchGame("sessionbench", 17, [&record](const std::string& dataDir) {
         std::string error;
-        auto store = engine::SqlitePrefStore::Open(options.dataDir + "/prefs.sqlite", &error);
+        auto store = engine::SqlitePrefStore::Open(dataDir + "/prefs.sqlite", &error);
         if (!store || !store->SetString(game::PlayerData::DATA_PLAYERINFO, record)) std::abort();
-    }
-    auto host = std::make_unique<app::GameHost>();
-    std::string error;
-    if (!host->Boot(options, &error)) std::abort();
-    return host;
+    });
 }
 
 // Plays `minutes` of game time; the wall seconds it took.

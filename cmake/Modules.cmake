@@ -4,6 +4,10 @@
 # so that targets can name it before its code lands.
 function(hc_module name dir)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  # A platform's stand-ins replace these (the web build's, in web/src).
+  if(HC_LEFT_OUT)
+    list(REMOVE_ITEM sources ${HC_LEFT_OUT})
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARGN})

@@ -1,7 +1,7 @@
 # A start whose content passed the whole check in this data folder before skips the template check
 # while nothing changed; any edit brings it back. Here a misspelt property (the file keeps its
 # size) made after a clean start still stops the next one, naming the file and the key, and the
-# start after the repair runs again.
+# start after the repair runs again; so does a file damaged in place that kept its size and time.
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)
 function(start expected)
@@ -28,3 +28,14 @@ if(NOT output MATCHES "Main_Role.json: [^\n]*unknown property \"fontSzie\"")
 endif()
 file(WRITE ${WORK}/assets/UI/Main_Role.json "${good}")
 start(0)
+
+# Damaged in place: the same size and time of change, other bytes. The start must see it.
+file(READ ${WORK}/assets/UI/Main_Role.json good)
+execute_process(COMMAND touch -r ${WORK}/assets/UI/Main_Role.json ${WORK}/time-of-main-role)
+string(REGEX REPLACE "\"fontSize\"" "\"fontSzie\"" bad "${good}")
+file(WRITE ${WORK}/assets/UI/Main_Role.json "${bad}")
+execute_process(COMMAND touch -r ${WORK}/time-of-main-role ${WORK}/assets/UI/Main_Role.json)
+start(1)
+if(NOT output MATCHES "Main_Role.json: [^\n]*unknown property \"fontSzie\"")
+  message(FATAL_ERROR "a file damaged in place (same size and time) skipped the start's check:\n${output}")
+endif()

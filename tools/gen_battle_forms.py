@@ -2,8 +2,12 @@
 """Writes the battle forms' templates: assets/UI/Level_Main.json (the HUD), Level_Pause.json
 and Level_Settlement.json. The child names are what the form classes look up; the layout,
 colours and texts are ours. Run from the repository root after changing the layout here."""
-import json
 import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+
+import generated  # noqa: E402
 
 
 def node(name, rect, comps=(), children=(), pos=None, active=None):
@@ -153,7 +157,7 @@ def level_settlement():
                    dialog_panel(size, "撤退", "#ffffff", [
                        role_box("Text_Value", "俘虏"),
                        node("Text_Tip", {"size": [560, 80]},
-                            [text("撤退不会获得灵石，已俘虏的敌人照常带回", 28, "#c9d6ff", None, bold=False, wrap=True)],
+                            [text("撤退不会获得钻石，已俘虏的敌人照常带回", 28, "#c9d6ff", None, bold=False, wrap=True)],
                             pos=(0, -170)),
                    ] + reward_buttons(), banner="#3a7bd5"), active=False)
     defeat = node("Defeat", size, [image("UI/Sprite/Panel", "#1d2b53", sliced=True, raycast=True)],
@@ -176,13 +180,13 @@ def level_settlement():
 
 
 def main():
-    root = os.path.join(os.path.dirname(__file__), "..", "assets", "UI")
+    out = generated.Outputs(generated.parser(__doc__).parse_args().check)
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "UI")
     for name, form in (("Level_Main", level_main()), ("Level_Pause", level_pause()),
                        ("Level_Settlement", level_settlement())):
-        with open(os.path.join(root, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(form, f, ensure_ascii=False, indent=2)
-            f.write("\n")
+        out.json(os.path.join(root, name + ".json"), form, indent=2)
+    return out.finish()
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

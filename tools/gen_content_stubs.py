@@ -10,7 +10,14 @@ import math
 import os
 import random
 import struct
+import sys
 import zlib
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+
+import generated  # noqa: E402
+
+OUT = None  # the generated.Outputs of this run, set by main
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -87,8 +94,7 @@ def png(path, size, pixel):
 
     data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
     data += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
+    OUT.bytes(path, data)
 
 
 def icon(shape, fill, edge):
@@ -271,26 +277,22 @@ def map_pages():
     """One page per area row, named by its LandItem, with as many points as the area has levels."""
     areas = read_table("Area")
     levels = read_table("Scene")
-    os.makedirs(os.path.join(ROOT, "UI", "Map"), exist_ok=True)
     for i, area in enumerate(areas):
         count = max([int(l["Id"]) % 100 for l in levels if l["AreaId"] == area["Id"]] + [1])
         doc = page(i + 1, area, count, AREAS[i % len(AREAS)], PAGE_EXTRAS[i % len(PAGE_EXTRAS)])
-        with open(os.path.join(ROOT, "UI", "Map", area["LandItem"] + ".json"), "w", encoding="utf-8") as f:
-            json.dump(doc, f, ensure_ascii=False, separators=(",", ":"))
-            f.write("\n")
+        OUT.json(os.path.join(ROOT, "UI", "Map", area["LandItem"] + ".json"), doc, separators=(",", ":"))
 
 
 def main():
-    os.makedirs(os.path.join(ROOT, "Scene", "Map"), exist_ok=True)
+    global OUT
+    OUT = generated.Outputs(generated.parser(__doc__).parse_args().check)
     for i, palette in enumerate(AREAS, start=1):
-        with open(os.path.join(ROOT, "Scene", "Map", f"Segment_{i}.json"), "w", encoding="utf-8") as f:
-            json.dump(segment(i, palette), f, ensure_ascii=False, indent=1)
-            f.write("\n")
-    os.makedirs(os.path.join(ROOT, "UI", "Icon"), exist_ok=True)
+        OUT.json(os.path.join(ROOT, "Scene", "Map", f"Segment_{i}.json"), segment(i, palette), indent=1)
     for i, (shape, fill, edge) in enumerate(ICONS, start=1):
         png(os.path.join(ROOT, "UI", "Icon", f"Icon_{i}.png"), 128, icon(shape, fill, edge))
     map_pages()
+    return OUT.finish()
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -5,8 +5,12 @@ full-screen background that closes the dialog and swallows every tap meant for w
 beneath, a panel with a header, a glowing icon, the texts the screens fill, and the buttons.
 The buttons the form base wires (Btn_..., Img_Bg) are direct children of the root. Run it again
 after changing the look; the output is checked in."""
-import json
 import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+
+import generated  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "UI")
 
@@ -186,13 +190,11 @@ def main():
         reward_tip(),
         offline(),
     ]
+    out = generated.Outputs(generated.parser(__doc__).parse_args().check)
     for f in forms:
-        path = os.path.join(ROOT, f["name"] + ".json")
-        with open(path, "w", encoding="utf-8") as out:
-            json.dump(f, out, ensure_ascii=False, indent=1)
-            out.write("\n")
-        print("wrote", os.path.relpath(path))
+        out.json(os.path.join(ROOT, f["name"] + ".json"), f, indent=1)
+    return out.finish()
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -4,10 +4,13 @@
 background, the panel with its header, the texts the screens fill and the buttons the form base
 wires as direct children of the root. Run it again after changing the look; the output is
 checked in."""
-import json
 import os
+import sys
 
-import gen_dialogs as d
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+
+import gen_dialogs as d  # noqa: E402
+import generated  # noqa: E402
 
 
 def sweep():
@@ -68,13 +71,11 @@ def accelerate():
 
 
 def main():
+    out = generated.Outputs(generated.parser(__doc__).parse_args().check)
     for f in (sweep(), accelerate()):
-        path = os.path.join(d.ROOT, f["name"] + ".json")
-        with open(path, "w", encoding="utf-8") as out:
-            json.dump(f, out, ensure_ascii=False, indent=1)
-            out.write("\n")
-        print("wrote", os.path.relpath(path))
+        out.json(os.path.join(d.ROOT, f["name"] + ".json"), f, indent=1)
+    return out.finish()
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -8,7 +8,6 @@ Outputs: Model/Anim/Humanoid.json, Model/Role/Role_1..68.json, Model/Hero/zhansh
 Model/Weapon/Weapon_1..12.json, Effect/{Effect_Compose, Effect_Common_Hit, Trail_*}.json.
 Every role model is checked here for its size and for the nodes the game looks up.
 """
-import argparse
 import json
 import os
 import sys
@@ -16,6 +15,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import generated  # noqa: E402
 from models import anim, effects, roles, weapons  # noqa: E402
 from models.scene import bounds  # noqa: E402
 
@@ -75,8 +75,7 @@ def outputs():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--check", action="store_true", help="fail if the files in assets/ are not up to date")
+    parser = generated.parser(__doc__)
     parser.add_argument("--report", action="store_true", help="print one line per model")
     args = parser.parse_args()
     files, problems, report = outputs()
@@ -86,22 +85,10 @@ def main():
         print("problem:", line, file=sys.stderr)
     if problems:
         return 1
-    stale = []
+    out = generated.Outputs(args.check)
     for rel, text in files.items():
-        path = os.path.normpath(os.path.join(ROOT, rel))
-        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        stale.append(rel)
-        if not args.check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-    if args.check and stale:
-        print("out of date: " + ", ".join(stale), file=sys.stderr)
-        return 1
-    print(f"{len(files)} files, {len(stale)} {'stale' if args.check else 'written'}")
-    return 0
+        out.text(os.path.join(ROOT, rel), text)
+    return out.finish()
 
 
 if __name__ == "__main__":

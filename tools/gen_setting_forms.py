@@ -7,6 +7,11 @@ here from a few numbers so that a row can be added without hand-placing every co
 """
 import json
 import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+
+import generated  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "UI")
 
@@ -154,10 +159,11 @@ def compact(obj, indent=0):
 
 
 def main():
+    out = generated.Outputs(generated.parser(__doc__).parse_args().check)
     for name, form in (("Main_Setting", setting_form()), ("Main_Stats", stats_form())):
-        with open(os.path.join(ROOT, name + ".json"), "w", encoding="utf-8") as f:
-            f.write(compact(form) + "\n")
+        out.text(os.path.join(ROOT, name + ".json"), compact(form) + "\n")
+    return out.finish()
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

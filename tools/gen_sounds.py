@@ -5,7 +5,6 @@
     tools/gen_sounds.py          # write every sound
     tools/gen_sounds.py --list   # print the ids and what they are for
 """
-import argparse
 import os
 import sys
 
@@ -13,7 +12,8 @@ sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from audio import music, sfx  # noqa: E402
-from audio.synth import fade_edges, normalise, write_wav  # noqa: E402
+import generated  # noqa: E402
+from audio.synth import fade_edges, normalise, wav_bytes  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Audio")
 
@@ -43,26 +43,25 @@ SOUNDS = [
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--list", action="store_true")
+    parser = generated.parser(__doc__)
+    parser.add_argument("--list", action="store_true", help="print the ids and what each sound is for")
     args = parser.parse_args()
     if args.list:
         for sid, meaning, *_ in SOUNDS:
             print(f"{sid}\t{meaning}")
         return 0
-    os.makedirs(OUT, exist_ok=True)
+    out = generated.Outputs(args.check)
     total = 0
     for sid, meaning, make, peak, loops in SOUNDS:
         samples = normalise(make(), peak)
         if not loops:
             samples = fade_edges(samples)
-        path = os.path.join(OUT, f"Sound_{sid}.wav")
-        write_wav(path, samples)
-        size = os.path.getsize(path)
-        total += size
-        print(f"Sound_{sid}.wav  {len(samples) / 22050:5.2f} s  {size // 1024:4d} KiB  {meaning}")
+        data = wav_bytes(samples)
+        out.bytes(os.path.join(OUT, f"Sound_{sid}.wav"), data)
+        total += len(data)
+        print(f"Sound_{sid}.wav  {len(samples) / 22050:5.2f} s  {len(data) // 1024:4d} KiB  {meaning}")
     print(f"total {total / 1024 / 1024:.2f} MiB")
-    return 0
+    return out.finish()
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/runner/ScriptNumbers.h"
 #include "app/runner/ScriptRunner.h"
 #include "app/runner/StateReport.h"
 #include "game/services/AdSdkMgr.h"
@@ -20,13 +21,9 @@ void AddAdScriptCommands(ScriptRunner& runner, GameHost&) {
         }
         std::optional<float> watch;
         if (a.size() == 2) {
-            float s = 0;
-            auto [ptr, ec] = std::from_chars(a[1].data(), a[1].data() + a[1].size(), s);
-            if (ec != std::errc() || ptr != a[1].data() + a[1].size() || !std::isfinite(s) || s < 0) {
-                why = "WATCH_S is seconds";
-                return 2;
-            }
-            watch = s;
+            const auto s = ScriptNumbers::Seconds(a[1], ScriptNumbers::kMaxFrameSeconds, why);
+            if (!s) return 2;
+            watch = static_cast<float>(*s);
         }
         game::SimulatedAdNetwork::OverrideMode(*mode, watch);
         return 0;

@@ -4,7 +4,10 @@
 
 #include "app/runner/ScriptRunner.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "game/battle/Charactor.h"
+#include "game/world/FightRoster.h"
 #include "game/battle/FightState.h"
 #include "game/core/GameMgr.h"
 #include "game/core/MessageCenter.h"
@@ -19,13 +22,25 @@ namespace {
 // Two decimals are enough to follow a combatant and keep dump lines short and stable.
 double Round2(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
 
+bool InPicture(const glm::vec3& world) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return false;
+    const glm::vec3 v = camera->WorldToViewportPoint(world);
+    return v.z > 0.0f && v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f;
+}
+
 nlohmann::ordered_json Side(const game::FightRoster& roster, const std::vector<game::Charactor*>& side) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const game::Charactor* c : side) {
         const engine::Node* node = roster.NodeOf(c);
         const glm::vec3 at = node ? node->Position() : glm::vec3(0.0f);
-        list.push_back(
-            {{"hp", Round2(roster.CurHp(c))}, {"x", Round2(at.x)}, {"z", Round2(at.z)}, {"alive", !roster.IsDead(c)}});
+        // In the main camera's picture: its feet and the point its hit-point bar floats at.
+        const glm::vec3 bar = at + glm::vec3(0.0f, roster.BarHeight(c), 0.0f);
+        list.push_back({{"hp", Round2(roster.CurHp(c))},
+                        {"x", Round2(at.x)},
+                        {"z", Round2(at.z)},
+                        {"alive", !roster.IsDead(c)},
+                        {"inView", node && InPicture(at) && InPicture(bar)}});
     }
     return list;
 }

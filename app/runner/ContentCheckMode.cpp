@@ -63,7 +63,7 @@ int RunContentCheckMode(const RunnerOptions& options) {
     CheckTemplates(templates);
     for (const std::string& line : templates) std::cout << line << "\n";
     std::cout << "templates: " << templates.size() << " problem" << (templates.size() == 1 ? "" : "s") << "\n";
-    // Every level's route built and walked over: a check for designers, too slow for each start.
+    // Every level's route built and walked over.
     const std::vector<game::TableProblem> routes = game::CheckBattleRoutes();
     for (const game::TableProblem& p : routes) std::cout << p.ToString() << "\n";
     std::cout << "battle routes: " << routes.size() << " problem" << (routes.size() == 1 ? "" : "s") << "\n";
@@ -81,6 +81,9 @@ std::vector<std::string> CollectContentProblems(bool tablesOnly) {
     std::vector<game::TableProblem> assets = game::ContentCheck::CheckAssets();
     for (const auto& p : assets) lines.push_back(p.ToString());
     CheckTemplates(lines);
+    // A route with no road to walk would hold a battle forever; the start checks them with the
+    // templates they are made of.
+    for (const auto& p : game::CheckBattleRoutes()) lines.push_back(p.ToString());
     return lines;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include "engine/core/Fnv1a.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -20,19 +22,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // Raise when the check itself learns something new that the same content could fail.
-constexpr const char* kStampFormat = "content-stamp 1";
+constexpr const char* kStampFormat = "content-stamp 2";
 
 void Mix(uint64_t& h, const std::string& text) {
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    h ^= 0xff;  // a separator, so "ab"+"c" and "a"+"bc" differ
-    h *= 0x100000001b3ull;
+    h = engine::fnv1a::Bytes(text.data(), text.size(), h);
+    h = engine::fnv1a::Step(h, 0xff);  // a separator, so "ab"+"c" and "a"+"bc" differ
 }
 
-// Path, size and time of change of a file; false when it cannot be read. One stat a file: the
-// fingerprint is made on every start.
+// Path, size and time of change of a file; false when it cannot be read. The executable is
+// known by these alone (reading its 100 MiB on every start would cost more than the check).
 bool MixFile(uint64_t& h, const std::string& file, const std::string& name) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return false;
@@ -42,12 +40,38 @@ bool MixFile(uint64_t& h, const std::string& file, const std::string& name) {
     return true;
 }
 
+// Path and contents of an asset: a file damaged in place that kept its size and time still
+// changes the fingerprint. Eight bytes a step, so the few MiB of assets cost about a millisecond.
+bool MixContents(uint64_t& h, const std::string& file, const std::string& name) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return false;
+    Mix(h, name);
+    static thread_local std::vector<unsigned char> buffer(1 << 16);
+    uint64_t length = 0;
+    size_t got = 0;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), f)) > 0) {
+        length += got;
+        size_t i = 0;
+        for (; i + 8 <= got; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, buffer.data() + i, 8);
+            h = (h ^ word) * 0x100000001b3ull;
+            h ^= h >> 29;
+        }
+        for (; i < got; ++i) h = (h ^ buffer[i]) * 0x100000001b3ull;
+    }
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    Mix(h, std::to_string(length));
+    return ok;
+}
+
 std::string StampFile(const std::string& dataDir) { return dataDir + "/content-passed.txt"; }
 
 }  // namespace
 
 std::string ContentFingerprint() {
-    uint64_t h = 0xcbf29ce484222325ull;
+    uint64_t h = engine::fnv1a::kOffset;
     Mix(h, kStampFormat);
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
@@ -66,7 +90,7 @@ std::string ContentFingerprint() {
     Mix(h, std::to_string(files.size()));
     for (const std::string& file : files) {
         const std::string name = file.size() > root.size() ? file.substr(root.size()) : file;
-        if (!MixFile(h, file, name)) return "";
+        if (!MixContents(h, file, name)) return "";
     }
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));

@@ -1,8 +1,8 @@
 #pragma once
 // The start-up check of every template and asset costs more than the rest of the start, and its
 // answer only changes when the content or the game does. The data folder keeps a stamp of the
-// content that last passed: a fingerprint of every file in the assets folder (path, size, time of
-// change) and of the game's own executable. While the fingerprint matches, the start checks only
+// content that last passed: a fingerprint of every file in the assets folder (path and contents)
+// and of the game's own executable (path, size, time of change). While the fingerprint matches, the start checks only
 // the tables (which it loads anyway); any edit, a new file, another assets folder or a new build
 // brings the whole check back. `--check-content` always checks everything.
 #include <string>

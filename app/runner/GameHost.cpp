@@ -5,6 +5,7 @@
 #include "app/runner/ContentCheckMode.h"
 #include "app/runner/ContentStamp.h"
 #include "app/runner/FreshStore.h"
+#include "app/runner/GameStore.h"
 #include "app/runner/GameWiring.h"
 #include "app/runner/RenderSetup.h"
 #include "engine/anim/Animator.h"
@@ -19,12 +20,12 @@
 #include "engine/res/Resources.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/EventSystem.h"
-#include "game/core/GameServices.h"
-#include "game/core/MessageCenter.h"
-#include "game/core/Singleton.h"
 #include "game/av/ParticleEmitter.h"
 #include "game/battle/BattleRandom.h"
 #include "game/core/GameMgr.h"
+#include "game/core/GameServices.h"
+#include "game/core/MessageCenter.h"
+#include "game/core/Singleton.h"
 #include "game/tables/CTBLInfo.h"
 
 namespace app {
@@ -99,15 +100,17 @@ bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
         }
     }
     std::string storeError;
-    auto store = engine::SqlitePrefStore::Open(storeFile, &storeError);
+    engine::StoreOpened opened;
+    auto store = OpenGameStore(storeFile, &storeError, &opened);
     if (!store) {
         // The file is left exactly as it is; the game runs, but nothing it does is kept.
         engine::Log::Error(storeError);
         engine::Log::Error("the preference store is unusable: playing without saving; the file was not touched");
         engine::Prefs::Install(std::make_unique<engine::MemoryPrefStore>());
-        engine::Prefs::SetProblem(storeError);
+        engine::Prefs::SetProblem(storeError, opened.noSpace);
     } else {
         engine::Prefs::Install(std::move(store));
+        engine::Prefs::SetRecovered(opened.recovered);
     }
 
     WireGame(*this);
@@ -137,8 +140,6 @@ bool GameHost::Restart(bool quitFirst, std::string* error) {
     engine::Input::Reset();
     engine::Time::Reset();
     engine::Application::ClearQuitRequest();
-    preUpdate.clear();
-    postFrame.clear();
     scene_ = std::make_unique<engine::Scene>();
     engine::Scene::SetCurrent(scene_.get());
     app_ = std::make_unique<engine::Application>(*scene_);
@@ -153,10 +154,7 @@ bool GameHost::Restart(bool quitFirst, std::string* error) {
 }
 
 void GameHost::Frame(float unscaledDelta) {
-    engine::Input::BeginFrame();
-    for (auto& step : preUpdate) step();
     app_->Frame(unscaledDelta);
-    for (auto& step : postFrame) step();
     if (manualClock_) engine::WallClock::Advance(unscaledDelta);
 }
 

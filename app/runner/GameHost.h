@@ -3,23 +3,12 @@
 // preference store, component registry, the subsystems' wiring, the main scene). The desktop
 // shell and the headless runner both drive a GameHost, so they play the very same game.
 //
-// The frame, written once here, where it runs (each per-frame step says where it runs relative to
-// this). A shell calls Frame(dt) once a frame:
-//   1. Input::BeginFrame      - pointer events of this frame become visible
-//   2. pre-update steps       - the UI event system dispatches pointer events; the back key
-//   3. Application::Frame     - clocks (game delta = real delta x time scale); as many 0.02 s
-//                               fixed steps as fell due; Scene::Update (Start of new components,
-//                               every Update - GameMgr pumps the game state, alarms and audio
-//                               there - then the routine waits that are due); after-update steps
-//                               (tweens); one navigation crowd step (agents walk, standing
-//                               obstacles hold); LateUpdate; end-of-frame routines, then deferred
-//                               destruction
-//   4. post-frame steps       - play time of the statistics
-//   5. the wall clock follows game frames when it is manual (headless)
-// Then the shell draws what the frame left: the desktop builds the UI draw list, renders the
-// scene and the list, presents and sleeps to its pace (DesktopShell.cpp); the headless runner
-// draws only for a screenshot (Screenshots.cpp).
-#include <functional>
+// A frame is engine::Application::Frame (engine/app/Application.h lists its steps; that list is
+// the one description of the frame), to which the wiring adds the game's back key before the
+// update and the play-time statistics after the frame; headless, the wall clock then follows the
+// game frames. A shell calls Frame(dt) once a frame and then draws what the frame left: the
+// desktop builds the UI draw list, renders the scene and the list, presents and sleeps to its
+// pace (DesktopShell.cpp); the headless runner draws only for a screenshot (Screenshots.cpp).
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,10 +49,6 @@ public:
     engine::Application& App() { return *app_; }
     bool ManualClock() const { return manualClock_; }
     bool Headless() const { return headless_; }
-
-    // Steps other subsystems add to the frame (see the frame order above).
-    std::vector<std::function<void()>> preUpdate;
-    std::vector<std::function<void()>> postFrame;
 
 private:
     std::unique_ptr<engine::Scene> scene_;

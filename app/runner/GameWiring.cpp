@@ -10,8 +10,10 @@
 #include "app/runner/GameHost.h"
 #include "app/runner/GameReports.h"
 #include "app/runner/GameScriptCommands.h"
+#include "app/runner/GuideScriptCommands.h"
 #include "app/runner/GuideWiring.h"
 #include "app/runner/MapReports.h"
+#include "app/runner/ShopReports.h"
 #include "app/runner/RenderSetup.h"
 #include "app/runner/SaveScriptCommands.h"
 #include "app/runner/Screenshots.h"
@@ -28,9 +30,9 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/tween/TweenRunner.h"
 #include "engine/ui/UISystem.h"
 #include "game/av/AvEffectComponents.h"
 #include "game/av/CAudioMgr.h"
@@ -93,6 +95,7 @@
 #include "game/services/AdSdkMgr.h"
 #include "game/services/DataStatistical.h"
 #include "game/services/SimulatedAdNetwork.h"
+#include "game/tables/TextKeys.h"
 
 namespace app {
 
@@ -144,18 +147,26 @@ void RegisterAllComponents() {
 namespace {
 
 void WireUI(GameHost& host, game::GameServices& s) {
-    host.preUpdate.push_back([&host] { engine::ui::ProcessInput(host.Scene()); });
     // The back key (Esc on the desktop) closes the dialog on top of the back stack, if any.
-    host.preUpdate.push_back([] {
+    host.App().AddPreUpdate([] {
         if (!engine::Input::BackPressedThisFrame()) return;
         // An advert on screen takes the back key for itself (skip or close).
         if (game::AdSdkMgr::IsShowingNow()) return;
         game::UIManager* ui = game::UIManager::InstanceIfExists();
         if (!ui) return;
         std::vector<game::UIBase*> stacked = ui->StackedForms();
-        if (!stacked.empty()) ui->CloseOrReturnUI(stacked.back()->GetUIName());
+        if (!stacked.empty()) {
+            ui->CloseOrReturnUI(stacked.back()->GetUIName());
+            return;
+        }
+        // No dialog: the newest open screen that has a way back takes it (the weapon screen, the
+        // map, the settlement).
+        std::vector<std::string> shown = ui->ShownFormNames();
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+            game::UIBase* form = ui->GetCurShowUIObjByName(*it);
+            if (form && form->GetNode()->ActiveInHierarchy() && form->OnBackKey()) return;
+        }
     });
-    host.App().AddAfterUpdate([] { engine::tween::Step(); });
     s.uiInit = [] {
         game::UIManager::SetPrefabLookup([](const std::string& name) -> std::optional<std::string> {
             const game::UIPrefabInfo* row = game::CTBLInfo::Instance().GetUIPrefabInfo(name);
@@ -219,7 +230,7 @@ void WireGame(GameHost& host) {
     StateReport::ClearProviders();
     WireData(s);
     WireUI(host, s);
-    host.postFrame.push_back([] { game::StatsRecorder::AddPlayTime(engine::Time::UnscaledDeltaTime()); });
+    host.App().AddPostFrame([] { game::StatsRecorder::AddPlayTime(engine::Time::UnscaledDeltaTime()); });
     s.analyticsInit = [] { game::DataStatistical::Instance()->Init(); };
     s.analyticsLogin = [] { game::DataStatistical::Instance()->PlayerLogin(); };
     s.analyticsPause = [] { game::DataStatistical::Instance()->OnPause(); };
@@ -256,16 +267,20 @@ void WireGame(GameHost& host) {
     game::MessageCenter::RegisterListener(
         game::MessageType::Game_Start, game::DelMessageDelivery(&recoveryNotice, 1, [](const game::KeyValueUpdate*) {
             game::PlayerData& player = game::PlayerData::Instance();
-            const char* tip = !player.StoreProblem().empty() ? "存档无法读取：本次游戏进度不会保存，存档文件未被改动"
-                              : !player.RecoveryReport().empty() ? "存档曾经损坏：已尽量恢复你的进度，原存档已另行保留"
-                                                                 : nullptr;
+            const bool problem = !player.StoreProblem().empty();
+            const game::TextKey* tip = problem && engine::Prefs::ProblemIsNoSpace() ? &game::tx::Tip_SaveDiskFull
+                                       : problem                                    ? &game::tx::Tip_SaveUnreadable
+                                       : !player.RecoveryReport().empty() || !player.StoreRebuilt().empty()
+                                           ? &game::tx::Tip_SaveRecovered
+                                           : nullptr;
             if (!tip) return;
-            if (game::UIManager* ui = game::UIManager::Instance()) ui->ShowHudCommonTip(tip, glm::vec2(0.0f), 4.0f);
+            if (game::UIManager* ui = game::UIManager::Instance())
+                ui->ShowHudCommonTip(game::texts::Get(*tip), glm::vec2(0.0f), 4.0f);
         }));
     // A save that failed (a full disk, an I/O error) is said once; the next save moment retries.
     game::PlayerData::SetSaveFailedHook([] {
         if (game::UIManager* ui = game::UIManager::InstanceIfExists())
-            ui->ShowHudCommonTip("存档保存失败：进度暂存在内存中，稍后会自动重试", glm::vec2(0.0f), 4.0f);
+            ui->ShowHudCommonTip(game::texts::Get(game::tx::Tip_SaveFailed), glm::vec2(0.0f), 4.0f);
     });
     StateReport::AddProvider(ReportField);
     StateReport::AddProvider(ReportScreens);
@@ -279,6 +294,7 @@ void WireGame(GameHost& host) {
     WireGuide(s);
     StateReport::AddProvider(ReportGuide);
     StateReport::AddProvider(ReportMap);
+    StateReport::AddProvider(ReportShop);
     static bool commandsAdded = false;
     if (!commandsAdded) {
         commandsAdded = true;
@@ -290,6 +306,7 @@ void WireGame(GameHost& host) {
         AddScriptExtension(AddSessionScriptCommands);
         AddScriptExtension(AddWaitScriptCommands);
         AddScriptExtension(AddBattleScriptCommands);
+        AddScriptExtension(AddGuideScriptCommands);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/runner/Headless.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -31,19 +32,41 @@ bool TakesPictures(const RunnerOptions& options, const std::string& script) {
     return false;
 }
 
+// The script file's text; false, with the reason, when it is no script: a file that cannot be
+// read, a folder, or an empty file (which would otherwise play in real time, unasked).
+bool ReadScript(const std::string& path, std::string& script, std::string& why) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        why = "the script " + path + " is a folder, not a file";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    if (in) ss << in.rdbuf();
+    if (!in || in.bad()) {
+        why = "cannot read the script " + path;
+        return false;
+    }
+    script = ss.str();
+    if (script.find_first_not_of(" \t\r\n") == std::string::npos) {
+        why = "the script " + path + " is empty (without --script the game just plays)";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunHeadless(const RunnerOptions& options) {
+    // "-": commands arrive on standard input one at a time, each answered (a driving program).
+    const bool stream = options.script == "-";
     std::string script;
-    if (!options.script.empty()) {
-        std::ifstream in(options.script, std::ios::binary);
-        if (!in) {
-            std::cerr << "cannot read the script " << options.script << "\n";
+    if (!options.script.empty() && !stream) {
+        std::string why;
+        if (!ReadScript(options.script, script, why)) {
+            std::cerr << why << "\n";
             return 2;
         }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        script = ss.str();
     }
 
     GameHost host;
@@ -53,7 +76,8 @@ int RunHeadless(const RunnerOptions& options) {
         std::cerr << error << std::endl;
         return host.ContentProblems().empty() ? 2 : 1;
     }
-    if (TakesPictures(options, script)) {
+    // A stream cannot be looked ahead in: its screenshots may come at any line.
+    if (stream || TakesPictures(options, script)) {
         engine::Animator::SetPosesApplied(true);
         game::ParticleEmitter::SetSimulationEnabled(true);
     }
@@ -62,6 +86,11 @@ int RunHeadless(const RunnerOptions& options) {
     AddScreenshotCommand(runner, host);
     ApplyScriptExtensions(runner, host);
 
+    if (stream) {
+        const int rc = runner.RunStream(std::cin);
+        std::cout.flush();
+        return rc;
+    }
     // Nothing to run for: a person plays from the shell.
     if (script.empty() && !options.seconds && !options.frames && options.screenshot.empty())
         return PlayInShell(host, runner, std::cout);

@@ -5,13 +5,16 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/Value.h"
+#include "game/tables/TextKeys.h"
 
 namespace app {
 
 std::string PlayStatus::Line() const {
     const long long perSecond = std::llround(goldPerSecond);
-    return "等级 " + std::to_string(level) + " · 金币 " + game::Value(gold).ValueToString() + " · 每秒 +" +
-           game::Value(mpz_class(std::to_string(perSecond))).ValueToString() + " · 钻石 " + std::to_string(stone);
+    return game::texts::Format(
+        game::tx::Status_Line,
+        {std::to_string(level), game::Value(gold).ValueToString(),
+         game::Value(mpz_class(std::to_string(perSecond))).ValueToString(), std::to_string(stone)});
 }
 
 void GoldRateMeter::Sample(double t, const mpz_class& earned) {

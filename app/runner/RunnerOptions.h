@@ -1,6 +1,7 @@
 #pragma once
 // The command line of herocircle, parsed once; both the desktop game and the headless runner
-// read it.
+// read it. The options are one table (RunnerOptionTable): the parser reads it, the usage text is
+// printed from it, and a test holds the README's option table to it.
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,8 +34,18 @@ struct RunnerOptions {
 
     // Null on success; otherwise the message for the user (exit code 2).
     static std::optional<std::string> Parse(const std::vector<std::string>& args, RunnerOptions& out);
-    static const char* Usage();
+    static std::string Usage();
 };
+
+// One option of the command line.
+struct RunnerOption {
+    const char* name;     // "--data-dir"
+    const char* value;    // what follows it ("DIR"), or "" for a switch
+    const char* meaning;  // the usage text's line and the README's
+    // Takes the value (empty for a switch); the message for the user when it is not one.
+    std::optional<std::string> (*take)(const std::string& value, RunnerOptions& o);
+};
+const std::vector<RunnerOption>& RunnerOptionTable();
 
 // "WIDTHxHEIGHT" with both sides whole numbers above 0; false otherwise.
 bool ParseSizeText(const std::string& text, int& width, int& height);

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/runner/DataFolderLock.h"
+#include "app/runner/GameStore.h"
 #include "engine/core/Paths.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "game/player/PlayerData.h"
@@ -68,12 +70,21 @@ int RunSaveTransferMode(const RunnerOptions& o) {
         std::cerr << "cannot create the data folder " << dataDir << "\n";
         return 2;
     }
+    // The store is written (an import, a rebuild at open): a running game must not save over
+    // it, nor it over the game, so the command holds the folder as a game does.
+    DataFolderLock lock;
     std::string error;
-    auto store = engine::SqlitePrefStore::Open(dataDir + "/prefs.sqlite", &error);
+    if (!lock.Acquire(dataDir, &error)) {
+        std::cerr << error << "\n";
+        return 2;
+    }
+    engine::StoreOpened opened;
+    auto store = OpenGameStore(dataDir + "/prefs.sqlite", &error, &opened);
     if (!store) {
         std::cerr << error << "\n";
         return 2;
     }
+    if (!opened.recovered.empty()) std::cerr << opened.recovered << "\n";
     engine::Prefs::Install(std::move(store));
     // The import is checked against the shipped tables, as a loaded save is.
     game::CTBLInfo::Instance().Init();

@@ -1,13 +1,14 @@
 #include "app/runner/ScriptRunner.h"
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
+#include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 
 #include "app/runner/GameHost.h"
 #include "app/runner/ScriptArgs.h"
+#include "app/runner/ScriptNumbers.h"
 #include "app/runner/StateReport.h"
 #include "engine/app/Application.h"
 #include "engine/core/DateTime.h"
@@ -15,12 +16,6 @@
 
 namespace app {
 namespace {
-
-bool ParseSeconds(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && out >= 0 && std::isfinite(out);
-}
 
 std::vector<ScriptExtension>& Extensions() {
     static std::vector<ScriptExtension> extensions;
@@ -64,17 +59,18 @@ void ScriptRunner::RunFrames(long frames) {
 }
 
 void ScriptRunner::DefineBuiltins() {
-    auto seconds = [](const std::vector<std::string>& a, double& s) { return a.size() == 1 && ParseSeconds(a[0], s); };
-    Define("wait", [this, seconds](const std::vector<std::string>& a, std::string&) {
-        double s = 0;
-        if (!seconds(a, s)) return 2;
-        RunFrames(std::lround(s / kFrameTime));
+    Define("wait", [this](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 1) return 2;
+        const auto s = ScriptNumbers::Seconds(a[0], ScriptNumbers::kMaxFrameSeconds, why);
+        if (!s) return 2;
+        RunFrames(ScriptNumbers::Frames(*s));
         return 0;
     });
-    Define("advance-clock", [seconds](const std::vector<std::string>& a, std::string&) {
-        double s = 0;
-        if (!seconds(a, s)) return 2;
-        engine::WallClock::Advance(s);
+    Define("advance-clock", [](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 1) return 2;
+        const auto s = ScriptNumbers::Seconds(a[0], ScriptNumbers::kMaxClockSeconds, why);
+        if (!s) return 2;
+        engine::WallClock::Advance(*s);
         return 0;
     });
     Define("background", [this](const std::vector<std::string>& a, std::string&) {
@@ -159,41 +155,75 @@ void ScriptRunner::DefineBuiltins() {
     });
 }
 
+int ScriptRunner::RunLine(const std::string& text, int lineNo, std::string& answer) {
+    std::string line = text;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') return 0;
+    bool ok = true;
+    std::vector<std::string> words = SplitArgs(line.substr(first), &ok);
+    if (!ok || words.empty()) {
+        answer = "malformed line " + std::to_string(lineNo) + ": " + line;
+        return 2;
+    }
+    auto it = commands_.find(words[0]);
+    if (it == commands_.end()) {
+        answer = "malformed line " + std::to_string(lineNo) + ": unknown command \"" + words[0] + "\"";
+        return 2;
+    }
+    std::vector<std::string> args(words.begin() + 1, words.end());
+    std::string why;
+    int rc = it->second(args, why);
+    if (rc == 1) {
+        answer = "expect failed at line " + std::to_string(lineNo) + ": " + why;
+        return 1;
+    }
+    if (rc != 0) {
+        answer = "malformed line " + std::to_string(lineNo) + ": " + line + (why.empty() ? "" : " (" + why + ")");
+        return 2;
+    }
+    return 0;
+}
+
 int ScriptRunner::Run(const std::string& scriptText) {
     std::istringstream in(scriptText);
     std::string line;
     int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
-        bool ok = true;
-        std::vector<std::string> words = SplitArgs(line.substr(first), &ok);
-        if (!ok || words.empty()) {
-            err_ << "malformed line " << lineNo << ": " << line << "\n";
-            return 2;
-        }
-        auto it = commands_.find(words[0]);
-        if (it == commands_.end()) {
-            err_ << "malformed line " << lineNo << ": unknown command \"" << words[0] << "\"\n";
-            return 2;
-        }
-        std::vector<std::string> args(words.begin() + 1, words.end());
-        std::string why;
-        int rc = it->second(args, why);
-        if (rc == 1) {
-            const std::string failure = "expect failed at line " + std::to_string(lineNo) + ": " + why;
-            err_ << failure << std::endl;
-            PrintLine(failure);
-            return 1;
-        }
-        if (rc != 0) {
-            err_ << "malformed line " << lineNo << ": " << line << (why.empty() ? "" : " (" + why + ")") << "\n";
-            return 2;
-        }
-    }
+    while (std::getline(in, line))
+        if (const int rc = RunLine(line, ++lineNo); rc != 0) return rc;
     return 0;
+}
+
+int ScriptRunner::RunLine(const std::string& line, int lineNo) {
+    std::string answer;
+    const int rc = RunLine(line, lineNo, answer);
+    if (rc == 1) {
+        err_ << answer << std::endl;
+        PrintLine(answer);
+    } else if (rc != 0) {
+        err_ << answer << "\n";
+    }
+    return rc;
+}
+
+int ScriptRunner::RunStream(std::istream& in) {
+    int worst = 0;
+    std::string line;
+    int lineNo = 0;
+    // Blocking on the next line is the game holding still: no frame runs until it arrives.
+    while (std::getline(in, line)) {
+        std::string answer;
+        const int rc = RunLine(line, ++lineNo, answer);
+        if (rc != 0) PrintLine(answer);
+        worst = std::max(worst, rc);
+        PrintLine("done " + std::to_string(lineNo));
+    }
+    // The end of the input is the player leaving: the quit saves, once.
+    if (!quit_) {
+        host_.Quit();
+        quit_ = true;
+    }
+    return worst;
 }
 
 }  // namespace app

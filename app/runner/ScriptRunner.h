@@ -1,7 +1,8 @@
 #pragma once
 // Plays a runner script against a GameHost: one command a line, blank lines and "#" comments
-// skipped. Exit codes: 0 when the script ran through, 1 when an expect-... failed, 2 when a line
-// is malformed (unknown command, wrong arguments). Output lines (dump-save, dump-state) go to the
+// skipped, from a whole text (a script file) or a stream read line by line (a driving program).
+// Exit codes: 0 when the script ran through, 1 when an expect-... failed, 2 when a line is
+// malformed (unknown command, wrong arguments). Output lines (dump-save, dump-state) go to the
 // given stream; failures to the error stream. After `quit` no more frames run, but later lines
 // still read the stored save and the state (so a script can quit and then check what was saved).
 #include <functional>
@@ -22,6 +23,14 @@ public:
 
     // Runs every line; returns the exit code.
     int Run(const std::string& scriptText);
+    // Runs lines as they arrive on `in` (--script -), each answered: its records, then a failure
+    // ("expect failed at line N: ...", "malformed line N: ...") when it had one, then "done N",
+    // each flushed. A failure does not end the stream; the end of the input quits (which saves).
+    // Returns the worst line's code: 0, 1 (an expect failed) or 2 (a line was malformed).
+    int RunStream(std::istream& in);
+    // Runs one line (number `lineNo` of its script, for the messages) and reports a failure as
+    // Run does; the same codes. A page plays a script a line at a time between its frames.
+    int RunLine(const std::string& line, int lineNo);
     // Runs `frames` frames of kFrameTime (also used for --seconds / --frames).
     void RunFrames(long frames);
     bool QuitSeen() const { return quit_; }
@@ -41,6 +50,9 @@ public:
 
 private:
     void DefineBuiltins();
+    // Runs one line (blank and comment lines do nothing): 0, or 1/2 with the failure line in
+    // `answer`.
+    int RunLine(const std::string& line, int lineNo, std::string& answer);
 
     GameHost& host_;
     std::ostream& out_;

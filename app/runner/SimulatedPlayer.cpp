@@ -16,6 +16,7 @@
 #include "game/field/PlayerManager.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/player/PlayerData.h"
+#include "game/player/WallTimer.h"
 #include "game/screens/MapLevels.h"
 #include "game/screens/UIMain_View.h"
 #include "game/screens/UIMain_Weapon.h"
@@ -174,7 +175,10 @@ bool SimulatedPlayer::TryAcceleration() {
     for (game::UIMain_View* view : host_.Scene().FindObjectsOfType<game::UIMain_View>()) view->CheckFreeAcc();
     if (policy_ != Policy::Active) return false;
     const game::PlayerInfo& data = game::PlayerData::Instance().Data();
-    if (game::CHelper::SecondsLeft(data.nAccComposeTimeSec, data.timeAccCompose) > 0) return false;
+    // Read on copies: a look at the timer must not move the stored period on.
+    int granted = data.nAccComposeTimeSec;
+    engine::DateTime start = data.timeAccCompose;
+    if (game::WallTimer::Left(granted, start) > 0) return false;
     // The button offers the advert once the free one is used.
     return Tap("Main_View/Btn_Acc") && Shown("Main_AdAcc") && Tap("Main_AdAcc/Btn_Ad");
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/runner/ScriptNumbers.h"
 #include "app/runner/GameHost.h"
 #include "app/runner/ScriptRunner.h"
 #include "engine/input/Input.h"
@@ -13,12 +14,6 @@
 
 namespace app {
 namespace {
-
-bool ParseFloat(const std::string& text, float& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
-}
 
 // Reference canvas units (750 x 1334, top-left origin) to screen pixels.
 glm::vec2 CanvasToScreen(float x, float y) {
@@ -48,15 +43,19 @@ void AddUIScriptCommands(ScriptRunner& runner, GameHost& host) {
         runner.RunFrames(1);
         return 0;
     });
-    runner.Define("drag", [&runner](const std::vector<std::string>& a, std::string&) {
-        float v[5];
+    runner.Define("drag", [&runner](const std::vector<std::string>& a, std::string& why) {
+        float v[4];
         if (a.size() != 5) return 2;
-        for (int i = 0; i < 5; ++i)
-            if (!ParseFloat(a[static_cast<size_t>(i)], v[i])) return 2;
-        if (v[4] < 0) return 2;
+        for (int i = 0; i < 4; ++i) {
+            const auto x = ScriptNumbers::Finite(a[static_cast<size_t>(i)], why);
+            if (!x) return 2;
+            v[i] = *x;
+        }
+        const auto seconds = ScriptNumbers::Seconds(a[4], ScriptNumbers::kMaxFrameSeconds, why);
+        if (!seconds) return 2;
         const glm::vec2 from = CanvasToScreen(v[0], v[1]);
         const glm::vec2 to = CanvasToScreen(v[2], v[3]);
-        const long frames = std::max(1L, std::lround(v[4] / ScriptRunner::kFrameTime));
+        const long frames = std::max(1L, ScriptNumbers::Frames(*seconds));
         Push(engine::PointerEvent::Type::Down, from);
         runner.RunFrames(1);
         for (long f = 1; f <= frames; ++f) {

@@ -1,10 +1,9 @@
 #include "app/runner/WaitScriptCommands.h"
 
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "app/runner/ScriptNumbers.h"
 #include "app/runner/ScriptRunner.h"
 #include "app/runner/StateReport.h"
 #include "game/ui/UIAutomation.h"
@@ -12,15 +11,9 @@
 namespace app {
 namespace {
 
-bool ParseLimit(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && out >= 0 && std::isfinite(out);
-}
-
 // Runs frames until `done` holds or `seconds` of frames have run; true when it held.
 bool RunUntil(ScriptRunner& runner, double seconds, const std::function<bool()>& done) {
-    const long frames = std::lround(seconds / ScriptRunner::kFrameTime);
+    const long frames = ScriptNumbers::Frames(seconds);
     if (done()) return true;
     for (long f = 0; f < frames && !runner.QuitSeen(); ++f) {
         runner.RunFrames(1);
@@ -33,8 +26,10 @@ bool RunUntil(ScriptRunner& runner, double seconds, const std::function<bool()>&
 
 void AddWaitScriptCommands(ScriptRunner& runner, GameHost&) {
     runner.Define("wait-until", [&runner](const std::vector<std::string>& a, std::string& why) {
-        double limit = 0;
-        if (a.size() != 3 || !ParseLimit(a[2], limit)) return 2;
+        if (a.size() != 3) return 2;
+        const auto seconds = ScriptNumbers::Seconds(a[2], ScriptNumbers::kMaxFrameSeconds, why);
+        if (!seconds) return 2;
+        const double limit = *seconds;
         std::string last = "absent";
         auto holds = [&] {
             nlohmann::json state = StateReport::Build();
@@ -47,8 +42,10 @@ void AddWaitScriptCommands(ScriptRunner& runner, GameHost&) {
         return 1;
     });
     runner.Define("wait-shown", [&runner](const std::vector<std::string>& a, std::string& why) {
-        double limit = 0;
-        if (a.size() != 2 || !ParseLimit(a[1], limit)) return 2;
+        if (a.size() != 2) return 2;
+        const auto seconds = ScriptNumbers::Seconds(a[1], ScriptNumbers::kMaxFrameSeconds, why);
+        if (!seconds) return 2;
+        const double limit = *seconds;
         if (RunUntil(runner, limit, [&] { return game::UIAutomation::IsShown(a[0]); })) return 0;
         nlohmann::json shown = game::UIAutomation::ShownForms();
         why = a[0] + " was not shown within " + a[1] + " s; open forms: " + shown.dump();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/runner/ScriptNumbers.h"
 #include "app/runner/GameHost.h"
 #include "app/runner/ScriptRunner.h"
 #include "engine/input/Input.h"
@@ -78,12 +79,12 @@ void AddWorldScriptCommands(ScriptRunner& runner, GameHost& host) {
         runner.RunFrames(1);
         return 0;
     });
-    runner.Define("wheel", [&runner](const std::vector<std::string>& a, std::string&) {
+    runner.Define("wheel", [&runner](const std::vector<std::string>& a, std::string& why) {
         if (a.size() != 1) return 2;
-        int notches = 0;
-        auto [ptr, ec] = std::from_chars(a[0].data(), a[0].data() + a[0].size(), notches);
-        if (ec != std::errc() || ptr != a[0].data() + a[0].size()) return 2;
-        engine::Input::AddPinch(static_cast<float>(notches) * engine::SdlInput::kWheelPinch);
+        const auto notches =
+            ScriptNumbers::Whole(a[0], -ScriptNumbers::kMaxWheelNotches, ScriptNumbers::kMaxWheelNotches, why);
+        if (!notches) return 2;
+        engine::Input::AddPinch(static_cast<float>(*notches) * engine::SdlInput::kWheelPinch);
         runner.RunFrames(1);
         return 0;
     });

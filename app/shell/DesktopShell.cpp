@@ -1,7 +1,9 @@
 // RunDesktop: the windowed frame loop. Before the first pass the game prepares itself
 // (callbacks.prepare) on a worker while the window and its GL context are made, and the window is
 // shown once both are done; after the last, endProcessAtQuit ends the process. One pass of the loop:
-//   1. events: input to engine::Input; window events to the window callback / quit / resize
+//   1. events: input to engine::Input; window events to the window callback / quit; a resize,
+//      maximise, restore or another display (or a drawable size that changed unannounced) resizes
+//      the renderer and has it draw and show the next frame whole
 //   2. while minimised: wait for events, run no frames (the game saved and paused)
 //   3. frame(dt) with the real time since the last frame (at most kMaxDelta)
 //   4. buildUI(list), then the scene and the list are gathered and handed to the render thread,
@@ -101,12 +103,21 @@ private:
         return 0;
     }
 
+    // The window was resized, maximised, restored or moved to another display: every fast path
+    // starts again from a whole frame at the window's size now.
+    void WindowChanged() {
+        UpdateSizes();
+        renderer_->RedrawAll();
+    }
+
     void UpdateSizes() {
         int dw = 0, dh = 0, ww = 0, wh = 0;
         surface_->DrawableSize(dw, dh);
         surface_->WindowSize(ww, wh);
         if (dw <= 0 || dh <= 0 || ww <= 0 || wh <= 0) return;
-        renderer_->Resize(dw, dh);
+        drawableWidth_ = dw;
+        drawableHeight_ = dh;
+        if (dw != renderer_->Width() || dh != renderer_->Height()) renderer_->Resize(dw, dh);
         input_.SetPixelScale(
             {static_cast<float>(dw) / static_cast<float>(ww), static_cast<float>(dh) / static_cast<float>(wh)});
         input_.SetDrawableSize({static_cast<float>(dw), static_cast<float>(dh)});
@@ -144,13 +155,21 @@ private:
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSizes(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    // Another display may have another scale: the same window, other pixels.
+                    case SDL_WINDOWEVENT_DISPLAY_CHANGED: WindowChanged(); break;
                     // The window lost pixels it showed (uncovered): show them all again.
                     case SDL_WINDOWEVENT_EXPOSED: renderer_->RedrawAll(); break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN: Window(engine::WindowEvent::Minimised); break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN: Window(engine::WindowEvent::Restored); break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        // Restored from minimised or from maximised: either may come back at another size.
+                        WindowChanged();
+                        Window(engine::WindowEvent::Restored);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST: Window(engine::WindowEvent::FocusLost); break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: Window(engine::WindowEvent::FocusGained); break;
                     case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
@@ -188,6 +207,9 @@ private:
                 if (SDL_WaitEventTimeout(&e, 250)) Handle(e);
             }
             if (quit_) break;
+            // A change of size no event told of (a scale that changed under the window) is
+            // still a change.
+            if (DrawableChanged()) WindowChanged();
             const Uint64 now = SDL_GetPerformanceCounter();
             const float dt = std::min(static_cast<float>(static_cast<double>(now - last_) / frequency), kMaxDelta);
             last_ = now;
@@ -217,6 +239,12 @@ private:
         if (callbacks_.quit) callbacks_.quit();
     }
 
+    bool DrawableChanged() const {
+        int w = 0, h = 0;
+        surface_->DrawableSize(w, h);
+        return w > 0 && h > 0 && (w != drawableWidth_ || h != drawableHeight_);
+    }
+
     [[noreturn]] void EndProcess() {
         // The last frame is shown before the window goes; draining the audio device would only
         // keep the window open for the length of its buffer.
@@ -243,6 +271,7 @@ private:
     engine::Scene empty_;
     FramePacer pacer_;
     Uint64 last_ = 0;
+    int drawableWidth_ = 0, drawableHeight_ = 0;  // the size the renderer was last given
     bool minimised_ = false;
     bool quit_ = false;
     bool screenshot_ = false;

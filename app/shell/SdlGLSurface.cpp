@@ -1,6 +1,9 @@
 #include "app/shell/SdlGLSurface.h"
 
 #include <cstdlib>
+#include <cstring>
+
+#include "app/shell/XErrorGuard.h"
 
 namespace app {
 namespace {
@@ -50,6 +53,8 @@ std::unique_ptr<SdlGLSurface> SdlGLSurface::Create(const std::string& title, int
         return nullptr;
     }
     SDL_GL_MakeCurrent(s->window_, s->context_);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!offscreen && driver && std::strcmp(driver, "x11") == 0) GuardXErrors();
     return s;
 }
 
@@ -67,17 +72,51 @@ bool SdlGLSurface::ReleaseCurrent() { return SDL_GL_MakeCurrent(window_, nullptr
 
 bool SdlGLSurface::TakeCurrent() { return SDL_GL_MakeCurrent(window_, context_) == 0; }
 
-void SdlGLSurface::Present() { SDL_GL_SwapWindow(window_); }
+void SdlGLSurface::Present() {
+    SDL_GL_SwapWindow(window_);
+    if (!parts_.Found()) return;
+    // The driver's buffer takes the window's size at the next frame after a swap.
+    int width = 0, height = 0;
+    DrawableSize(width, height);
+    gate_.Swapped(width, height);
+}
+
+void SdlGLSurface::BeginFrame(int width, int height) {
+    frameInParts_ = false;
+    if (!parts_.Found()) return;
+    int w = 0, h = 0;
+    DrawableSize(w, h);
+    frameWidth_ = width;
+    frameHeight_ = height;
+    // The renderer has not been told of the window's new size yet: a frame of the old one.
+    if (w != width || h != height) {
+        gate_.WindowChanged();
+        return;
+    }
+    // A swap now lets the driver's buffer follow the window before the frame is drawn into it.
+    if (gate_.NeedsResync(w, h)) Present();
+    frameInParts_ = gate_.MayShowParts(w, h, XErrorsSeen());
+}
 
 void SdlGLSurface::PresentParts(const std::vector<engine::PixelRect>& rects) {
     int width = 0, height = 0;
     DrawableSize(width, height);
-    parts_.Show(rects, height);
+    if (width != frameWidth_ || height != frameHeight_) {
+        // The window changed while the frame was drawn: the parts would miss it; the whole
+        // back buffer holds the frame, so a swap shows it.
+        gate_.WindowChanged();
+        Present();
+        return;
+    }
+    parts_.Show(rects, frameHeight_);
 }
 
 bool SdlGLSurface::ShowInParts() {
     MakeCurrent();
-    return !offscreen_ && parts_.Find();
+    if (offscreen_) return false;
+    const char* setting = std::getenv("HERO_CIRCLE_PARTS");
+    if (setting && std::strcmp(setting, "off") == 0) return false;
+    return parts_.Find();
 }
 
 void SdlGLSurface::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }

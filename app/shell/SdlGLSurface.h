@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/shell/GlxSubBuffer.h"
+#include "app/shell/PartsGate.h"
 #include "engine/render/GLSurface.h"
 
 namespace app {
@@ -23,10 +24,14 @@ public:
     void MakeCurrent() override;
     void Present() override;
     bool Offscreen() const override { return offscreen_; }
-    bool ShowsParts() const override { return parts_.Found(); }
+    void BeginFrame(int width, int height) override;
+    bool ShowsParts() const override { return frameInParts_; }
+    // Sends the rectangles; swaps whole instead when the window changed size since BeginFrame.
     void PresentParts(const std::vector<engine::PixelRect>& rects) override;
-    // Shows frames in parts from now on where the window can (see GlxSubBuffer); true when it
-    // does. Only without vsync: a swap is what waits for the display.
+    void WindowChanged() override { gate_.WindowChanged(); }
+    // Shows frames in parts from now on where the window can (see GlxSubBuffer), whenever it is
+    // sure of the window (PartsGate); true when it can. Only without vsync: a swap is what waits
+    // for the display. HERO_CIRCLE_PARTS=off keeps every frame whole (to try the plain path).
     bool ShowInParts();
     bool ReleaseCurrent() override;
     bool TakeCurrent() override;
@@ -42,6 +47,9 @@ private:
     bool offscreen_ = false;
     bool videoStarted_ = false;
     GlxSubBuffer parts_;
+    PartsGate gate_;                        // on the drawing thread, like the frames
+    bool frameInParts_ = false;             // the frame begun last is shown in parts
+    int frameWidth_ = 0, frameHeight_ = 0;  // its size
 };
 
 }  // namespace app

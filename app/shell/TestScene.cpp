@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/core/ReferenceScreen.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/SpriteLibrary.h"
@@ -48,7 +49,7 @@ engine::Node* TestScene::Build(engine::Scene& scene) {
 }
 
 void TestScene::BuildUI(engine::UIDrawList& list) {
-    list.canvasSize = {750.0f, 1334.0f};
+    list.canvasSize = engine::ReferenceSize();
     engine::UIQuadCmd panel;
     panel.rect = kPanelRect;
     panel.color = {0.12f, 0.16f, 0.28f, 0.85f};

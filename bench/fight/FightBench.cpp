@@ -17,6 +17,7 @@
 #include "app/runner/RenderSetup.h"
 #include "app/runner/RunnerOptions.h"
 #include "app/shell/Shell.h"
+#include "bench/BenchGame.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -31,23 +32,14 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 
 // A booted headless game in a fresh data folder, past the logo, on the idle field.
 class FightGame {
 public:
     FightGame() {
-        engine::Log::SetEcho(false);
-        char folder[] = "/tmp/hc-fightbench-XXXXXX";
-        app::RunnerOptions options;
-        options.headless = true;
-        options.fresh = true;
-        options.seed = 7;
-        options.dataDir = mkdtemp(folder) ? folder : "/tmp/hc-fightbench";
-        host = std::make_unique<app::GameHost>();
-        std::string error;
-        if (!host->Boot(options, &error)) std::abort();
-        for (int i = 0; i < 150; ++i) host->Frame(kFrame);  // the logo, then Game_Start
+        host = bench::BootBenchGame("fightbench", 7);
+        bench::PlayPastTheLogo(*host, 150);
     }
 
     // Selects `level` and posts the start message, as the map's challenge button does.

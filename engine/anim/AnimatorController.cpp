@@ -285,7 +285,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::s
         out.push_back(sourceName + ": " + e.what());
         return nullptr;
     }
-    ControllerReader(*c, out).Read(root);
+    try {
+        ControllerReader(*c, out).Read(root);
+    } catch (const json::exception& e) {
+        // A member of the wrong type the reader did not look at first (a "type" or "loop" that
+        // is a number): a problem of this file, not an abort of whoever loads it.
+        out.push_back(sourceName + ": " + e.what());
+    }
     if (out.size() != before) return nullptr;
     return c;
 }

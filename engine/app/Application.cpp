@@ -1,8 +1,11 @@
 #include "engine/app/Application.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 namespace {
@@ -23,6 +26,9 @@ Application::Application(Scene& scene) : scene_(scene) {}
 
 void Application::Frame(float unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
+    Input::BeginFrame();
+    ui::ProcessInput(scene_);
+    for (auto& step : preUpdate_) step();
     fixedAccumulator_ += Time::DeltaTime();
     const double step = Time::FixedDeltaTime();
     int steps = 0;
@@ -33,10 +39,12 @@ void Application::Frame(float unscaledDelta) {
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0.0;
     scene_.Update();
+    tween::Step();
     for (auto& step : afterUpdate_) step();
     NavWorld::StepFrame(Time::DeltaTime());
     scene_.LateUpdate();
     scene_.EndOfFrame();
+    for (auto& step : postFrame_) step();
 }
 
 void Application::NotifyBackground() {

@@ -5,6 +5,7 @@
 #include <SDL2/SDL_events.h>
 
 #include <glm/vec2.hpp>
+#include "engine/core/ReferenceScreen.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ private:
     }
 
     glm::vec2 scale_{1.0f};
-    glm::vec2 drawable_{750.0f, 1334.0f};
+    glm::vec2 drawable_ = ReferenceSize();
     bool pressed_ = false;   // the mouse finger is down
     bool pinching_ = false;  // a Ctrl+drag is under way
     bool ctrl_ = false;

@@ -29,6 +29,14 @@ std::string& ProblemSlot() {
     static std::string problem;
     return problem;
 }
+bool& NoSpaceSlot() {
+    static bool noSpace = false;
+    return noSpace;
+}
+std::string& RecoveredSlot() {
+    static std::string report;
+    return report;
+}
 }  // namespace
 
 PrefStore& Prefs::Get() { return *Slot(); }
@@ -37,11 +45,19 @@ void Prefs::Install(std::unique_ptr<PrefStore> store) {
     if (!store) return;
     Slot() = std::move(store);
     ProblemSlot().clear();
+    NoSpaceSlot() = false;
+    RecoveredSlot().clear();
 }
 
 void Prefs::Close() { Slot() = std::make_unique<MemoryPrefStore>(); }
 
 const std::string& Prefs::Problem() { return ProblemSlot(); }
-void Prefs::SetProblem(std::string problem) { ProblemSlot() = std::move(problem); }
+void Prefs::SetProblem(std::string problem, bool noSpace) {
+    ProblemSlot() = std::move(problem);
+    NoSpaceSlot() = noSpace;
+}
+bool Prefs::ProblemIsNoSpace() { return NoSpaceSlot(); }
+const std::string& Prefs::Recovered() { return RecoveredSlot(); }
+void Prefs::SetRecovered(std::string report) { RecoveredSlot() = std::move(report); }
 
 }  // namespace engine

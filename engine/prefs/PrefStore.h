@@ -52,7 +52,14 @@ public:
     // Why the store on disk could not be used, when the game runs on a stand-in that keeps
     // nothing; empty when the store in use is the real one. Install clears it.
     static const std::string& Problem();
-    static void SetProblem(std::string problem);
+    // `noSpace`: the store could not be opened for lack of disk space (no damage; a later start
+    // may well open it).
+    static void SetProblem(std::string problem, bool noSpace = false);
+    static bool ProblemIsNoSpace();
+    // What the store in use went through at open when its file was found damaged and rebuilt
+    // from what could be read; empty otherwise. Install clears it.
+    static const std::string& Recovered();
+    static void SetRecovered(std::string report);
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,8 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlantedFault.h"
+#include "engine/prefs/StoreSalvage.h"
 
 namespace engine {
 namespace {
@@ -33,19 +37,96 @@ bool SameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
                       std::istreambuf_iterator<char>(fb));
 }
 
-// The result of SQLite's quick check: "ok", or the first problems it names.
-std::string QuickCheck(sqlite3* db) {
+// The result of SQLite's integrity check: "ok", or the first problems it names. The whole
+// check, not the quick one: only it compares every index with its table. A store of a few
+// kilobytes costs it well under a millisecond (bench/StoreOpenBench.cpp).
+std::string IntegrityCheck(sqlite3* db, int* code) {
+    *code = SQLITE_OK;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(3)", -1, &stmt, nullptr) != SQLITE_OK) return sqlite3_errmsg(db);
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check(3)", -1, &stmt, nullptr) != SQLITE_OK) {
+        *code = sqlite3_extended_errcode(db);
+        return sqlite3_errmsg(db);
+    }
     std::string result;
     int rc = 0;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const unsigned char* text = sqlite3_column_text(stmt, 0);
         result += (result.empty() ? "" : "; ") + std::string(text ? reinterpret_cast<const char*>(text) : "");
     }
-    if (rc != SQLITE_DONE) result += (result.empty() ? "" : "; ") + std::string(sqlite3_errmsg(db));
+    if (rc != SQLITE_DONE) {
+        *code = sqlite3_extended_errcode(db);
+        result += (result.empty() ? "" : "; ") + std::string(sqlite3_errmsg(db));
+    }
     sqlite3_finalize(stmt);
     return result;
+}
+
+// A disk too full for the journal or its shared-memory index is no damage to the file.
+bool LacksSpace(sqlite3* db, int code) {
+    const int sys = db ? sqlite3_system_errno(db) : 0;
+    return (code & 0xff) == SQLITE_FULL || code == SQLITE_IOERR_SHMSIZE || sys == ENOSPC || sys == EDQUOT;
+}
+
+// How one try at opening ended.
+enum class Verdict { Ok, Damaged, Unusable, NoSpace };
+
+struct Attempt {
+    sqlite3* db = nullptr;
+    Verdict verdict = Verdict::Ok;
+    std::string why;
+};
+
+Attempt TryOpen(const std::string& file, const std::string& vfs) {
+    Attempt a;
+    auto end = [&a](Verdict verdict, int code, std::string why) {
+        a.verdict = LacksSpace(a.db, code) ? Verdict::NoSpace : verdict;
+        a.why = std::move(why);
+        if (a.db) sqlite3_close(a.db);
+        a.db = nullptr;
+        return std::move(a);
+    };
+    int rc = sqlite3_open_v2(file.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             vfs.empty() ? nullptr : vfs.c_str());
+    if (rc != SQLITE_OK) return end(Verdict::Unusable, rc, a.db ? sqlite3_errmsg(a.db) : "out of memory");
+    sqlite3_extended_result_codes(a.db, 1);
+    sqlite3_busy_timeout(a.db, 2000);
+    // Reading the schema is the first thing that touches the file: a file that is not a database
+    // fails here, before anything could write to it.
+    char* msg = nullptr;
+    if (sqlite3_exec(a.db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &msg) != SQLITE_OK) {
+        const int code = sqlite3_extended_errcode(a.db);
+        std::string why = msg ? msg : "unreadable";
+        sqlite3_free(msg);
+        if ((code & 0xff) != SQLITE_CORRUPT) return end(Verdict::Unusable, code, why);
+        // A file shorter than its header says (cut off at the end) still reads up to where it
+        // ends when SQLite is told not to insist; this connection then only reads, to salvage.
+        if (sqlite3_exec(a.db, "PRAGMA writable_schema=ON; SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+                         nullptr) != SQLITE_OK)
+            return end(Verdict::Damaged, code, why);
+        a.verdict = Verdict::Damaged;
+        a.why = why;
+        return a;
+    }
+    int code = SQLITE_OK;
+    std::string check = IntegrityCheck(a.db, &code);
+    if (check != "ok") {
+        if (LacksSpace(a.db, code)) return end(Verdict::NoSpace, code, check);
+        // What the check names is damage; the check itself failing on the file is damage too.
+        a.verdict = Verdict::Damaged;
+        a.why = "the integrity check failed: " + check;
+        return a;  // kept open: the caller reads back what it can
+    }
+    const std::string setup =
+        std::string(PlantedFault("journal-off") ? "PRAGMA journal_mode=OFF;" : "PRAGMA journal_mode=WAL;") +
+        (PlantedFault("sync-off") ? "PRAGMA synchronous=OFF;" : "PRAGMA synchronous=FULL;") +
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
+    if (sqlite3_exec(a.db, setup.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
+        const int setupCode = sqlite3_extended_errcode(a.db);
+        std::string why = msg ? msg : "cannot create the table";
+        sqlite3_free(msg);
+        return end(Verdict::Unusable, setupCode, why);
+    }
+    return a;
 }
 
 }  // namespace
@@ -59,7 +140,7 @@ std::string SqlitePrefStore::CopyAside(const std::string& file) {
     for (const auto& entry : fs::directory_iterator(dir.empty() ? "." : dir, ec)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind(prefix, 0) == 0 && name.find("-wal") == std::string::npos && SameBytes(entry.path(), file))
-            return "";  // kept at an earlier start already
+            return entry.path().string();  // kept at an earlier start already
     }
     std::string stamp;
     for (char c : WallClock::Now().ToIsoText())
@@ -70,47 +151,74 @@ std::string SqlitePrefStore::CopyAside(const std::string& file) {
         Log::Error("cannot copy the damaged preference store " + file + " aside: " + ec.message());
         return "";
     }
-    if (fs::exists(file + "-wal", ec)) fs::copy_file(file + "-wal", copy + "-wal", ec);
+    if (fs::exists(file + "-wal", ec) && fs::file_size(file + "-wal", ec) > 0)
+        fs::copy_file(file + "-wal", copy + "-wal", ec);
+    // The copy may be all that is left of the player's progress once the file is rebuilt.
+    SyncPath(copy);
+    if (fs::exists(copy + "-wal", ec)) SyncPath(copy + "-wal");
+    SyncPath(dir.empty() ? "." : dir.string());
     return copy;
 }
 
-std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& file, std::string* error) {
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    auto fail = [&](const std::string& what) {
+std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& file, std::string* error,
+                                                       const StoreOpening& how, StoreOpened* opened) {
+    if (opened) *opened = {};
+    auto fail = [&](const std::string& what, bool copyAside) {
         if (error) *error = "cannot open the preference store " + file + ": " + what;
-        if (db) sqlite3_close(db);
-        db = nullptr;
+        if (!copyAside) return std::unique_ptr<SqlitePrefStore>();
         // Whatever is in the file may be the player's progress: keep a copy before anyone (a
         // later version, the player deleting it) writes there.
         std::string copy = CopyAside(file);
         if (!copy.empty() && error) *error += " (a copy is kept as " + copy + ")";
-        return nullptr;
+        return std::unique_ptr<SqlitePrefStore>();
     };
-    if (rc != SQLITE_OK) return fail(db ? sqlite3_errmsg(db) : "out of memory");
-    sqlite3_busy_timeout(db, 2000);
-    // Reading the schema is the first thing that touches the file: a file that is not a database
-    // fails here, before anything could write to it.
-    char* msg = nullptr;
-    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &msg) != SQLITE_OK) {
-        std::string why = msg ? msg : "unreadable";
-        sqlite3_free(msg);
-        return fail(why);
+    Attempt a = TryOpen(file, how.vfs);
+    if (a.verdict == Verdict::Ok) return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(a.db, file));
+    if (a.verdict == Verdict::NoSpace) {
+        if (opened) opened->noSpace = true;
+        return fail("the disk is full (" + a.why + "); nothing was changed", false);
     }
-    // A damaged page or index would otherwise read as a missing key, and the next write would
-    // start a new player beside the old record.
-    std::string check = QuickCheck(db);
-    if (check != "ok") return fail("the quick check failed: " + check);
-    const char* setup =
-        "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=FULL;"
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
-    if (sqlite3_exec(db, setup, nullptr, nullptr, &msg) != SQLITE_OK) {
-        std::string why = msg ? msg : "cannot create the table";
-        sqlite3_free(msg);
-        return fail(why);
+    if (a.verdict == Verdict::Unusable) return fail(a.why, true);
+
+    // Damaged: nothing is rebuilt before the file and its journal are safe aside.
+    const std::string damage = a.why;
+    const std::string copy = CopyAside(file);
+    if (copy.empty()) {
+        sqlite3_close(a.db);
+        return fail(damage + "; it could not be copied aside, so it is left as it is", false);
     }
-    return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(db, file));
+    SalvagedRows rows = a.db ? SalvageRows(a.db) : SalvagedRows{};
+    if (a.db) sqlite3_close(a.db);
+    for (const std::string& note : rows.notes) Log::Warning("preference store " + file + ": " + note);
+    bool vital = how.vitalKeys.empty() && !rows.entries.empty();
+    for (const auto& entry : rows.entries)
+        for (const std::string& key : how.vitalKeys) vital = vital || entry.first == key;
+    const std::string kept = " (a copy is kept as " + copy + ")";
+    if (!vital) {
+        if (error)
+            *error = "cannot open the preference store " + file + ": " + damage +
+                     "; nothing whole could be read back from it" + kept;
+        return nullptr;
+    }
+    std::string rebuildError;
+    if (!RebuildStore(file, rows.entries, &rebuildError)) {
+        if (error)
+            *error = "cannot open the preference store " + file + ": " + damage + "; rebuilding it failed (" +
+                     rebuildError + ")" + kept;
+        return nullptr;
+    }
+    Attempt again = TryOpen(file, how.vfs);
+    if (again.verdict != Verdict::Ok) {
+        if (again.db) sqlite3_close(again.db);
+        if (error) *error = "cannot open the rebuilt preference store " + file + ": " + again.why + kept;
+        return nullptr;
+    }
+    const std::string report = "the store was damaged (" + damage + "); " + std::to_string(rows.entries.size()) +
+                               (rows.entries.size() == 1 ? " entry was" : " entries were") +
+                               " read back into a rebuilt store; the damaged file is kept as " + copy;
+    Log::Warning("preference store " + file + ": " + report);
+    if (opened) opened->recovered = report;
+    return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(again.db, file));
 }
 
 SqlitePrefStore::~SqlitePrefStore() { sqlite3_close(db_); }
@@ -135,7 +243,7 @@ PrefRead SqlitePrefStore::Read(const std::string& key) const {
     auto failed = [this, &key]() {
         std::string why = sqlite3_errmsg(db_);
         int code = sqlite3_errcode(db_);
-        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) damaged_ = true;
+        if ((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB) damaged_ = true;
         Log::Error("preference store " + file_ + ": cannot read \"" + key + "\": " + why);
         return PrefRead{PrefRead::Status::Failed, why};
     };
@@ -177,7 +285,9 @@ bool SqlitePrefStore::SetStrings(const std::vector<std::pair<std::string, std::s
             return false;
         }
     }
-    return Exec("COMMIT");
+    if (!Exec("COMMIT")) return false;
+    Written();
+    return true;
 }
 
 bool SqlitePrefStore::DeleteKey(const std::string& key) {
@@ -189,10 +299,28 @@ bool SqlitePrefStore::DeleteKey(const std::string& key) {
         ReportError("cannot delete \"" + key + "\"");
         return false;
     }
+    Written();
     return true;
 }
 
-bool SqlitePrefStore::DeleteAll() { return !damaged_ && Exec("DELETE FROM prefs"); }
+bool SqlitePrefStore::DeleteAll() {
+    if (damaged_ || !Exec("DELETE FROM prefs")) return false;
+    Written();
+    return true;
+}
+
+namespace {
+std::function<void()>& WrittenListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+}  // namespace
+
+void SqlitePrefStore::SetWrittenListener(std::function<void()> listener) { WrittenListener() = std::move(listener); }
+
+void SqlitePrefStore::Written() {
+    if (WrittenListener()) WrittenListener()();
+}
 
 std::vector<std::string> SqlitePrefStore::Keys() const {
     std::vector<std::string> keys;

@@ -94,6 +94,12 @@ void GLRenderer::Resize(int width, int height) {
         keptLost_ = true;
     }
     windowLost_ = true;
+    surface_->WindowChanged();
+}
+
+void GLRenderer::RedrawAll() {
+    keptLost_ = windowLost_ = true;
+    surface_->WindowChanged();
 }
 
 void GLRenderer::BindScreen() {
@@ -103,7 +109,7 @@ void GLRenderer::BindScreen() {
 
 GLuint GLRenderer::ScreenFramebuffer() const {
     if (surface_->Offscreen()) return offscreen_.framebuffer;
-    return keptFailed_ || direct_ || surface_->ShowsParts() ? 0 : kept_.framebuffer;
+    return keptFailed_ || direct_ || inWindow_ ? 0 : kept_.framebuffer;
 }
 
 void GLRenderer::Render(Scene& scene, const UIDrawList& ui) {
@@ -151,8 +157,13 @@ void GLRenderer::Draw(FrameInput& in) {
             ++stats_.camerasSkipped;
     }
     ui_.Take(in.ui);
-    // A window that keeps its pixels is the kept screen itself.
+    // A window that keeps its pixels is the kept screen itself, for the frames it is sure of;
+    // the others are drawn into a kept screen of our own and swapped whole. Moving between the
+    // two, neither holds this frame's predecessor.
+    surface_->BeginFrame(width_, height_);
     const bool inWindow = !surface_->Offscreen() && surface_->ShowsParts();
+    if (inWindow != inWindow_) keptLost_ = windowLost_ = true;
+    inWindow_ = inWindow;
     if (!surface_->Offscreen() && !inWindow) KeepFrame();
 
     const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
@@ -392,18 +403,15 @@ void GLRenderer::Present() {
     surface_->MakeCurrent();
     // A window that keeps its pixels is sent only what was drawn again; one that swaps needs
     // the whole frame in its back buffer.
-    const bool parts = !surface_->Offscreen() && surface_->ShowsParts();
-    if (!surface_->Offscreen() && !keptFailed_ && !direct_ && kept_.framebuffer) {
+    const bool parts = inWindow_;
+    if (!surface_->Offscreen() && !parts && !keptFailed_ && !direct_ && kept_.framebuffer) {
         // The window shows a copy of the kept frame, whose unchanged parts were not drawn again.
         while (glGetError() != GL_NO_ERROR) {
         }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
-        for (const PixelRect& r : parts ? shown_ : std::vector<PixelRect>{{0, 0, width_, height_}}) {
-            const GLint x0 = r.x0, y0 = height_ - r.y1, x1 = r.x1, y1 = height_ - r.y0;
-            glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        }
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (glGetError() != GL_NO_ERROR) {
             // The window's buffer is not of a kind a copy reaches: draw every frame into it whole.

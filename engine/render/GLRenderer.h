@@ -45,7 +45,7 @@ public:
     void Draw(FrameInput& input);
     void Present() override;
     void Finish() override;
-    void RedrawAll() override { keptLost_ = windowLost_ = true; }
+    void RedrawAll() override;
     void Resize(int width, int height) override;
     int Width() const override { return width_; }
     int Height() const override { return height_; }
@@ -93,6 +93,7 @@ private:
     DirtyTiles tiles_;
     std::vector<PixelRect> shown_;  // what of this frame the window must be sent (GLSurface::ShowsParts)
     bool windowLost_ = true;        // the window holds nothing to build on (new, resized, uncovered)
+    bool inWindow_ = false;         // this frame is drawn into the window's kept back buffer and shown in parts
     std::vector<const CameraView*> screenCameras_;  // this frame's, in its input
     std::vector<PartRects> partRects_;              // this frame's, by screen camera, made by Changed
     GLTargets targets_;

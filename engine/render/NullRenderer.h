@@ -2,13 +2,14 @@
 // The renderer of headless runs: draws nothing and reads back nothing, but keeps the screen size
 // so projections and UI layout answer as they would on a device. Render textures are plain
 // handles (RenderTextures), so preview code runs unchanged.
+#include "engine/core/ReferenceScreen.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 class NullRenderer : public Renderer {
 public:
-    explicit NullRenderer(int width = 750, int height = 1334);
+    explicit NullRenderer(int width = kReferenceWidth, int height = kReferenceHeight);
 
     void Render(Scene& scene, const UIDrawList& ui) override;
     void Resize(int width, int height) override;

@@ -1,12 +1,14 @@
 #pragma once
-// A 64-bit signature (FNV-1a, eight bytes a step) of the bytes that make a picture: equal
-// signatures, equal pixels. The
-// renderer keys kept pictures on it (a preview, the static background, each tile of the screen),
-// so whatever changes what a pixel shows must go into the signature of that pixel.
+// A 64-bit signature (FNV-1a, engine/core/Fnv1a.h, taken eight bytes a step and folded) of the
+// bytes that make a picture: equal signatures, equal pixels. The renderer keys kept pictures on it
+// (a preview, the static background, each tile of the screen), so whatever changes what a pixel
+// shows must go into the signature of that pixel.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#include "engine/core/Fnv1a.h"
 
 namespace engine {
 
@@ -22,10 +24,10 @@ public:
         for (; i + 8 <= size; i += 8) {
             uint64_t word;
             std::memcpy(&word, bytes + i, 8);
-            hash_ = (hash_ ^ word) * 1099511628211ull;
+            hash_ = (hash_ ^ word) * fnv1a::kPrime;
             hash_ ^= hash_ >> 29;
         }
-        for (; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+        for (; i < size; ++i) hash_ = fnv1a::Step(hash_, bytes[i]);
     }
     void AddText(std::string_view text) {
         Add(text.size());
@@ -35,7 +37,7 @@ public:
     uint64_t Value() const { return hash_ ? hash_ : 1; }
 
 private:
-    uint64_t hash_ = 14695981039346656037ull;
+    uint64_t hash_ = fnv1a::kOffset;
 };
 
 }  // namespace engine

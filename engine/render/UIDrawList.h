@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ReferenceScreen.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ struct UIQuadCmd {
     bool fillFromEnd = false;       // filled: from right/top instead of left/bottom
     UIRect clip{0, 0, 1e9f, 1e9f};  // scroll views clip their content
     float rotation = 0.0f;          // degrees around the rect's centre
+    bool mirrorX = false;           // the image mirrored left to right (before the rotation)
 };
 
 enum class TextAlign {
@@ -83,7 +85,7 @@ public:
     // canvas by some area (a preview scrolled out of its list is not shown).
     std::vector<uint32_t> ShownTextures() const;
     // Canvas size in canvas units the commands were laid out for.
-    glm::vec2 canvasSize{750, 1334};
+    glm::vec2 canvasSize = ReferenceSize();
 
 private:
     std::vector<UIDrawCmd> cmds_;

@@ -44,6 +44,7 @@ uint64_t CommandSignature(const UIDrawCmd& cmd) {
         s.Add(q.fillFromEnd);
         AddRect(s, q.clip);
         s.Add(q.rotation);
+        s.Add(q.mirrorX);
     } else {
         const UITextCmd& t = cmd.text;
         AddRect(s, t.rect);

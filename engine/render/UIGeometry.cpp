@@ -272,6 +272,7 @@ void UIGeometry::AddQuadCmd(const UIQuadCmd& q) {
         layer_ = 0.0f;
         uv0 = uv1 = glm::vec2(0.5f * GlyphAtlas::kWhiteSize / static_cast<float>(glyphs_.PageSize()));
     }
+    if (q.mirrorX) std::swap(uv0.x, uv1.x);
     const glm::vec2 p0(q.rect.x, q.rect.y), p1(q.rect.x + q.rect.w, q.rect.y + q.rect.h);
     const auto lerpUv = [&](glm::vec2 t) { return uv0 + (uv1 - uv0) * t; };
 

@@ -43,7 +43,7 @@ void BuiltinSprites::RegisterAll() {
         p.Draw(SpritePainter::Ring({32, 32}, 31.0f, 6.0f), white);
         return p.Finish(0.0f);
     });
-    SpriteSource::RegisterPainter(sprites::kGlow, [white] {
+    SpriteSource::RegisterPainter(sprites::kGlow, [] {
         SpritePainter p(64, 64);
         p.Draw([](glm::vec2) { return 1.0f; },
                [](glm::vec2 q) {

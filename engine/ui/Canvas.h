@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
+#include "engine/core/ReferenceScreen.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/RectGeometry.h"
 
@@ -19,7 +20,7 @@ public:
     enum class ScaleMode { Expand, MatchWidth, MatchHeight, ConstantPixelSize };
 
     int sortOrder = 0;
-    glm::vec2 referenceResolution{750.0f, 1334.0f};
+    glm::vec2 referenceResolution = ReferenceSize();
     ScaleMode scaleMode = ScaleMode::Expand;
 
     void ReadProperties(const nlohmann::json& p) override;

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/ReferenceScreen.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -131,7 +132,7 @@ const PointerEventData* EventSystem::Pointer(int pointerId) const {
 
 float EventSystem::ThresholdPixels(const Scene& scene) const {
     auto canvases = Canvas::RootCanvases(scene);
-    float scale = canvases.empty() ? Canvas::ScreenFrame({750.0f, 1334.0f}).scale : canvases.front()->ScaleFactor();
+    float scale = canvases.empty() ? Canvas::ScreenFrame(ReferenceSize()).scale : canvases.front()->ScaleFactor();
     return dragThreshold * scale;
 }
 

@@ -26,7 +26,7 @@ void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 
 
 UIQuadCmd Image::MakeQuad(const DrawContext& ctx) const {
     UIQuadCmd q;
-    q.rect = ctx.geometry.DrawRect(&q.rotation);
+    q.rect = ctx.geometry.DrawRect(&q.rotation, &q.mirrorX);
     q.color = color;
     q.color.a *= ctx.alpha;
     q.sprite = SpriteIds::Get(sprite);

@@ -6,6 +6,7 @@
 #include <glm/matrix.hpp>
 #include <vector>
 
+#include "engine/core/ReferenceScreen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ComponentKinds.h"
@@ -39,11 +40,16 @@ bool RectGeometry::ContainsCanvasPoint(glm::vec2 canvasPoint) const {
     return local.x >= lo.x && local.x <= hi.x && local.y >= lo.y && local.y <= hi.y;
 }
 
-UIRect RectGeometry::DrawRect(float* rotation) const {
+UIRect RectGeometry::DrawRect(float* rotation, bool* mirrored) const {
     glm::vec2 ex(toCanvas[0][0] * size.x, toCanvas[0][1] * size.x);
     glm::vec2 ey(toCanvas[1][0] * size.y, toCanvas[1][1] * size.y);
     float w = glm::length(ex), h = glm::length(ey);
     glm::vec2 c = frame.ToDraw(CanvasCenter());
+    // A frame of the other handedness is a mirror of x followed by a rotation: the rotation is
+    // read from the mirrored x axis.
+    const bool flip = ex.x * ey.y - ex.y * ey.x < 0.0f;
+    if (flip) ex = -ex;
+    if (mirrored) *mirrored = flip;
     if (rotation) {
         float degrees = w > 1e-6f ? -glm::degrees(std::atan2(ex.y, ex.x)) : 0.0f;
         *rotation = std::abs(degrees) < 1e-3f ? 0.0f : degrees;
@@ -126,7 +132,7 @@ RectGeometry ChainGeometry(const Node& node, bool raycast) {
             break;
         }
     }
-    RectGeometry g = CanvasGeometry(canvas ? canvas->Frame() : Canvas::ScreenFrame({750.0f, 1334.0f}));
+    RectGeometry g = CanvasGeometry(canvas ? canvas->Frame() : Canvas::ScreenFrame(ReferenceSize()));
     for (size_t i = top; i-- > 0;) g = ChildGeometry(g, *chain[i], 1.0f, raycast && AtRest(*chain[i]));
     return g;
 }

@@ -8,6 +8,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
+#include "engine/core/ReferenceScreen.h"
 #include "engine/render/UIDrawList.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ namespace engine::ui {
 
 // The root canvas a rectangle belongs to: its size and the screen pixels per canvas unit.
 struct CanvasFrame {
-    glm::vec2 size{750.0f, 1334.0f};
+    glm::vec2 size = ReferenceSize();
     float scale = 1.0f;
 
     glm::vec2 ToScreen(glm::vec2 canvasPoint) const { return canvasPoint * scale + size * scale * 0.5f; }
@@ -44,8 +45,10 @@ struct RectGeometry {
     glm::vec2 CanvasCenter() const { return ToCanvas((LocalMin() + LocalMax()) * 0.5f); }
     bool ContainsCanvasPoint(glm::vec2 canvasPoint) const;
     // The rectangle as the draw list wants it: centre-preserving size, rotation in degrees
-    // (clockwise on screen); `rotation` may be null.
-    UIRect DrawRect(float* rotation) const;
+    // (clockwise on screen) and whether it is mirrored left to right (a half turn about y, a
+    // negative x scale) before that rotation; `rotation` and `mirrored` may be null. A mirror
+    // is not a rotation: reduced to an angle alone it would draw the node upside down.
+    UIRect DrawRect(float* rotation, bool* mirrored = nullptr) const;
     // The axis-aligned bounds in draw-list units.
     UIRect DrawBounds() const;
 };

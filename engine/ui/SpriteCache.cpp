@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/Fnv1a.h"
 #include "engine/core/Log.h"
 
 namespace engine::ui {
@@ -65,12 +66,7 @@ float BitsFloat(uint32_t bits) {
 SpriteCache::SpriteCache(std::string file, uint64_t key) : file_(std::move(file)), key_(key) {}
 
 uint64_t SpriteCache::Checksum(const uint8_t* data, size_t size, uint64_t seed) {
-    uint64_t h = seed;
-    for (size_t i = 0; i < size; ++i) {
-        h ^= data[i];
-        h *= 0x100000001b3ull;
-    }
-    return h;
+    return fnv1a::Bytes(data, size, seed);
 }
 
 void SpriteCache::ReadIndex() {

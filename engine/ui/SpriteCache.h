@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fnv1a.h"
 #include "engine/ui/SpriteSource.h"
 
 namespace engine::ui {
@@ -37,7 +38,7 @@ public:
     const std::string& File() const { return file_; }
 
     // The checksum used for the pixels and the index (FNV-1a, 64 bits).
-    static uint64_t Checksum(const uint8_t* data, size_t size, uint64_t seed = 0xcbf29ce484222325ull);
+    static uint64_t Checksum(const uint8_t* data, size_t size, uint64_t seed = fnv1a::kOffset);
 
 private:
     struct Entry {

@@ -7,10 +7,25 @@
 #include "engine/ui/TextMetrics.h"
 
 namespace engine::ui {
+namespace {
+Text::KeyResolver& Resolver() {
+    static Text::KeyResolver resolver = nullptr;
+    return resolver;
+}
+}  // namespace
+
+void Text::SetKeyResolver(KeyResolver resolver) { Resolver() = resolver; }
+
+void Text::ResolveKey() {
+    if (key.empty()) return;
+    text = Resolver() ? Resolver()(key) : key;
+}
 
 void Text::ReadProperties(const nlohmann::json& p) {
     Graphic::ReadProperties(p);
     props::String(p, "text", text);
+    props::String(p, "key", key);
+    ResolveKey();
     props::Float(p, "fontSize", fontSize);
     props::Alignment(p, "alignment", alignment);
     props::Bool(p, "richText", richText);

@@ -6,6 +6,8 @@
 //   { "type": "Text", "text": "开始", "fontSize": 32, "color": "#ffffff", "alignment": "MiddleCenter",
 //     "richText": true, "bold": false, "wrap": true, "outline": false, "outlineColor": "#000000",
 //     "outlineWidth": 2, "minFontSize": 20 }
+// With "key" instead of "text", the label shows that row of the game's text table in the language
+// shown (the game sets the resolver); SetText replaces it with a text of its own.
 // With minFontSize, a text that does not fit its rectangle (one line: its width; wrapping: its
 // height) is drawn smaller, down to that size, as a gold label growing by a unit would be.
 #include <glm/vec2.hpp>
@@ -20,6 +22,7 @@ public:
     Text() { raycastTarget = false; }
 
     std::string text;
+    std::string key;  // a text-table key; empty when the text is set by code
     float fontSize = 28.0f;
     TextAlign alignment = TextAlign::MiddleCenter;
     bool richText = true;
@@ -33,7 +36,15 @@ public:
     void ReadProperties(const nlohmann::json& p) override;
     void Emit(UIDrawList& list, const DrawContext& ctx) const override;
 
-    void SetText(std::string value) { text = std::move(value); }
+    void SetText(std::string value) {
+        text = std::move(value);
+        key.clear();
+    }
+    // Who turns a key into its text: the game's text table. Without one a key shows as itself.
+    using KeyResolver = std::string (*)(const std::string& key);
+    static void SetKeyResolver(KeyResolver resolver);
+    // Reads the key's text again, after the language changed; nothing for a text without a key.
+    void ResolveKey();
     // The font size it is drawn at in a box of `box` canvas units: fontSize, or smaller (not below
     // minFontSize) until it fits.
     float FittedFontSize(glm::vec2 box) const;

@@ -1,5 +1,6 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/core/ReferenceScreen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
@@ -49,7 +50,7 @@ void BuildDrawList(Scene& scene, UIDrawList& list) {
     UpdateLayout(scene);
     list.Clear();
     auto canvases = Canvas::RootCanvases(scene);
-    list.canvasSize = canvases.empty() ? Canvas::ScreenFrame({750.0f, 1334.0f}).size : canvases.front()->Size();
+    list.canvasSize = canvases.empty() ? Canvas::ScreenFrame(ReferenceSize()).size : canvases.front()->Size();
     for (Canvas* canvas : canvases) {
         UITraversal::WalkCanvas(*canvas, UITraversal::Purpose::Draw, [&](const NodeVisit& v) {
             for (auto& c : v.node->Components()) {

@@ -38,6 +38,11 @@ bool BattleRosterLink::CheckEnemyDeath() const { return Roster().CheckEnemyDeath
 bool BattleRosterLink::CheckHeroDeath() const { return Roster().CheckHeroDeath(); }
 Charactor* BattleRosterLink::GetFollowPartner() const { return Roster().GetFollowPartner(); }
 engine::Node* BattleRosterLink::NodeOf(const Charactor* c) const { return c ? c->GetNode() : nullptr; }
+
+// As the bar places itself over its combatant.
+float BattleRosterLink::BarHeight(const Charactor* c) const {
+    return c ? 2.0f * static_cast<float>(c->ScaleType()) + 2.0f : 0.0f;
+}
 bool BattleRosterLink::IsEnemy(const Charactor* c) const { return c && c->curGroupType() == EM_GroupType::Enemy; }
 bool BattleRosterLink::IsDead(const Charactor* c) const { return !c || c->bIsDeath(); }
 float BattleRosterLink::CurHp(const Charactor* c) const { return c ? c->fCurHp : 0.0f; }

@@ -24,6 +24,7 @@ public:
     bool IsEnemy(const Charactor* c) const override;
     bool IsDead(const Charactor* c) const override;
     float CurHp(const Charactor* c) const override;
+    float BarHeight(const Charactor* c) const override;
     void SetRun(Charactor* c, bool run) override;
 };
 

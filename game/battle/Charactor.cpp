@@ -20,6 +20,7 @@
 #include "game/player/CHelperEconomy.h"
 #include "game/player/CHelperValue.h"
 #include "game/player/PlayerData.h"
+#include "game/player/Value.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
 #include "game/ui/UIHudBar.h"
@@ -31,12 +32,6 @@ namespace game {
 namespace {
 
 // The attack mantissa as the damage text shows it: up to 7 significant digits, no trailing zeros.
-std::string AttackText(float atk) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(atk));
-    return buffer;
-}
-
 // A component made disabled, so adding it neither snaps nor registers anything.
 template <class T>
 T* AddDisabled(engine::Node* node) {
@@ -197,9 +192,9 @@ void Charactor::TakeDamage(float atk, int atkLevel) {
     if (UIHudBar* bar = hpBar.Get()) {
         bar->GetNode()->SetActive(true);
         bar->SetVisible(true);
-        bar->SetSliderValue(static_cast<float>(static_cast<int>(fCurHp)), static_cast<float>(static_cast<int>(fHp)));
+        bar->SetSliderValue(std::max(fCurHp, 0.0f), fHp, nHpLevel);
     }
-    const std::string text = "-" + AttackText(atk) + CTBLInfo::Instance().GetLevelValueUnit(atkLevel);
+    const std::string text = "-" + Value(atk, atkLevel).ValueToString();
     if (UIManager* ui = UIManager::Instance())
         ui->ShowHudFloatText(
             text, GetNode()->Position() + glm::vec3(0.0f, 2.0f, 0.0f),

@@ -124,6 +124,15 @@ void FightState::DoBeforeEnter() {
     }
     // The route stands for the level selected when it was built; a start from elsewhere may differ.
     SceneMgr::Instance().CheckUpdateScene();
+    if (const std::string& route = SceneMgr::Instance().RouteError();
+        !route.empty() && GetFightRoster()->WalksTheRoute()) {
+        // Nobody could walk to anybody: the battle would never end.
+        engine::Log::Error("the battle cannot start: level " + std::to_string(m_PlayerInfo->nCurSelectLevel) + ": " +
+                           route + "; back to the field");
+        bRefused = true;
+        em_Phase = EM_FightPhase::None;
+        return;
+    }
     m_levelInfo = tables.GetSceneLevelInfo(m_PlayerInfo->nCurSelectLevel);
     m_AreaInfo = tables.GetAreaInfo(m_levelInfo->nAreaId);
     waves = ParseMonsterGroup(m_levelInfo->strMonsterGroup).value_or(MonsterWaves{});
@@ -240,6 +249,25 @@ void FightState::GameStart(const KeyValueUpdate*) {
     InitAcc(nullptr);
     if (CameraMgr* camera = CameraMgr::Instance()) camera->FightFollowStart();
     if (FightRoster* roster = GetFightRoster()) roster->StartLevelGame();
+    lastHpSum = -1.0;
+    stalledFor = 0.0f;
+    AlarmMgr().RemoveAlarm(alarmStall);
+    alarmStall = AlarmMgr().SetAlarm(kStallCheckTime, true, [this](int i) { CheckStall(i); });
+}
+
+void FightState::CheckStall(int) {
+    FightRoster* roster = GetFightRoster();
+    if (!roster || em_GameResult != EM_GameResult::None) return;
+    double sum = 0.0;
+    for (const auto& side : {roster->Squad(), roster->Enemies()})
+        for (const Charactor* c : side) sum += roster->CurHp(c);
+    stalledFor = sum == lastHpSum ? stalledFor + kStallCheckTime : 0.0f;
+    lastHpSum = sum;
+    if (stalledFor < kStallLimit) return;
+    engine::Log::Error("battle of level " + std::to_string(m_levelInfo ? m_levelInfo->nId : 0) +
+                       ": no hit point lost in " + std::to_string(static_cast<int>(kStallLimit)) +
+                       " s of fighting; it ends here");
+    GameEnd();
 }
 
 void FightState::InitAcc(const KeyValueUpdate*) {
@@ -256,6 +284,8 @@ void FightState::UpdataAccTime(int) {
     m_PlayerInfo->timeAccAttack = engine::DateTime::MinValue();
     AlarmMgr().RemoveAlarm(alarmAccTime);
     alarmAccTime.reset();
+    AlarmMgr().RemoveAlarm(alarmStall);
+    alarmStall.reset();
 }
 
 void FightState::StartForward(const KeyValueUpdate*) {
@@ -325,6 +355,8 @@ void FightState::StopAlarms() {
     alarmRetreat.reset();
     AlarmMgr().RemoveAlarm(alarmAccTime);
     alarmAccTime.reset();
+    AlarmMgr().RemoveAlarm(alarmStall);
+    alarmStall.reset();
 }
 
 void FightState::GameEnd() {
@@ -352,13 +384,15 @@ void FightState::GameEnd() {
     em_Phase = EM_FightPhase::Ended;
     if (CameraMgr* camera = CameraMgr::Instance()) camera->FightFollowEnd();
     if (roster) roster->EndLevelGame();
-    SavePlayer();
     if (UIManager* ui = UIManager::Instance()) {
         ui->CloseOrReturnUI(UIName::UIMain_RewardTip);
         ui->CloseOrReturnUI(UIName::UILevel_Acclerate);
         ui->ShowUI(UIName::UILevel_Settlement);
     }
     MessageCenter::SendMessage(MessageType::Level_Settlement, KeyValueUpdate(MessageType::Level_Settlement, this));
+    // One save holds the result, the unlock and the plain reward the settlement has just put in
+    // the record: no moment of the settlement has one without the others.
+    SavePlayer();
     ReportLevel(m_levelInfo, em_GameResult == EM_GameResult::Victory ? 1 : 2);
 }
 

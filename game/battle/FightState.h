@@ -37,10 +37,12 @@ const char* FightPhaseName(EM_FightPhase phase);
 
 class FightState : public FSMState {
 public:
-    static constexpr float kSquadDelay = 2.0f;    // seconds from entering to the squad's placing
-    static constexpr float kEntryTime = 2.0f;     // seconds of the squad's march in
-    static constexpr float kRetreatTime = 5.0f;   // seconds of backoff that end the battle
-    static constexpr float kAccCheckTime = 0.5f;  // period of the acceleration's end check
+    static constexpr float kSquadDelay = 2.0f;      // seconds from entering to the squad's placing
+    static constexpr float kEntryTime = 2.0f;       // seconds of the squad's march in
+    static constexpr float kRetreatTime = 5.0f;     // seconds of backoff that end the battle
+    static constexpr float kAccCheckTime = 0.5f;    // period of the acceleration's end check
+    static constexpr float kStallCheckTime = 5.0f;  // period of the check for a battle going nowhere
+    static constexpr float kStallLimit = 120.0f;    // seconds of fighting with no hit point lost that end it
 
     explicit FightState(FSMSystem* fsm);
     ~FightState() override;
@@ -86,6 +88,9 @@ private:
     bool TakeFromWave(const Charactor* c);
     void CountKill();
     void StopAlarms();
+    // Ends a fight in which no combatant lost a hit point for kStallLimit seconds (nobody can
+    // reach anybody): a battle never runs forever, whatever its route.
+    void CheckStall(int index);
 
     PlayerInfo* m_PlayerInfo = nullptr;
     const AreaInfo* m_AreaInfo = nullptr;
@@ -99,6 +104,9 @@ private:
     CTimeAlarmMgr::Alarm alarmAccTime;                    // acceleration end check
     CTimeAlarmMgr::Alarm alarmRetreat;                    // pending end of a retreat
     CTimeAlarmMgr::Alarm alarmInitPlayer;                 // the squad's placing
+    CTimeAlarmMgr::Alarm alarmStall;                      // the stall check while fighting
+    double lastHpSum = -1.0;                              // all hit points at the last stall check
+    float stalledFor = 0.0f;                              // seconds of fighting with none lost
     std::vector<engine::tween::Tween> entryTweens;        // the squad's march in
     EM_GameResult em_GameResult = EM_GameResult::None;
     EM_NPCState _NPCState = EM_NPCState::Default;

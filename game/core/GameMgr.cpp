@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlantedFault.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Node.h"
@@ -98,6 +99,11 @@ void GameMgr::Update() {
     Call(GameServices::Get().audioUpdate);
 }
 
+FSMSystem& GameMgr::StateMachine() {
+    if (!fsm_) fsm_ = std::make_unique<FSMSystem>();
+    return *fsm_;
+}
+
 EM_StateID GameMgr::GetGameState() const { return fsm_ ? fsm_->CurEM_StateID() : EM_StateID::None; }
 
 void GameMgr::SaveOnLeave() {
@@ -114,7 +120,7 @@ void GameMgr::OnApplicationPause(bool paused) {
         return;
     }
     if (bIsLogin) return;
-    SaveOnLeave();
+    if (!engine::PlantedFault("no-background-save")) SaveOnLeave();
     Call(s.analyticsPause);
     engine::Log::Info("进入后台");
 }

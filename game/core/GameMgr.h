@@ -26,6 +26,9 @@ public:
     void GameStart(const KeyValueUpdate* kv);
     EM_StateID GetGameState() const;
     FSMSystem* GetFSM() const { return fsm_.get(); }
+    // The state machine the frame pumps, made empty when there is none yet: "Game_Start" builds
+    // the game's two states; a test world adds the states it needs here instead.
+    FSMSystem& StateMachine();
     void OnClickQuitGameButton();
 
     // The bootstrap in the current scene, if any.

@@ -5,6 +5,8 @@
 namespace game {
 
 struct MessageType {
+    // The language of the texts changed: labels that format their own text listen for it.
+    static constexpr const char* TEXT_LANGUSGECHANGE = "text_language_change";
     static constexpr const char* Game_Start = "Game_Start";
     static constexpr const char* Main_Updata_GoldStone = "Main_Updata_GoldStone";
     static constexpr const char* Main_TimeCompose_Change = "Main_TimeCompose_Change";

@@ -44,6 +44,12 @@ void FieldCameraGestures::LateUpdate() {
     CameraMgr* mgr = GetNode()->GetComponent<CameraMgr>();
     if (!mgr || mgr->em_State() != EM_StateID::Main || !mgr->bIsCtr()) return;
     const float dt = engine::Time::DeltaTime();
+    if (mgr->GesturesHeld()) {
+        // No input reaches the field, but a move under way still settles.
+        EaseCamera(dt);
+        EaseField(dt);
+        return;
+    }
     RevertByWaitTime(dt);
     RevertByMobileInput();
     ScrollByMobileInput(dt);

@@ -122,6 +122,8 @@ void MainState::DoBeforeExit() {
     if (UIManager* ui = UIManager::Instance()) {
         ui->CloseOrReturnUI("Main_View");
         ui->CloseOrReturnUI("Main_Value");
+        // Gold still rising over the field must not float on into the battle's screens.
+        ui->ClearFieldHud();
     }
     listRoleCompose.clear();
     dicRoleCompose.clear();

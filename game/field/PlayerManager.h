@@ -13,8 +13,9 @@
 #include "game/tables/TableRecords.h"
 
 namespace engine {
+class Camera;
 class Node;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -89,8 +90,9 @@ private:
 
     // A preview camera from strCameraPath under `parent`, drawing the "UIModel" layer of that
     // subtree alone into `target`, asleep with `model`'s animation while nobody sees the picture.
-    void CreatePreviewCamera(engine::Node* parent, engine::Node* model, const glm::vec3& local, const glm::vec3* angles,
-                             const engine::RenderTexture& target);
+    // The camera it made.
+    engine::Camera* CreatePreviewCamera(engine::Node* parent, engine::Node* model, const glm::vec3& local,
+                                        const glm::vec3* angles, const engine::RenderTexture& target);
 
     std::vector<engine::Weak<RoleCompose>> m_listCompose;
     engine::Weak<engine::Node> _Role;

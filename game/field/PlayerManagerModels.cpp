@@ -2,6 +2,8 @@
 // with its own camera drawing into a render texture that a screen's raw image shows. The camera
 // draws only its own preview root (a render group that no other camera walks), and sleeps with
 // the model's animation while no screen shows the texture (PreviewPacing).
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -10,11 +12,14 @@
 #include "engine/scene/Scene.h"
 #include "game/core/CHelperRes.h"
 #include "game/field/PlayerManager.h"
+#include "game/field/PreviewFraming.h"
 #include "game/field/PreviewPacing.h"
 #include "game/tables/Constants.h"
 
 namespace game {
 namespace {
+
+constexpr float kWeaponLean = -45.0f;  // degrees about the view axis of the weapon preview
 
 engine::RenderTexture NewTexture(const PlayerManager::TextureDescriptor& d) {
     return engine::RenderTextures::Create(d.width, d.height);
@@ -42,8 +47,8 @@ void DestroyChildren(engine::Node* root, bool stopAnimation) {
 
 }  // namespace
 
-void PlayerManager::CreatePreviewCamera(engine::Node* parent, engine::Node* model, const glm::vec3& local,
-                                        const glm::vec3* angles, const engine::RenderTexture& target) {
+engine::Camera* PlayerManager::CreatePreviewCamera(engine::Node* parent, engine::Node* model, const glm::vec3& local,
+                                                   const glm::vec3* angles, const engine::RenderTexture& target) {
     engine::Node* node = CHelper::CreatePrefabByPath(strCameraPath, parent);
     if (!node) {
         engine::Log::Error("the preview camera template \"" + strCameraPath +
@@ -58,6 +63,7 @@ void PlayerManager::CreatePreviewCamera(engine::Node* parent, engine::Node* mode
     camera->targetTexture = target;
     camera->SetRenderRoot(parent);
     node->AddComponent<PreviewPacing>()->Watch(target, camera, model);
+    return camera;
 }
 
 engine::RenderTexture PlayerManager::CreateUIRoleModel(const RoleInfo& info) {
@@ -110,8 +116,19 @@ engine::RenderTexture PlayerManager::CreateUIWeapon(const WeaponInfo& info, bool
     engine::Node* model = PreviewModel(info.strModel, root);
     model->SetLocalPosition(glm::vec3(0.0f));
     model->SetLocalScale(glm::vec3(1.0f));
-    model->SetLocalEulerAngles(glm::vec3(315.0f, 90.0f, 0.0f));
-    CreatePreviewCamera(root, model, glm::vec3(0.8f, 0.8f, -2.0f), nullptr, texture);
+    // Our weapon models lie flat in their x/y plane: turned to the camera, the blade leaning
+    // across the picture, rather than edge-on.
+    model->SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, kWeaponLean));
+    engine::Camera* camera = CreatePreviewCamera(root, model, glm::vec3(0.8f, 0.8f, -2.0f), nullptr, texture);
+    // Weapons are about half a unit long and their grip sits at the origin: a fixed camera shows
+    // an empty circle or a sliver of one. The camera looks along +z at the weapon's middle, as
+    // far back as its size needs.
+    const PreviewExtent extent = PreviewFraming::ExtentOf(*model);
+    if (camera && extent.radius > 0.0f) {
+        const float distance = PreviewFraming::Distance(extent.radius, camera->fieldOfView, camera->Aspect());
+        camera->GetNode()->SetPosition(extent.centre - glm::vec3(0.0f, 0.0f, distance));
+        camera->farClip = std::max(camera->farClip, distance + extent.radius * 2.0f);
+    }
     return texture;
 }
 

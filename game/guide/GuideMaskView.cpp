@@ -1,5 +1,6 @@
 #include "game/guide/GuideMaskView.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/SpotlightImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/world/CameraMgr.h"
 #include "game/core/CHelperRes.h"
 #include "game/ui/CHelperSprites.h"
 #include "game/ui/CircleMask.h"
@@ -17,6 +19,9 @@
 #include "game/ui/UIScreenPoint.h"
 
 namespace game {
+namespace {
+constexpr float kTipMargin = 12.0f;  // canvas units between a tip bubble and the screen's edge
+}  // namespace
 
 bool GuideMaskView::EnsureMask() {
     if (ObjGuideMask) return true;
@@ -37,16 +42,33 @@ bool GuideMaskView::EnsureMask() {
     return true;
 }
 
+bool GuideMaskView::Point(engine::Node* target) {
+    if (!target || !EnsureMask()) return false;
+    engine::Node* mask = ObjGuideMask.Get();
+    mask->SetAsLastSibling();
+    mask->SetActive(true);
+    if (auto* spot = mask->GetComponent<engine::ui::SpotlightImage>()) spot->SetEnabled(false);
+    if (auto* circle = mask->GetComponent<CircleMask>()) circle->Init(nullptr);
+    if (engine::Node* tip = ObjGuideTip.Get()) tip->SetActive(false);
+    if (engine::Node* arrow = ObjGuideArrow.Get()) arrow->SetActive(true);
+    target_ = target;
+    lastCentre_ = glm::vec2(-1e9f);
+    Follow();
+    return true;
+}
+
 bool GuideMaskView::Show(engine::Node* target) {
     if (!target || !EnsureMask()) return false;
     engine::Node* mask = ObjGuideMask.Get();
     mask->SetAsLastSibling();  // above every layer, forms opened later included
     mask->SetActive(true);
+    if (auto* spot = mask->GetComponent<engine::ui::SpotlightImage>()) spot->SetEnabled(true);
     if (engine::Node* tip = ObjGuideTip.Get()) tip->SetActive(false);
     mask->GetComponent<CircleMask>()->Init(target->GetComponent<engine::ui::Image>());
     if (engine::Node* arrow = ObjGuideArrow.Get()) arrow->SetActive(true);
     target_ = target;
     lastCentre_ = glm::vec2(-1e9f);
+    if (CameraMgr::IsInstanceValid()) CameraMgr::Instance()->HoldGestures(true);
     Follow();
     return true;
 }
@@ -88,8 +110,13 @@ void GuideMaskView::ShowTip(const std::string& text, int tipDir, glm::vec3 tipPo
     tip->SetActive(true);
     const float aspect =
         static_cast<float>(engine::Screen::Width()) / static_cast<float>(std::max(1, engine::Screen::Height()));
-    if (auto* rt = tip->GetComponent<engine::ui::RectTransform>())
-        rt->SetAnchoredPosition({tipPos.x, tipPos.y * 0.5622189f / aspect});
+    if (auto* rt = tip->GetComponent<engine::ui::RectTransform>()) {
+        glm::vec2 at(tipPos.x, tipPos.y * 0.5622189f / aspect);
+        // A design position near an edge must not push the text off a narrower screen.
+        if (auto* area = ObjGuideMask->GetComponent<engine::ui::RectTransform>())
+            at = KeepInside(at, rt->RectSize(), area->RectSize(), kTipMargin);
+        rt->SetAnchoredPosition(at);
+    }
     if (auto* bubble = tip->GetComponentInChildren<engine::ui::Image>(true)) {
         const std::string sprite = CHelper::LoadSpriteByAlats(tipDir < 2 ? "img_guide_tip_1" : "img_guide_tip_3");
         if (!sprite.empty()) bubble->SetSprite(sprite);
@@ -100,6 +127,7 @@ void GuideMaskView::ShowTip(const std::string& text, int tipDir, glm::vec3 tipPo
 
 void GuideMaskView::Hide() {
     target_.Reset();
+    if (CameraMgr::IsInstanceValid()) CameraMgr::Instance()->HoldGestures(false);
     if (engine::Node* tip = ObjGuideTip.Get()) tip->SetActive(false);
     if (engine::Node* arrow = ObjGuideArrow.Get()) arrow->SetActive(false);
     if (engine::Node* mask = ObjGuideMask.Get()) {
@@ -107,6 +135,11 @@ void GuideMaskView::Hide() {
         if (auto* circle = mask->GetComponent<CircleMask>()) circle->Init(nullptr);
         mask->SetActive(false);
     }
+}
+
+glm::vec2 GuideMaskView::KeepInside(glm::vec2 centre, glm::vec2 size, glm::vec2 area, float margin) {
+    const glm::vec2 reach = glm::max(area * 0.5f - size * 0.5f - glm::vec2(margin), glm::vec2(0.0f));
+    return glm::clamp(centre, -reach, reach);
 }
 
 bool GuideMaskView::IsShown() const {

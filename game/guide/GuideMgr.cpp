@@ -173,7 +173,15 @@ void GuideMgr::LateUpdate() {
             return;
         }
         const GuideInfo* row = CurGuideInfo();
-        if (!row || !ConditionsHold() || !ScreenReady(*row)) return;
+        if (!row || !ConditionsHold()) {
+            EndDetour();
+            return;
+        }
+        if (!ScreenReady(*row)) {
+            Detour(*row);
+            return;
+        }
+        EndDetour();
         WaitForTarget();
         return;
     }
@@ -191,6 +199,52 @@ void GuideMgr::LateUpdate() {
     view_.Follow();
     fInterval -= engine::Time::DeltaTime();
     if (fInterval <= 0.0f) RegisterGuideListening(target);
+}
+
+void GuideMgr::Detour(const GuideInfo& row) {
+    std::string path;
+    engine::Node* close = BlockingClose(row, &path);
+    if (close && close == detour_.Get()) {
+        view_.Follow();
+        return;
+    }
+    EndDetour();
+    if (!close || !view_.Point(close)) return;
+    detour_ = close;
+    detourPath_ = path;
+}
+
+engine::Node* GuideMgr::BlockingClose(const GuideInfo& row, std::string* path) const {
+    UIManager* ui = UIManager::InstanceIfExists();
+    if (!ui) return nullptr;
+    // What blocks the way: the newest dialog over the form, else (the form not open) the newest
+    // screen over the field.
+    UIBase* blocker = nullptr;
+    const std::vector<std::string> shown = ui->ShownFormNames();
+    for (auto it = shown.rbegin(); it != shown.rend() && !blocker; ++it) {
+        UIBase* form = *it == row.strFormName ? nullptr : ui->GetCurShowUIObjByName(*it);
+        if (form && form->CurUIType().UI_PositionType == UIPositionType::PopUp) blocker = form;
+    }
+    if (!blocker && !ui->CheckViewIsShowByName(row.strFormName))
+        for (auto it = shown.rbegin(); it != shown.rend() && !blocker; ++it)
+            if (UIBase* form = ui->GetCurShowUIObjByName(*it); form && form->CurUIType().bCoversField) blocker = form;
+    if (!blocker || !blocker->GetNode()->ActiveInHierarchy()) return nullptr;
+    for (const char* name : {"Btn_Close_Ok", "Btn_Close"}) {
+        engine::Node* close = blocker->UIObj(name);
+        if (!close || !close->ActiveInHierarchy() || close->IsDestroyPending() ||
+            !close->GetComponent<engine::ui::Image>())
+            continue;
+        *path = blocker->GetUIName() + "/" + name;
+        return close;
+    }
+    return nullptr;
+}
+
+void GuideMgr::EndDetour() {
+    if (!detour_ && detourPath_.empty()) return;
+    detour_.Reset();
+    detourPath_.clear();
+    view_.Hide();
 }
 
 void GuideMgr::RegisterGuideListening(engine::Node*) {
@@ -221,6 +275,7 @@ void GuideMgr::Advance() {
 }
 
 void GuideMgr::Finish() {
+    EndDetour();
     view_.Hide();
     RemoveClickHandler();
     bIsFinish = true;
@@ -243,6 +298,7 @@ void GuideMgr::RemoveClickHandler() {
 }
 
 std::string GuideMgr::TargetPath() const {
+    if (detour_) return detourPath_;
     const GuideInfo* row = CurGuideInfo();
     if (em_State != EM_State::Guide || !row || !curGuideObj_) return "";
     return row->strFormName + "/" + row->strObjectPath;
@@ -251,6 +307,7 @@ std::string GuideMgr::TargetPath() const {
 void GuideMgr::OnDestroy() {
     battleListeners_.Clear();
     RemoveClickHandler();
+    view_.Hide();  // the field's gestures must not stay held by a spotlight nobody drives
     Singleton2<GuideMgr>::OnDestroy();
 }
 

@@ -70,6 +70,14 @@ private:
     bool RegisterEvent();
     // Waiting for the control of an armed row; skips the row once it has been missing too long.
     void WaitForTarget();
+    // The group's conditions hold but a dialog (a level-up card) stands over its form, or a
+    // screen covers the field the form lies on: the spotlight points at that dialog's or
+    // screen's close, so a player who only follows the arrow is never left waiting. No row is
+    // used up; the group's own step shows once the way is clear.
+    void Detour(const GuideInfo& row);
+    void EndDetour();
+    // That close control and its tap path, or null when nothing blocks or it has no close.
+    engine::Node* BlockingClose(const GuideInfo& row, std::string* path) const;
     // Ends the shown step (a tap or the timer) and moves on.
     void RegisterGuideListening(engine::Node* target);
     void Advance();
@@ -94,6 +102,8 @@ private:
     int clickHandlerId_ = 0;                  // on the target's EventTriggerListener
     int buttonHandlerId_ = 0;                 // on the target's Button, if it has one
     long nArmedFrame_ = -1;                   // the frame the shown step was armed in
+    engine::Weak<engine::Node> detour_;       // the close the spotlight points at meanwhile
+    std::string detourPath_;                  // its tap path, "FORM/PATH"
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/CellParse.h"
 #include "game/tables/Constants.h"
+#include "game/tables/TextKeys.h"
 
 namespace game::CHelper {
 namespace {
@@ -20,22 +21,44 @@ float Round2(double v) { return static_cast<float>(std::nearbyint(v * 100.0) / 1
 constexpr float kDeg2Rad = 0.0174532924f;
 }  // namespace
 
-mpz_class CalculateAverageEarns() {
+namespace {
+
+mpz_class GoldPerPeriod() {
     mpz_class sum = 0;
     const CTBLInfo& tables = CTBLInfo::Instance();
     for (int level : PlayerData::Instance().Data().listExistRole) {
         if (level == 0) continue;
         if (const RoleInfo* role = tables.GetRoleInfo(level)) sum += Value(role->fIdleGold, role->nIdleGoldLevel).v();
     }
-    // A period under one second would divide by zero; it counts as one second.
+    return sum;
+}
+
+// A period under one second would divide by zero; it counts as one second.
+unsigned long PeriodSeconds() {
     auto period = static_cast<long>(std::floor(Constants::Idle_InsideGoldCd));
-    if (period < 1) period = 1;
+    return static_cast<unsigned long>(std::max(period, 1L));
+}
+
+}  // namespace
+
+mpz_class CalculateAverageEarns() {
     mpz_class perSecond;
-    mpz_tdiv_q_ui(perSecond.get_mpz_t(), sum.get_mpz_t(), static_cast<unsigned long>(period));
+    mpz_class sum = GoldPerPeriod();
+    mpz_tdiv_q_ui(perSecond.get_mpz_t(), sum.get_mpz_t(), PeriodSeconds());
     return perSecond;
 }
 
-std::string GetCalculateAverageEarns() { return ValueToString(CalculateAverageEarns()) + "/秒"; }
+std::string GetCalculateAverageEarns() {
+    const mpz_class sum = GoldPerPeriod();
+    const unsigned long period = PeriodSeconds();
+    if (sum > 0 && sum < period) {
+        // Under one gold a second the whole division reads 0 while the field plainly pays: the
+        // tenths show instead (at least 0.1, rounded down like every other amount).
+        const unsigned long tenths = std::max(1UL, sum.get_ui() * 10UL / period);
+        return texts::Format(tx::Economy_PerSecond, {std::to_string(tenths / 10) + "." + std::to_string(tenths % 10)});
+    }
+    return texts::Format(tx::Economy_PerSecond, {ValueToString(CalculateAverageEarns())});
+}
 
 bool CalculateTotalAttack(float& value, int& unit) {
     value = 0.0f;
@@ -82,12 +105,6 @@ int GetLevelCreateMapCount(int wave) {
 int CalculateTimeDifference(const engine::DateTime& start) {
     int64_t seconds = engine::WallClock::Now().Seconds() - start.Seconds();
     return static_cast<int>(std::clamp<int64_t>(seconds, INT_MIN, INT_MAX));
-}
-
-int SecondsLeft(int64_t granted, const engine::DateTime& start) {
-    // Both terms are far inside int64: dates span about 3.2e11 seconds.
-    int64_t left = granted - (engine::WallClock::Now().Seconds() - start.Seconds());
-    return static_cast<int>(std::clamp<int64_t>(left, INT_MIN, INT_MAX));
 }
 
 std::string ClockString(int n) { return n > 9 ? std::to_string(n) : "0" + std::to_string(n); }

@@ -15,7 +15,7 @@ namespace game::CHelper {
 
 // Gold per second earned by the roles on the field.
 mpz_class CalculateAverageEarns();
-// That amount in display form followed by "/秒".
+// That amount in display form followed by "/秒"; under one gold a second with one decimal ("0.8/秒").
 std::string GetCalculateAverageEarns();
 // The owned weapons' attack bonus summed as a pair (mantissa, unit level); always true.
 bool CalculateTotalAttack(float& value, int& unit);
@@ -32,9 +32,6 @@ float GetBattleTypeFactor(const std::string& setting, int type);
 int GetLevelCreateMapCount(int wave);
 // Whole seconds from `start` to now (wall clock), clamped to the int range.
 int CalculateTimeDifference(const engine::DateTime& start);
-// Seconds left of `granted` seconds counted from `start`, clamped to the int range: a start far
-// in the future or the past is no overflow.
-int SecondsLeft(int64_t granted, const engine::DateTime& start);
 // "hh:mm:ss", or "mm:ss" under an hour.
 std::string TimeToHMS(float second);
 // "mm:ss" with minutes not capped at 59.

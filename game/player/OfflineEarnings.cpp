@@ -2,6 +2,7 @@
 
 #include "game/player/CHelperEconomy.h"
 #include "game/player/WallTimer.h"
+#include "game/tables/TextKeys.h"
 
 namespace game::OfflineEarnings {
 
@@ -21,12 +22,15 @@ std::string TimeText(int seconds) {
     const int days = seconds / 86400;
     const int hours = seconds / 3600 % 24;
     const int minutes = seconds / 60 % 60;
-    const std::string head = "离线时间：";
+    const std::string d = std::to_string(days), h = std::to_string(hours), m = std::to_string(minutes);
+    std::string span;
     if (days >= 1)
-        return head + std::to_string(days) + "天" + std::to_string(hours) + "小时" + std::to_string(minutes) + "分钟";
-    if (hours >= 1) return head + std::to_string(hours) + "小时" + std::to_string(minutes) + "分钟";
-    if (minutes >= 1) return head + std::to_string(minutes) + "分钟";
-    return head + "1分钟";
+        span = texts::Format(tx::Duration_DHM, {d, h, m});
+    else if (hours >= 1)
+        span = texts::Format(tx::Duration_HM, {h, m});
+    else
+        span = texts::Format(tx::Duration_M, {minutes >= 1 ? m : std::string("1")});
+    return texts::Format(tx::Offline_Time, {span});
 }
 
 }  // namespace game::OfflineEarnings

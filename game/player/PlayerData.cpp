@@ -1,15 +1,21 @@
 #include "game/player/PlayerData.h"
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlantedFault.h"
 #include "engine/prefs/PrefStore.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/core/Singleton.h"
+#include "game/player/SaveRecordMembers.h"
 #include "game/player/SaveRecordReader.h"
 #include "game/player/SaveRecordWriter.h"
+#include "game/player/WallTimer.h"
 #include "game/player/Value.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
@@ -42,6 +48,14 @@ SaveRecordLimits TableLimits() {
     if (!tables.Levels().Rows().empty())
         limits.isLevel = [](int id) { return CTBLInfo::Instance().GetSceneLevelInfo(id) != nullptr; };
     return limits;
+}
+
+// A record's fingerprint in the log lines the kill test follows (the export line's CRC-32).
+std::string Crc(const std::string& text) {
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08lx",
+                  ::crc32(0L, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
+    return hex;
 }
 
 std::string Join(const std::vector<std::string>& names) {
@@ -110,6 +124,7 @@ void PlayerData::InitPlayerData() {
     engine::PrefStore& store = engine::Prefs::Get();
     m_strRecovery.clear();
     m_strStoreProblem.clear();
+    m_strStoreRebuilt = engine::Prefs::Recovered();
     m_PendingAside.clear();
     m_LastGoodText.clear();
     m_bLoaded = false;
@@ -124,8 +139,11 @@ void PlayerData::InitPlayerData() {
         StoreUnreadable("the save record cannot be read: " + (record.Failed() ? record.text : backup.text));
         return;
     }
-    const std::string text = record.Found() ? record.text : "";
+    std::string text = record.Found() ? record.text : "";
+    if (engine::PlantedFault("load-backup") && backup.Found() && !backup.text.empty()) text = backup.text;
     engine::Log::Info("data: " + text);
+    engine::Log::Info("save record loaded: crc " + Crc(text) + ", backup crc " +
+                      Crc(backup.Found() ? backup.text : ""));
 
     if (text.empty()) {
         if (!backup.text.empty()) {
@@ -137,7 +155,8 @@ void PlayerData::InitPlayerData() {
         m_bLoaded = true;
         return;
     }
-    PlayerInfo info;
+    // A member the record lacks keeps what a new player gets.
+    PlayerInfo info = NewPlayer();
     info.listExistRole.clear();  // a record without slots has none until the repair
     SaveRecordReader::Result r = SaveRecordReader::Read(text, info);
     if (r.Ok()) {
@@ -242,6 +261,10 @@ bool PlayerData::SavePlayerData() {
         return false;
     }
     m_PlayerInfo.timeOfflineData = engine::WallClock::Now();
+    // The running accelerations are written as what is left from now: a start after a clock set
+    // back then finds no more than that.
+    WallTimer::Left(m_PlayerInfo.nAccComposeTimeSec, m_PlayerInfo.timeAccCompose);
+    WallTimer::Left(m_PlayerInfo.nAccAttackTimeSec, m_PlayerInfo.timeAccAttack);
     std::string text = WriteRecord();
     // Only a text the reader takes whole may become the backup later.
     PlayerInfo check;
@@ -249,8 +272,15 @@ bool PlayerData::SavePlayerData() {
     if (!whole) engine::Log::Error("the save record as written does not read back whole; the backup is kept");
     std::vector<std::pair<std::string, std::string>> entries = m_PendingAside;
     entries.emplace_back(DATA_PLAYERINFO, text);
-    if (!m_LastGoodText.empty()) entries.emplace_back(DATA_PLAYERINFO_BACKUP, m_LastGoodText);
-    if (!engine::Prefs::Get().SetStrings(entries)) {
+    std::vector<std::pair<std::string, std::string>> backup;
+    if (!m_LastGoodText.empty()) backup.emplace_back(DATA_PLAYERINFO_BACKUP, m_LastGoodText);
+    // The record and its backup go in one transaction: a crash leaves both old or both new.
+    const bool split = engine::PlantedFault("split-backup");
+    if (!split) entries.insert(entries.end(), backup.begin(), backup.end());
+    const std::string fingerprint = "crc " + Crc(text) + ", backup crc " + Crc(m_LastGoodText);
+    engine::Log::Info("save record writing: " + fingerprint);
+    if (!engine::Prefs::Get().SetStrings(entries) ||
+        (split && !backup.empty() && !engine::Prefs::Get().SetStrings(backup))) {
         engine::Log::Error(
             "the save record could not be written; the progress stays in memory and the next save retries");
         if (!m_bSaveFailed && SaveFailedHook()) SaveFailedHook()();
@@ -258,6 +288,7 @@ bool PlayerData::SavePlayerData() {
         return false;
     }
     m_PendingAside.clear();
+    engine::Log::Info("save record committed: " + fingerprint);
     if (whole) m_LastGoodText = std::move(text);
     return true;
 }
@@ -272,8 +303,12 @@ std::string PlayerData::WriteRecord() const {
 }
 
 void PlayerData::SetStone(int stone) {
-    m_PlayerInfo.Stone = stone;
+    m_PlayerInfo.Stone = std::clamp(stone, 0, SaveBounds::kMaxStone);
     MessageCenter::SendMessage(MessageType::Main_Updata_GoldStone);
+}
+
+void PlayerData::AddStone(long long amount) {
+    SetStone(SaveBounds::AddWithin(m_PlayerInfo.Stone, amount, SaveBounds::kMaxStone));
 }
 
 // The record's text stays the one truth (the save and set-save write it directly); the cache
@@ -291,8 +326,9 @@ const std::string& PlayerData::GoldDisplayText() {
 }
 
 void PlayerData::SetGold(const mpz_class& gold) {
-    m_PlayerInfo.Gold = gold.get_str();
-    goldCache_.emplace(GoldForms{m_PlayerInfo.Gold, gold, {}});
+    const mpz_class& held = gold > SaveBounds::MaxGold() ? SaveBounds::MaxGold() : gold;
+    m_PlayerInfo.Gold = held.get_str();
+    goldCache_.emplace(GoldForms{m_PlayerInfo.Gold, held, {}});
     MessageCenter::SendMessage(MessageType::Main_Updata_GoldStone);
 }
 
@@ -302,7 +338,9 @@ RoleClickInfo PlayerData::GetRoleClickInfo(const RoleInfo& role) const {
 }
 
 bool PlayerData::SetRoleClickInfo(const RoleClickInfo& role) {
-    SetRecord(m_PlayerInfo.dicRoleClick, std::to_string(role.nLevel), role);
+    RoleClickInfo held = role;
+    if (held.Gold.size() > SaveBounds::kMaxGoldDigits) held.Gold = SaveBounds::MaxGold().get_str();
+    SetRecord(m_PlayerInfo.dicRoleClick, std::to_string(role.nLevel), held);
     return true;
 }
 

@@ -42,13 +42,16 @@ public:
     bool Loaded() const { return m_bLoaded; }
 
     int Stone() const { return m_PlayerInfo.Stone; }
-    // Posts "Main_Updata_GoldStone".
+    // Held within 0..SaveBounds::kMaxStone; posts "Main_Updata_GoldStone".
     void SetStone(int stone);
+    // A grant (or, negative, a cost) of stone, stopping at the ceiling instead of overflowing.
+    void AddStone(long long amount);
     // The gold, parsed once per change of the record's text (not once per call).
     const mpz_class& Gold();
     // Its display text ("12.3万"), formatted once per change however many screens show it.
     const std::string& GoldDisplayText();
-    // Posts "Main_Updata_GoldStone".
+    // Held within 0..SaveBounds::MaxGold(), so the record written is one the reader takes;
+    // posts "Main_Updata_GoldStone".
     void SetGold(const mpz_class& gold);
 
     // The stored price record of the role's level, or a new unstored one at the base price.
@@ -65,6 +68,9 @@ public:
     const std::string& RecoveryReport() const { return m_strRecovery; }
     // Why the store cannot be read (the game then plays without saving); empty when it can.
     const std::string& StoreProblem() const { return m_strStoreProblem; }
+    // The store file was found damaged at open and rebuilt from what could be read (what the
+    // store reported); empty otherwise.
+    const std::string& StoreRebuilt() const { return m_strStoreRebuilt; }
     // Called with the player's level when a new player is created; WireData fills it (analytics).
     static void SetNewPlayerHook(std::function<void(int)> hook);
     // Role levels the game owes the player beyond the record (an airship drop under way): each
@@ -82,8 +88,11 @@ public:
     int nClickNoGold = 0;   // buys refused for lack of gold since the gold offer; not saved
     int nClickNoPlace = 0;  // buys refused for lack of room since the acceleration offer; not saved
 
-private:
+    // A new player's record (the tables' starting gold, empty slots); what a stored record
+    // lacks is taken from it.
     static PlayerInfo NewPlayer();
+
+private:
     // The record as stored: the live one plus the owed captives.
     std::string WriteRecord() const;
     void Recover(const std::string& damaged, const std::string& why);
@@ -106,6 +115,7 @@ private:
     std::vector<std::pair<std::string, std::string>> m_PendingAside;  // asides not yet stored
     std::string m_strRecovery;
     std::string m_strStoreProblem;
+    std::string m_strStoreRebuilt;
     bool m_bLoaded = false;      // not saved: set once the record was read or made
     bool m_bSaveFailed = false;  // not saved: the player was told of a failed save this run
 };

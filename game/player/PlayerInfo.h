@@ -62,11 +62,11 @@ struct PlayerInfo {
     engine::DateTime timeOfflineData;                // last save; minimum = never saved
     engine::DateTime timeFreeAccCompose;             // last free merge acceleration
     int nAccComposeCount = 0;                        // acceleration adverts toward the bonus, 0..4
-    int nAccComposeTimeSec = 0;                      // seconds granted since timeAccCompose
-    engine::DateTime timeAccCompose;                 // start of the current merge acceleration
+    int nAccComposeTimeSec = 0;                      // seconds left from timeAccCompose on
+    engine::DateTime timeAccCompose;                 // last read of the merge acceleration (WallTimer)
     int nAccAttackCount = 0;                         // battle acceleration adverts toward the bonus
-    int nAccAttackTimeSec = 0;                       // seconds granted since timeAccAttack
-    engine::DateTime timeAccAttack;                  // start of the current battle acceleration
+    int nAccAttackTimeSec = 0;                       // seconds left from timeAccAttack on
+    engine::DateTime timeAccAttack;                  // last read of the battle acceleration (WallTimer)
     std::vector<int> listUnlockLevel{100101};        // unlocked battle levels, newest last
     std::vector<int> listPassLevel;                  // cleared battle levels, newest last
     int nCurSelectLevel = 100101;                    // level of the next battle

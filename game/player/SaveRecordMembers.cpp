@@ -1,5 +1,6 @@
 #include "game/player/SaveRecordMembers.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Utf8.h"
@@ -7,6 +8,20 @@
 #include "game/player/Value.h"
 
 namespace game {
+
+const mpz_class& SaveBounds::MaxGold() {
+    static const mpz_class max = [] {
+        mpz_class ten = 10, power;
+        mpz_pow_ui(power.get_mpz_t(), ten.get_mpz_t(), kMaxGoldDigits);
+        return mpz_class(power - 1);
+    }();
+    return max;
+}
+
+int SaveBounds::AddWithin(int value, long long amount, int ceiling) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + amount, 0, ceiling));
+}
+
 namespace {
 
 bool ToInt(const SaveJson& j, int& out) {

@@ -8,20 +8,19 @@
 #include <vector>
 
 #include "game/player/PlayerInfo.h"
+#include "game/player/SaveRecordMembers.h"
 
 namespace game {
 
 class SaveRecordReader {
 public:
     // What a record may be at most, checked before it is parsed, so that a hostile record is a
-    // damaged one and not a crash, a hang or gigabytes of memory. A real record is a few
-    // kilobytes, three levels deep, with lists of a few dozen entries and gold of a few hundred
-    // digits.
-    static constexpr size_t kMaxBytes = 1 << 20;
-    static constexpr int kMaxDepth = 32;
-    static constexpr size_t kMaxEntries = 4096;  // entries of a list
-    static constexpr size_t kMaxMembers = 1024;  // members of an object (inserting one is linear)
-    static constexpr size_t kMaxGoldDigits = 10000;
+    // damaged one and not a crash, a hang or gigabytes of memory (SaveBounds).
+    static constexpr size_t kMaxBytes = SaveBounds::kMaxBytes;
+    static constexpr int kMaxDepth = SaveBounds::kMaxDepth;
+    static constexpr size_t kMaxEntries = SaveBounds::kMaxEntries;
+    static constexpr size_t kMaxMembers = SaveBounds::kMaxMembers;
+    static constexpr size_t kMaxGoldDigits = SaveBounds::kMaxGoldDigits;
 
     struct Result {
         bool bJson = false;                    // the text is a JSON object

@@ -50,12 +50,13 @@ private:
 
     void Currencies() {
         auto gold = Value::ParseDecimal(p_.Gold);
-        if (!gold || *gold < 0 || gold->get_str() != p_.Gold) {
-            std::string fixed = gold && *gold > 0 ? gold->get_str() : "0";
+        if (!gold || *gold < 0 || gold->get_str() != p_.Gold || *gold > SaveBounds::MaxGold()) {
+            std::string fixed =
+                gold && *gold > 0 ? (*gold > SaveBounds::MaxGold() ? SaveBounds::MaxGold() : *gold).get_str() : "0";
             Note("Gold", p_.Gold, fixed);
             p_.Gold = fixed;
         }
-        Clamp("Stone", p_.Stone, 0, std::numeric_limits<int>::max());
+        Clamp("Stone", p_.Stone, 0, SaveBounds::kMaxStone);
     }
 
     void Roles() {
@@ -133,7 +134,7 @@ private:
                 Note(member + ".nLevel", std::to_string(info.nId), key);
                 info.nId = static_cast<int>(id->get_si());
             }
-            Clamp(member + ".nCount", info.nCount, 0, std::numeric_limits<int>::max());
+            Clamp(member + ".nCount", info.nCount, 0, SaveBounds::kMaxWeaponAdverts);
             counts.emplace_back(key, info);
         }
         p_.dicWeaponClick = std::move(counts);

@@ -8,20 +8,21 @@
 #include <vector>
 
 #include "game/player/PlayerInfo.h"
+#include "game/player/SaveRecordMembers.h"
 
 namespace game {
 
 // What a record may hold. An id check that is empty accepts every id (its table is not loaded).
 struct SaveRecordLimits {
-    int nMaxRoleLevel = 68;               // highest role level (ComposeMaxLv)
-    int nSlots = 30;                      // field slots (NumberSyntheticPerson)
-    int nFirstWeapon = 1;                 // owned from the start; carried when nWeapon is unknown
-    int nFirstLevel = 100101;             // unlocked from the start
-    std::function<bool(int)> isWeapon;    // a weapon id of the weapon table
-    std::function<bool(int)> isLevel;     // a battle level id of the scene table
-    int nGuideSteps = -1;                 // tutorial steps; -1 while there is no guide table
-    int nAdCountMax = 4;                  // acceleration adverts toward the bonus
-    int nAccSecondsMax = 30 * 24 * 3600;  // acceleration seconds granted, far above what adverts give
+    int nMaxRoleLevel = 68;                           // highest role level (ComposeMaxLv)
+    int nSlots = 30;                                  // field slots (NumberSyntheticPerson)
+    int nFirstWeapon = 1;                             // owned from the start; carried when nWeapon is unknown
+    int nFirstLevel = 100101;                         // unlocked from the start
+    std::function<bool(int)> isWeapon;                // a weapon id of the weapon table
+    std::function<bool(int)> isLevel;                 // a battle level id of the scene table
+    int nGuideSteps = -1;                             // tutorial steps; -1 while there is no guide table
+    int nAdCountMax = SaveBounds::kMaxAdCount;        // acceleration adverts toward the bonus
+    int nAccSecondsMax = SaveBounds::kMaxAccSeconds;  // acceleration seconds granted
 };
 
 // One change the repair made: the member (with an index or key), what it held and holds now.

@@ -1,9 +1,10 @@
 #include "game/player/SaveTransfer.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
+
+#include <zlib.h>
 
 #include "engine/core/DateTime.h"
 #include "engine/prefs/PrefStore.h"
@@ -12,6 +13,7 @@
 #include "game/player/SaveRecordRepair.h"
 #include "game/player/SaveRecordWriter.h"
 #include "game/tables/Constants.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
@@ -60,19 +62,10 @@ bool Unbase64(const std::string& in, std::string& out) {
     return true;
 }
 
+// The zip and PNG CRC-32 (reflected 0xEDB88320), as zlib computes it.
 uint32_t Crc32(const std::string& data) {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char b : data) crc = table[(crc ^ b) & 0xff] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    return static_cast<uint32_t>(
+        ::crc32(0L, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
 }
 
 std::string Hex(uint32_t v) {
@@ -99,23 +92,23 @@ SaveTransfer::Decoded SaveTransfer::Decode(const std::string& line) {
     const std::string prefix = kPrefix;
     const size_t sep = text.rfind(':');
     if (text.compare(0, prefix.size(), prefix) != 0 || sep == std::string::npos || sep < prefix.size()) {
-        d.error = "这不是本游戏导出的存档文本";
+        d.error = texts::Get(tx::Save_NotOurs);
         return d;
     }
     std::string record;
     if (!Unbase64(text.substr(prefix.size(), sep - prefix.size()), record)) {
-        d.error = "存档文本已损坏（编码不完整），请重新复制";
+        d.error = texts::Get(tx::Save_Truncated);
         return d;
     }
     if (text.substr(sep + 1) != Hex(Crc32(record))) {
-        d.error = "存档文本已损坏（校验不符），请重新复制";
+        d.error = texts::Get(tx::Save_BadChecksum);
         return d;
     }
-    PlayerInfo info;
-    info.listExistRole.clear();  // a record without slots has none until it is made whole
+    PlayerInfo info = PlayerData::NewPlayer();  // what the line lacks is a new player's
+    info.listExistRole.clear();                 // a record without slots has none until it is made whole
     SaveRecordReader::Result r = SaveRecordReader::Read(record, info);
     if (!r.Ok()) {
-        d.error = "存档内容无法读取，未做任何替换";
+        d.error = texts::Get(tx::Save_Unreadable);
         return d;
     }
     if (info.listExistRole.size() < static_cast<size_t>(Constants::NumberSyntheticPerson))
@@ -149,7 +142,7 @@ bool SaveTransfer::Store(const Decoded& decoded, std::string* error, std::string
     }
     entries.emplace_back(PlayerData::DATA_PLAYERINFO, decoded.recordText);
     if (!store.SetStrings(entries)) {
-        if (error) *error = "存档无法写入，原存档未改动";
+        if (error) *error = texts::Get(tx::Save_WriteFailed);
         return false;
     }
     return true;

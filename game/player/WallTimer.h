@@ -1,9 +1,10 @@
 #pragma once
 // The one way every wall-clock timer of the game reads its stored moments: offline earnings,
-// merge and battle acceleration, the free-use cool-down. A moment stored in the clock's future
-// (the device clock was set back since) is moved to now when read, so a timer never lasts
-// longer than it was granted and the time away never counts negative. A stored minimum moment
-// means "never". Used by the screens, the main state and the fight state alike.
+// merge and battle acceleration, the free-use cool-down. A period never grants more than it was
+// given: each read moves the period's start up to now and takes the seconds that passed off what
+// is left, so a clock set back (a start in the clock's future) finds only what was left at the
+// last read or save, and a clock set forward runs the period out. A stored minimum moment means
+// "never". Used by the screens, the main state, the fight state and the save alike.
 #include "engine/core/DateTime.h"
 
 namespace game::WallTimer {
@@ -12,9 +13,11 @@ namespace game::WallTimer {
 // A minimum stamp ("never") reads as a very long time.
 int SecondsSince(engine::DateTime& stamp);
 
-// Seconds left of `granted` seconds that started at `start`; 0 when none run (nothing granted,
-// never started, or run out even if nobody cleared it yet).
-int Left(int granted, engine::DateTime& start);
+// Seconds left of the period of `granted` seconds from `start`, 0 when none runs. The passed
+// seconds are taken off `granted` and `start` moves on by as many (the period's end stays where
+// it was); a start ahead of the clock moves to now and keeps what was left; a period that ran
+// out is cleared (0 and "never").
+int Left(int& granted, engine::DateTime& start);
 
 // Adds `seconds` to a period: a running one is extended; one that is over (or never started)
 // restarts from now with just these seconds.

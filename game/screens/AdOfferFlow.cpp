@@ -1,6 +1,7 @@
 #include "game/screens/AdOfferFlow.h"
 
 #include "game/ui/UIManager.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 
@@ -20,7 +21,8 @@ bool AdOfferFlow::Watch(AdSdkMgr::DelMessageDelivery handler) {
     if (!shown) {
         // Nothing to show yet (still loading, or the network had none): the player is told, and
         // another load starts, so the same button works a moment later.
-        if (UIManager* ui = UIManager::InstanceIfExists()) ui->ShowHudCommonTip(kNotReadyTip, glm::vec2(0.0f), 2.0f);
+        if (UIManager* ui = UIManager::InstanceIfExists())
+            ui->ShowHudCommonTip(texts::Get(tx::Ad_VideoNotReady), glm::vec2(0.0f), 2.0f);
         if (sdk) sdk->LoadRewardAd(type_, std::move(handler));
     }
     return shown;

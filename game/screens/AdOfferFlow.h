@@ -15,8 +15,6 @@ namespace game {
 
 class AdOfferFlow {
 public:
-    static constexpr const char* kNotReadyTip = "视频还没准备好，请稍后再试";
-
     AdOfferFlow(EM_AdType type, EM_DataType event) : type_(type), event_(event) {}
 
     // The handler as the advert service keeps it: a member of a form, reached through a weak

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
+#include "game/tables/TableTexts.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
@@ -33,16 +35,16 @@ const SceneLevelInfo* MapLevels::LastCleared(const PlayerInfo& data) {
 bool MapLevels::IsLocked(const SceneLevelInfo& level) { return level.nMonsterLevel > Constants::ComposeMaxLv; }
 
 std::string MapLevels::ChallengeLabel(const SceneLevelInfo* level) {
-    return "挑战 " + Yellow(level ? level->strSceneName : std::string());
+    return texts::Format(tx::Map_Challenge, {Yellow(level ? LevelName(*level) : std::string())});
 }
 
 std::string MapLevels::SweepLabel(const SceneLevelInfo* lastCleared) {
-    if (!lastCleared) return "扫荡";
-    return "扫荡 " + Yellow(lastCleared->strSceneName);
+    if (!lastCleared) return texts::Get(tx::Map_Sweep);
+    return texts::Format(tx::Map_SweepLevel, {Yellow(LevelName(*lastCleared))});
 }
 
 std::string MapLevels::AreaHeader(const AreaInfo& area) {
-    return " <color=#ffcc00><size=40>" + area.strAreaNum + "</size></color>\n <size=50>" + area.strAreaName + "</size>";
+    return " <color=#ffcc00><size=40>" + AreaNum(area) + "</size></color>\n <size=50>" + AreaName(area) + "</size>";
 }
 
 }  // namespace game

@@ -4,11 +4,10 @@
 #include "game/player/CHelperEconomy.h"
 #include "game/player/WallTimer.h"
 #include "game/tables/Constants.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
-namespace {
-const std::string kFreeNow = "<color=#00ff00><size=24>此次点击免费</size></color>";
-}
+namespace {}
 
 int MergeAccClock::Remaining(PlayerInfo& data) { return WallTimer::Left(data.nAccComposeTimeSec, data.timeAccCompose); }
 
@@ -33,8 +32,9 @@ std::string MergeAccClock::RemainingText(PlayerInfo& data) {
 
 std::string MergeAccClock::FreeLabel(PlayerInfo& data) {
     int left = FreeCooldownLeft(data);
-    if (left <= 0) return kFreeNow;
-    return "下次点击免费\n<color=#00ff00><size=24>" + CHelper::TimeToHMS(static_cast<float>(left)) + "</size></color>";
+    if (left <= 0) return "<color=#00ff00><size=24>" + texts::Get(tx::MergeAcc_FreeNow) + "</size></color>";
+    return texts::Get(tx::MergeAcc_NextFree) + "\n<color=#00ff00><size=24>" +
+           CHelper::TimeToHMS(static_cast<float>(left)) + "</size></color>";
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ void Gold(const mpz_class& amount) {
 
 void Stone(int amount, bool quiet) {
     PlayerData& player = PlayerData::Instance();
-    player.SetStone(player.Stone() + amount);
+    player.AddStone(amount);
     if (!quiet) MessageCenter::SendMessage(MessageType::Effect_UI_Stone);
     Save();
 }

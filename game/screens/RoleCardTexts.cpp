@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "game/player/Value.h"
+#include "game/tables/TableTexts.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 
@@ -17,20 +19,27 @@ std::string RoleCardTexts::Stat(float value, int unitLevel) {
     return Value(value, unitLevel).ValueToString();
 }
 
-std::string RoleCardTexts::Name(const RoleInfo& role) { return std::to_string(role.nLevel) + "级 " + role.strName; }
+std::string RoleCardTexts::Name(const RoleInfo& role) {
+    return texts::Format(tx::Role_Name, {std::to_string(role.nLevel), RoleName(role)});
+}
 
 std::string RoleCardTexts::Attr(const RoleInfo& role) {
-    return "生命：" + Stat(role.fHp, role.nHpLevel) + "\n攻击：" + Stat(role.fAtk, role.nAtkLevel);
+    return texts::Format(tx::Stat_Hp, {Stat(role.fHp, role.nHpLevel)}) + "\n" +
+           texts::Format(tx::Stat_Atk, {Stat(role.fAtk, role.nAtkLevel)});
 }
 
 std::string RoleCardTexts::NewBanner(const RoleInfo& role) {
-    return "解锁新宠物\n<size=30>" + std::to_string(role.nLevel) + "级 " + role.strName + "</size>";
+    return texts::Get(tx::Role_NewUnlocked) + "\n<size=30>" + Name(role) + "</size>";
 }
 
 std::string RoleCardTexts::AddAttr(const RoleInfo& before, const RoleInfo& after) {
-    return "主角属性提升\n等级：" + std::to_string(before.nLevel) + "→等级：" + std::to_string(after.nLevel) +
-           "\n攻击：" + Stat(before.fAtk, before.nAtkLevel) + "→攻击：" + Stat(after.fAtk, after.nAtkLevel) +
-           "\n生命：" + Stat(before.fHp, before.nHpLevel) + "→生命：" + Stat(after.fHp, after.nHpLevel);
+    auto change = [](TextKey key, const std::string& from, const std::string& to) {
+        return "\n" + texts::Format(key, {from}) + "→" + texts::Format(key, {to});
+    };
+    return texts::Get(tx::Role_HeroUp) +
+           change(tx::Stat_Level, std::to_string(before.nLevel), std::to_string(after.nLevel)) +
+           change(tx::Stat_Atk, Stat(before.fAtk, before.nAtkLevel), Stat(after.fAtk, after.nAtkLevel)) +
+           change(tx::Stat_Hp, Stat(before.fHp, before.nHpLevel), Stat(after.fHp, after.nHpLevel));
 }
 
 }  // namespace game

@@ -35,10 +35,17 @@ std::string RoleShopRules::PickVariant(const std::string& setting, engine::Rando
     return pieces[static_cast<size_t>(random.Range(0, static_cast<int>(pieces.size())))];
 }
 
-float RoleShopRules::ScrollTarget(int nRoleUnlockLevel, int maxLevel) {
-    if (maxLevel <= 0) return 0.0f;
-    float target = static_cast<float>(nRoleUnlockLevel - 6) / static_cast<float>(maxLevel);
-    return std::clamp(target, 0.0f, 1.0f);
+int RoleShopRules::NewestBuyable(const std::vector<RoleInfo>& roles, int nUpLevel) {
+    int newest = 0;
+    for (const RoleInfo& role : roles)
+        if (GetRoleItemState(role, nUpLevel) == EM_UIRoleState::Buy) newest = std::max(newest, role.nLevel);
+    return newest;
+}
+
+float RoleShopRules::ScrollToShow(float left, float right, float view, float content) {
+    const float range = content - view;
+    if (range <= 0.0f) return 0.0f;
+    return std::clamp(((left + right) * 0.5f - view * 0.5f) / range, 0.0f, 1.0f);
 }
 
 }  // namespace game

@@ -34,9 +34,12 @@ public:
     static std::vector<std::string> TipVariants(const std::string& setting);
     // One of them chosen uniformly; empty when the setting holds none.
     static std::string PickVariant(const std::string& setting, engine::Random& random);
-    // The horizontal position (0..1) the shop list scrolls to for the unlock level, with
-    // `maxLevel` role levels in the list (ComposeMaxLv unless a test says otherwise).
-    static float ScrollTarget(int nRoleUnlockLevel, int maxLevel = Constants::ComposeMaxLv);
+    // The highest role level the shop sells at the unlock level `nUpLevel` (its entry is in the
+    // Buy state); 0 when it sells none.
+    static int NewestBuyable(const std::vector<RoleInfo>& roles, int nUpLevel);
+    // The horizontal position (0..1) that centres the span [left, right] of a list `content`
+    // wide in a view `view` wide, as far as the list's ends allow; 0 when the list fits.
+    static float ScrollToShow(float left, float right, float view, float content);
     // The list scrolls freely only from this unlock level up; below it stays at the start.
     static bool CanScroll(int nRoleUnlockLevel) { return nRoleUnlockLevel > 2; }
 };

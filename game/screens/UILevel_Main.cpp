@@ -14,6 +14,7 @@
 #include "game/screens/FormControls.h"
 #include "game/ui/UIManager.h"
 #include "game/world/BattleRules.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
@@ -48,7 +49,7 @@ void UILevel_Main::Display() {
     ListenWhileShown(MessageType::Level_Acclerate_Start, &UILevel_Main::InitAcc);
     UpdataView(false);
     AccBtnTipAnimation(true);
-    const PlayerInfo& player = PlayerData::Instance().Data();
+    PlayerInfo& player = PlayerData::Instance().Data();
     if (player.nAccAttackTimeSec >= 1 && RemainingBattleAcc(player) >= 1) InitAcc(nullptr);
     UpdataAccTime(0);
     if (engine::ui::Text* t = Text_Captive.Get()) t->SetText("0");
@@ -82,7 +83,7 @@ void UILevel_Main::UpdataView(bool show) {
 
 void UILevel_Main::UpdataWave(const KeyValueUpdate* kv) {
     if (!kv) return;
-    if (engine::ui::Text* t = Text_Wave.Get()) t->SetText("第" + kv->GetKey() + "波");
+    if (engine::ui::Text* t = Text_Wave.Get()) t->SetText(texts::Format(tx::Battle_Wave, {kv->GetKey()}));
 }
 
 void UILevel_Main::UpdataCaptive(const KeyValueUpdate* kv) {
@@ -101,8 +102,9 @@ void UILevel_Main::InitAcc(const KeyValueUpdate*) {
 void UILevel_Main::UpdataAccTime(int) {
     const int remaining = RemainingBattleAcc(PlayerData::Instance().Data());
     if (engine::ui::Text* t = Text_ACC.Get())
-        t->SetText(remaining <= 0 ? std::string("可加速\n00:00")
-                                  : "加速中\n" + CHelper::TimeToMS(static_cast<float>(remaining)));
+        t->SetText(remaining <= 0
+                       ? texts::Get(tx::Acc_Ready) + "\n00:00"
+                       : texts::Get(tx::Acc_Running) + "\n" + CHelper::TimeToMS(static_cast<float>(remaining)));
     if (remaining <= 0 && alarmAccTime) {
         StopAccAlarm();
         AccBtnTipAnimation(true);

@@ -3,6 +3,7 @@
 #include "game/screens/BattleAdvice.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -20,12 +21,10 @@
 #include "game/services/DataStatistical.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/ui/UIManager.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
-
-const char* const kNoAdvertTip = "广告还没有准备好，请稍后再试";
-const char* const kNoSweepTip = "不可扫荡，请先通关关卡";
 
 void ShowTip(const std::string& text) {
     if (UIManager* ui = UIManager::Instance()) ui->ShowHudCommonTip(text, glm::vec2(0.0f), 3.0f);
@@ -48,6 +47,8 @@ void UILevel_Settlement::OnInit() {
         WireButton(panel, "Btn_RewardTriple", [this] { OnBtnClickRewardTriple(); });
         WireButton(panel, "Btn_Reward", [this] { OnBtnClickReward(); });
     }
+    if (engine::Node* plain = tranRetreat ? tranRetreat->Find("Btn_Reward") : nullptr)
+        fRetreatRewardX = plain->LocalPosition().x;
     for (const char* name : {"Btn_Close", "Btn_Sweep", "Btn_Weapon"})
         WireButton(tranDefeat.Get(), name, [this, n = std::string(name)] { OnBtnClick(n, nullptr); });
 }
@@ -73,7 +74,7 @@ void UILevel_Settlement::Display() {
     for (auto* panel : {&tranVictory, &tranRetreat, &tranDefeat})
         if (engine::Node* n = panel->Get()) n->SetActive(false);
     fightState = nullptr;
-    bPaid = bLeft = bAdAsked = false;
+    bAdPaid = bLeft = bAdAsked = false;
     if (AdSdkMgr* sdk = AdSdkMgr::Instance())
         sdk->LoadRewardAd(EM_AdType::Reward, AdOfferFlow::Handler(this, &UILevel_Settlement::AdReward));
 }
@@ -94,6 +95,10 @@ void UILevel_Settlement::Settlement(const KeyValueUpdate* kv) {
         return;
     }
     fightState = *fight;
+    // The plain reward is the player's from the moment the result shows: it goes into the record
+    // now (the fight state saves it with the result), so a quit or a crash before a button still
+    // finds it at the next start, once.
+    Grant(1);
     switch (Result()) {
         case EM_GameResult::Victory: GameVictory(); break;
         case EM_GameResult::Retreat: GameRetreat(); break;
@@ -123,7 +128,18 @@ void UILevel_Settlement::GameVictory() {
 void UILevel_Settlement::GameRetreat() {
     CAudioMgr::Instance()->PlaySoundById(AudioId::Victory);
     if (engine::Node* n = tranRetreat.Get()) n->SetActive(true);
-    if (engine::ui::Text* t = Text_RetreatRole.Get()) t->SetText("x" + std::to_string(fightState->EnemyDeathCount()));
+    const int captives = fightState->EnemyDeathCount();
+    if (engine::ui::Text* t = Text_RetreatRole.Get()) t->SetText("x" + std::to_string(captives));
+    // A retreat before the first kill brings nothing home, so there is nothing to double: the
+    // plain button stands alone in the middle.
+    if (engine::Node* panel = tranRetreat.Get()) {
+        if (engine::Node* twice = panel->Find("Btn_RewardTriple")) twice->SetActive(captives > 0);
+        if (engine::Node* plain = panel->Find("Btn_Reward")) {
+            glm::vec3 at = plain->LocalPosition();
+            at.x = captives > 0 ? fRetreatRewardX : 0.0f;
+            plain->SetLocalPosition(at);
+        }
+    }
     ShowRolePreview(tranRetreat.Get());
 }
 
@@ -139,17 +155,22 @@ void UILevel_Settlement::GameDefeat() {
     if (level && text) text->SetText(DefeatAdvice(CTBLInfo::Instance(), *level, PlayerData::Instance().Data()));
 }
 
-void UILevel_Settlement::Grant(int multiple) {
-    if (bPaid || !fightState) return;
+void UILevel_Settlement::Grant(int times) {
+    if (!fightState || times <= 0) return;
     const EM_GameResult result = Result();
     if (result != EM_GameResult::Victory && result != EM_GameResult::Retreat) return;
-    bPaid = true;
     const SceneLevelInfo* level = fightState->LevelInfo();
     if (!level) return;
     PlayerData& player = PlayerData::Instance();
-    player.AddNewCapture(level->nMonsterLevel, fightState->EnemyDeathCount() * multiple);
-    if (result == EM_GameResult::Victory) player.SetStone(player.Stone() + level->nStoneNum * multiple);
-    if (!player.SavePlayerData())
+    player.AddNewCapture(level->nMonsterLevel, fightState->EnemyDeathCount() * times);
+    if (result == EM_GameResult::Victory) player.AddStone(static_cast<long long>(level->nStoneNum) * times);
+}
+
+void UILevel_Settlement::PayAdvertShare() {
+    if (bAdPaid) return;
+    bAdPaid = true;
+    Grant(kAdvertMultiple - 1);
+    if (!PlayerData::Instance().SavePlayerData())
         engine::Log::Error("the battle's reward could not be saved now; it is saved again at the next save");
 }
 
@@ -161,13 +182,10 @@ void UILevel_Settlement::Leave(bool close) {
     if (close) CloseUIForm();
 }
 
-void UILevel_Settlement::OnBtnClickReward() {
-    Grant(1);
-    Leave(true);
-}
+void UILevel_Settlement::OnBtnClickReward() { Leave(true); }
 
 void UILevel_Settlement::OnBtnClickRewardTriple() {
-    if (bPaid || bAdAsked) return;
+    if (bAdPaid || bAdAsked) return;
     AdSdkMgr* sdk = AdSdkMgr::Instance();
     if (sdk) {
         sdk->SetAdRewardCallback(AdOfferFlow::Handler(this, &UILevel_Settlement::AdReward));
@@ -179,7 +197,7 @@ void UILevel_Settlement::OnBtnClickRewardTriple() {
         // button works a moment later, and the plain reward stays on offer.
         sdk->LoadRewardAd(EM_AdType::Reward, AdOfferFlow::Handler(this, &UILevel_Settlement::AdReward));
     }
-    ShowTip(kNoAdvertTip);
+    ShowTip(texts::Get(tx::Ad_NotReady));
 }
 
 void UILevel_Settlement::AdReward(const KeyValueUpdate* kv) {
@@ -187,15 +205,29 @@ void UILevel_Settlement::AdReward(const KeyValueUpdate* kv) {
     if (!bAdAsked) return;
     bAdAsked = false;
     const int* value = kv ? kv->ValueAs<int>() : nullptr;
-    // A video that failed still leaves with the plain reward: the player forfeits nothing won.
-    Grant(value && *value == 1 ? kAdvertMultiple : 1);
-    if (DataStatistical* analytics = DataStatistical::Instance()) analytics->SendCustomEvent(EM_DataType::RewardDbl);
+    const bool watched = value && *value == 1;
+    // A video that failed still leaves with the plain reward, paid when the settlement opened.
+    if (watched) PayAdvertShare();
+    // The event counts doubled rewards; a failed or unfilled video doubled nothing.
+    if (watched)
+        if (DataStatistical* analytics = DataStatistical::Instance())
+            analytics->SendCustomEvent(EM_DataType::RewardDbl);
     Leave(true);
 }
 
 void UILevel_Settlement::OnBtnClickMask() {
-    Grant(1);
     Leave(false);  // the form base closes the form after this
+}
+
+bool UILevel_Settlement::OnBackKey() {
+    // The doubled reward's advert answers first; the back key does not cut it short.
+    if (bAdAsked) return true;
+    switch (Result()) {
+        case EM_GameResult::Victory:
+        case EM_GameResult::Retreat: OnBtnClickReward(); return true;
+        case EM_GameResult::Defeat: Leave(true); return true;
+        default: return false;
+    }
 }
 
 void UILevel_Settlement::OnBtnClick(const std::string& name, engine::Node*) {
@@ -210,7 +242,7 @@ void UILevel_Settlement::OnBtnClick(const std::string& name, engine::Node*) {
         if (cleared)
             ui->ShowUI(UIName::UILevel_Sweep);
         else
-            ShowTip(kNoSweepTip);
+            ShowTip(texts::Get(tx::Sweep_Locked));
     } else if (name == "Btn_Weapon") {
         Leave(true);
         if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UIMain_Weapon);

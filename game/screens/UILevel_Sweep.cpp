@@ -15,6 +15,8 @@
 #include "game/tables/CTBLInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/world/SceneMgr.h"
+#include "game/tables/TableTexts.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
@@ -53,9 +55,9 @@ void UILevel_Sweep::Shown() {
             image->texture = PlayerManager::Instance().CreateUISingleRole(*roleInfo, false);
     SetText(Text_RoleCount, "x" + std::to_string(levelInfo ? levelInfo->nMonsterNum : 0));
     SetText(Text_StoneCount, "x" + std::to_string(levelInfo ? levelInfo->nStoneNum : 0));
-    SetText(Text_Level, levelInfo ? "关卡 " + levelInfo->strSceneName : std::string());
+    SetText(Text_Level, levelInfo ? texts::Format(tx::Sweep_Level, {LevelName(*levelInfo)}) : std::string());
     // The first sweep is a gift; the button says so and shows no advert mark.
-    SetText(Text_Reward, data.bFirstFreeSweep ? "扫荡" : "免费扫荡");
+    SetText(Text_Reward, texts::Get(data.bFirstFreeSweep ? tx::Map_Sweep : tx::Sweep_Free));
     if (engine::Node* video = Img_Video.Get()) video->SetActive(data.bFirstFreeSweep);
     if (engine::ui::Text* caption = Text_Reward.Get())
         if (auto* rect = caption->GetNode()->GetComponent<engine::ui::RectTransform>())

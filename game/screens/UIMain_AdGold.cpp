@@ -8,6 +8,7 @@
 #include "game/screens/RewardGrants.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ void UIMain_AdGold::Shown() {
     if (engine::ui::Text* t = Text_Value.Get()) t->SetText("x" + CHelper::ValueToString(Amount()));
     // The first gift needs no advert: the button says so.
     const bool free = !PlayerData::Instance().Data().bFirstFreeGold;
-    if (engine::ui::Text* t = Text_Ad.Get()) t->SetText(free ? "免费领取" : "观看视频");
+    if (engine::ui::Text* t = Text_Ad.Get()) t->SetText(texts::Get(free ? tx::AdGold_Free : tx::AdGold_Watch));
     if (engine::Node* n = Img_Video.Get()) n->SetActive(!free);
     // The tip promises the free first gift; once it is taken the promise would mislead.
     if (engine::ui::Text* t = Text_Tip.Get()) t->SetText(free ? Constants::Ad_GoldText2 : "");

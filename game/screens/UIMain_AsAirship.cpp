@@ -6,6 +6,7 @@
 #include "game/screens/FormControls.h"
 #include "game/screens/RewardGrants.h"
 #include "game/tables/Constants.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void UIMain_AsAirship::OnInit() {
     UIAdOffer::OnInit();
     // What the airship brings: its number of heroes.
     if (auto* t = FormControls(GetNode(), "form " + GetUIName()).Get<engine::ui::Text>("Text_Value"))
-        t->SetText("x" + std::to_string(Constants::Ad_AirshipDropNum) + " 英雄");
+        t->SetText(texts::Format(tx::Airship_Drop, {std::to_string(Constants::Ad_AirshipDropNum)}));
 }
 
 void UIMain_AsAirship::Watched() {

@@ -24,6 +24,8 @@
 #include "game/ui/UIManager.h"
 #include "game/world/CameraMgr.h"
 #include "game/world/SceneMgr.h"
+#include "game/tables/TableTexts.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
@@ -42,6 +44,7 @@ void UIMain_Map::OnInit() {
     UIBase::OnInit();
     CurUIType().UI_PositionType = UIPositionType::Normal;
     CurUIType().UI_ShowType = UIShowType::Normal;
+    CurUIType().bCoversField = true;
     const std::string owner = "form " + GetUIName();
     FormControls find(GetNode(), owner);
     CurSelectedMap = find.Get<engine::ui::Text>("Text_Name");
@@ -156,7 +159,7 @@ void UIMain_Map::PlaceMarker() {
     marker->SetActive(true);
     marker->SetParent(point, false);
     marker->SetLocalPosition(glm::vec3(0.0f));
-    if (auto* label = marker->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(SelectLevel->strSceneName);
+    if (auto* label = marker->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(LevelName(*SelectLevel));
     markerBob = engine::tween::DOLocalMoveY(marker, kMarkerBob, kMarkerSeconds)
                     .SetEase(engine::tween::Ease::Linear)
                     .SetLoops(-1, engine::tween::LoopType::Yoyo);
@@ -183,6 +186,9 @@ void UIMain_Map::Hiding() {
 
 void UIMain_Map::OnSelectionChanged(int index) {
     nSelectMap = index;
+    // An arrow shows only where there is a chapter to turn to.
+    if (engine::Node* left = UIObj("Btn_Left")) left->SetActive(index > 0);
+    if (engine::Node* right = UIObj("Btn_Right")) right->SetActive(index + 1 < static_cast<int>(listArea.size()));
     if (index < 0 || index >= static_cast<int>(listArea.size())) return;
     SetText(CurSelectedMap, MapLevels::AreaHeader(*listArea[static_cast<size_t>(index)]));
 }
@@ -192,6 +198,9 @@ void UIMain_Map::OnBtnClick(const std::string& name, engine::Node*) {
         Challenge();
     else if (name.rfind("Btn_Sweep", 0) == 0)
         Sweep();
+    else if (name == "Btn_Left" || name == "Btn_Right")
+        if (ScrollPageTool* tool = scrollPageTool.Get())
+            tool->ScrollToPage(tool->CurrentPage() + (name == "Btn_Left" ? -1 : 1), true);
 }
 
 void UIMain_Map::Challenge() {
@@ -213,11 +222,17 @@ void UIMain_Map::Sweep() {
     if (MapLevels::LastCleared(PlayerData::Instance().Data()))
         ui->ShowUI(UIName::UILevel_Sweep);
     else
-        ui->ShowHudCommonTip("不可扫荡，请先通关关卡", glm::vec2(0.0f), kTipSeconds);
+        ui->ShowHudCommonTip(texts::Get(tx::Sweep_Locked), glm::vec2(0.0f), kTipSeconds);
 }
 
 void UIMain_Map::OnBtnClickMask() {
     if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UIMain_View);
+}
+
+bool UIMain_Map::OnBackKey() {
+    OnBtnClickMask();
+    CloseUIForm();
+    return true;
 }
 
 }  // namespace game

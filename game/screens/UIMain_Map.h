@@ -50,6 +50,8 @@ protected:
     void OnInit() override;
     void OnBtnClick(const std::string& name, engine::Node* obj) override;
     void OnBtnClickMask() override;
+    // Esc: out as the close button goes.
+    bool OnBackKey() override;
 
 private:
     void InitMapScroll();

@@ -15,6 +15,7 @@
 #include "game/player/SaveTransfer.h"
 #include "game/screens/FormControls.h"
 #include "game/ui/UIManager.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
@@ -75,7 +76,7 @@ void UIMain_Setting::Refresh() {
     volume(Text_Music, Img_MusicFill, s.nMusicVolume);
     volume(Text_Sound, Img_SoundFill, s.nSoundVolume);
     auto toggle = [](engine::Weak<engine::ui::Text>& text, engine::Weak<engine::ui::Image>& button, bool on) {
-        if (auto* t = text.Get()) t->SetText(on ? "已开启" : "已关闭");
+        if (auto* t = text.Get()) t->SetText(texts::Get(on ? tx::Setting_On : tx::Setting_Off));
         if (auto* b = button.Get()) b->color = on ? kOn : kOff;
     };
     toggle(Text_Mute, Img_Mute, s.bMute);
@@ -92,7 +93,7 @@ void UIMain_Setting::OnBtnClick(const std::string& name, engine::Node*) {
         s.bMute = !s.bMute;
     } else if (name == "Btn_Battery") {
         s.bBatteryMode = !s.bBatteryMode;
-        Tip(s.bBatteryMode ? "省电模式已开启：每秒最多30帧" : "省电模式已关闭");
+        Tip(texts::Get(s.bBatteryMode ? tx::Setting_BatteryOn : tx::Setting_BatteryOff));
     } else if (name == "Btn_Stats") {
         if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UIMain_Stats);
         return;
@@ -106,7 +107,7 @@ void UIMain_Setting::OnBtnClick(const std::string& name, engine::Node*) {
         return;
     }
     PlayerSettings::Apply();
-    if (!PlayerSettings::Save()) Tip("设置无法保存，本次游戏内仍然有效");
+    if (!PlayerSettings::Save()) Tip(texts::Get(tx::Setting_NotSaved));
     Refresh();
 }
 
@@ -118,19 +119,19 @@ void UIMain_Setting::ExportSave() {
     const bool written = static_cast<bool>(out << line << "\n") && static_cast<bool>(out.flush());
     if (written) engine::Log::Info("the save is exported to " + engine::Paths::DataDir() + "/" + name);
     if (copied && written)
-        Tip("存档已复制到剪贴板，并存入数据文件夹");
+        Tip(texts::Get(tx::Setting_ExportBoth));
     else if (written)
-        Tip("存档已存入数据文件夹（剪贴板不可用）");
+        Tip(texts::Get(tx::Setting_ExportFile));
     else if (copied)
-        Tip("存档已复制到剪贴板（文件无法写入）");
+        Tip(texts::Get(tx::Setting_ExportClipboard));
     else
-        Tip("存档导出失败");
+        Tip(texts::Get(tx::Setting_ExportFailed));
 }
 
 void UIMain_Setting::ImportSave() {
     SaveTransfer::Decoded decoded = SaveTransfer::Decode(engine::Clipboard::GetText());
     if (!decoded.ok) {
-        Tip("剪贴板中的存档无法导入：" + decoded.error);
+        Tip(texts::Format(tx::Setting_ImportRefused, {decoded.error}));
         return;
     }
     std::string error, kept;
@@ -141,9 +142,7 @@ void UIMain_Setting::ImportSave() {
     engine::Log::Info("a save was imported; the record it replaced is kept under \"" + kept + "\"");
     CloseUIForm();
     if (ReloadHook()) ReloadHook()(decoded.info);
-    Tip(decoded.listRepaired.empty() ? "存档已导入，原存档已另行保留"
-                                     : "存档已导入并修正了超出范围的数值，原存档已另行保留",
-        4.0f);
+    Tip(texts::Get(decoded.listRepaired.empty() ? tx::Setting_Imported : tx::Setting_ImportedRepaired), 4.0f);
 }
 
 void UIMain_Setting::Tip(const std::string& text, float seconds) {

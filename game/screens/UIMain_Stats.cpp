@@ -7,6 +7,7 @@
 #include "game/player/PlayerStats.h"
 #include "game/player/Value.h"
 #include "game/screens/FormControls.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
@@ -14,8 +15,8 @@ namespace {
 std::string PlayTime(double seconds) {
     const long long total = static_cast<long long>(seconds);
     const long long hours = total / 3600, minutes = total / 60 % 60;
-    if (hours > 0) return std::to_string(hours) + "小时" + std::to_string(minutes) + "分";
-    return std::to_string(minutes) + "分" + std::to_string(total % 60) + "秒";
+    if (hours > 0) return texts::Format(tx::Stats_PlayHM, {std::to_string(hours), std::to_string(minutes)});
+    return texts::Format(tx::Stats_PlayMS, {std::to_string(minutes), std::to_string(total % 60)});
 }
 
 }  // namespace
@@ -34,10 +35,14 @@ void UIMain_Stats::Display() {
     AnimationScale(0.2f);
     const PlayerStats& s = PlayerStats::Current();
     const int highest = std::max(s.nHighestLevel, PlayerData::Instance().Data().nRoleUnlockLevel);
-    const std::string figures[] = {PlayTime(s.fPlaySeconds),       std::to_string(s.nMerges),
-                                   std::to_string(highest) + "级", std::to_string(s.nRolesBought),
-                                   std::to_string(s.nBattlesWon),  std::to_string(s.nBattlesLost),
-                                   std::to_string(s.nAdsWatched),  Value(s.strGoldEarned).ValueToString()};
+    const std::string figures[] = {PlayTime(s.fPlaySeconds),
+                                   std::to_string(s.nMerges),
+                                   texts::Format(tx::Stats_Level, {std::to_string(highest)}),
+                                   std::to_string(s.nRolesBought),
+                                   std::to_string(s.nBattlesWon),
+                                   std::to_string(s.nBattlesLost),
+                                   std::to_string(s.nAdsWatched),
+                                   Value(s.strGoldEarned).ValueToString()};
     static_assert(std::size(figures) == std::size(kRows));
     for (size_t i = 0; i < std::size(kRows); ++i)
         if (auto* t = Text_Stat[i].Get()) t->SetText(figures[i]);

@@ -10,6 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
@@ -32,6 +34,7 @@
 #include "game/tables/CellParse.h"
 #include "game/tables/Constants.h"
 #include "game/ui/UIManager.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
@@ -97,7 +100,7 @@ void UIMain_View::OnInit() {
 
 void UIMain_View::Start() {
     InitScrollRectUIRole();
-    ScrollRoleList(0.0f);
+    ScrollRoleList(NewestBuyableScroll());
     m_CAlarmGuideTip = AlarmMgr().SetAlarmByObj(kTipPeriod, true, GetNode(), [this](int i) { UpdateGuideTip(i); });
     ListenForLife(MessageType::Main_Airship_Start, &UIMain_View::StartAirship);
     ListenForLife(MessageType::Main_Airship_End, &UIMain_View::EndAirship);
@@ -147,7 +150,9 @@ void UIMain_View::InitOther() {
     UpdateAverageGold(0);
     DetectionWeaponBuyState();
     UpdateCapture(nullptr);
-    const float target = RoleShopRules::ScrollTarget(PlayerData::Instance().Data().nRoleUnlockLevel);
+    // Before the first frame the entries do not exist yet; the first frame's step scrolls then.
+    if (listUIRoleItem.empty()) return;
+    const float target = NewestBuyableScroll();
     engine::ui::ScrollRect* scroll = rectRole.Get();
     if (scroll && scroll->HorizontalNormalizedPosition() != target) ScrollRoleList(target);
 }
@@ -197,12 +202,12 @@ void UIMain_View::CheckAccelerateTime(const KeyValueUpdate*) {
     PlayerInfo& data = PlayerData::Instance().Data();
     SetText(Text_Time, MergeAccClock::RemainingText(data));
     if (MergeAccClock::Remaining(data) <= 0) {
-        SetText(Text_AccState, "可加速");
+        SetText(Text_AccState, texts::Get(tx::Acc_Ready));
         StopAlarm(m_CAlarmAccelerate);
         if (engine::Node* n = Img_Flash.Get()) n->SetActive(true);
         return;
     }
-    SetText(Text_AccState, "加速中");
+    SetText(Text_AccState, texts::Get(tx::Acc_Running));
     if (!m_CAlarmAccelerate)
         m_CAlarmAccelerate =
             AlarmMgr().SetAlarmByObj(1.0f, true, GetNode(), [this](int i) { UpdateAccelerateTime(i); });
@@ -314,6 +319,52 @@ void UIMain_View::NewRoleUnLock(const KeyValueUpdate*) {
     MessageCenter::SendMessage(MessageType::Main_Role_Show, KeyValueUpdate(MessageType::Main_Role_Show, 0));
     if (RoleShopRules::CanScroll(level))
         if (engine::ui::ScrollRect* scroll = rectRole.Get()) scroll->horizontal = true;
+    // A new level may make a new entry buyable: it comes into view, so the player is offered
+    // what pays now rather than what is left on screen.
+    ScrollRoleList(NewestBuyableScroll());
+}
+
+namespace {
+
+// A node's left and right edges in screen pixels.
+glm::vec2 ScreenSpan(engine::Node* node) {
+    auto* rt = node ? node->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rt) return glm::vec2(0.0f);
+    glm::vec3 c[4];
+    rt->GetWorldCorners(c);
+    return {std::min(c[0].x, c[2].x), std::max(c[0].x, c[2].x)};
+}
+
+}  // namespace
+
+float UIMain_View::NewestBuyableScroll() {
+    engine::ui::ScrollRect* scroll = rectRole.Get();
+    engine::Node* content = tranRoleParent.Get();
+    const int level = PlayerData::Instance().Data().nRoleUnlockLevel;
+    if (!scroll || !content || !RoleShopRules::CanScroll(level)) return 0.0f;
+    const int newest = RoleShopRules::NewestBuyable(CTBLInfo::Instance().Roles().Rows(), level);
+    if (newest < 1 || newest > static_cast<int>(listUIRoleItem.size())) return 0.0f;
+    UIRoleItem* item = listUIRoleItem[static_cast<size_t>(newest - 1)].Get();
+    if (!item) return 0.0f;
+    engine::ui::LayoutGroup::RebuildSubtree(*content);
+    // Measured where they stand now, so the offset of the content cancels out.
+    const glm::vec2 list = ScreenSpan(content), entry = ScreenSpan(item->GetNode()),
+                    view = ScreenSpan(scroll->Viewport());
+    return RoleShopRules::ScrollToShow(entry.x - list.x, entry.y - list.x, view.y - view.x, list.y - list.x);
+}
+
+std::vector<int> UIMain_View::LevelsInView() const {
+    std::vector<int> levels;
+    engine::ui::ScrollRect* scroll = rectRole.Get();
+    if (!scroll) return levels;
+    const glm::vec2 view = ScreenSpan(scroll->Viewport());
+    for (size_t i = 0; i < listUIRoleItem.size(); ++i) {
+        UIRoleItem* item = listUIRoleItem[i].Get();
+        if (!item) continue;
+        const glm::vec2 span = ScreenSpan(item->GetNode());
+        if (span.x >= view.x - 0.5f && span.y <= view.y + 0.5f) levels.push_back(static_cast<int>(i) + 1);
+    }
+    return levels;
 }
 
 void UIMain_View::ScrollRoleList(float target) {

@@ -49,6 +49,8 @@ public:
 
     const std::vector<engine::Weak<UIRoleItem>>& RoleItems() const { return listUIRoleItem; }
     engine::ui::ScrollRect* RoleList() const { return rectRole.Get(); }
+    // The levels of the entries wholly inside the list's view, lowest first.
+    std::vector<int> LevelsInView() const;
 
 protected:
     void OnInit() override;
@@ -63,6 +65,8 @@ private:
     // Tweens the list to `target`, then allows scrolling only from unlock level 3 up.
     void ScrollRoleList(float target);
     void ApplyScrollRule();
+    // Where the list shows the newest buyable entry in its middle (as far as its ends allow).
+    float NewestBuyableScroll();
     // Opens `form` in this one's place; stays when the form cannot be opened.
     void ReplaceWith(const char* form, int analyticsEvent);
 

@@ -63,6 +63,7 @@ void UIMain_Weapon::OnInit() {
     UIBase::OnInit();
     CurUIType().UI_PositionType = UIPositionType::Normal;
     CurUIType().UI_ShowType = UIShowType::Normal;
+    CurUIType().bCoversField = true;
     FormControls find(GetNode(), "form " + GetUIName());
     Text_Hp = find.FirstBelow<engine::ui::Text>("Hp");
     Text_Atk = find.FirstBelow<engine::ui::Text>("Atk");
@@ -203,6 +204,12 @@ void UIMain_Weapon::OnDestroy() {
 
 void UIMain_Weapon::OnBtnClickMask() {
     if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UIMain_View);
+}
+
+bool UIMain_Weapon::OnBackKey() {
+    OnBtnClickMask();
+    CloseUIForm();
+    return true;
 }
 
 void UIMain_Weapon::WeaponSelect(const KeyValueUpdate* kv) {

@@ -56,6 +56,8 @@ protected:
     void OnInit() override;
     void OnDestroy() override;
     void OnBtnClickMask() override;
+    // Esc: out as the close button goes.
+    bool OnBackKey() override;
 
 private:
     void BuildList();

@@ -16,6 +16,7 @@
 #include "game/tables/Constants.h"
 #include "game/ui/CHelperSprites.h"
 #include "game/ui/UIManager.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 
@@ -75,7 +76,7 @@ void UIRoleItem::UpdateItemState() {
         if (!r->texture) r->texture = PlayerManager::Instance().CreateUIRoleModel(*info);
     }
     if (state == EM_UIRoleState::NotBuy) {
-        SetPriceText(std::to_string(info->nBuyPersonLevel) + "级可买");
+        SetPriceText(texts::Format(tx::Shop_BuyAtLevel, {std::to_string(info->nBuyPersonLevel)}));
         if (engine::Node* n = Img_Lock.Get()) n->SetActive(true);
         return;
     }
@@ -121,7 +122,7 @@ void UIRoleItem::OnBtnClickBuyPerson() {
     player.SetRoleClickInfo(clickInfo);
     player.SetGold(gold - price);
     MessageCenter::SendMessage(MessageType::Main_Role_Buy, KeyValueUpdate(MessageType::Main_Role_Buy, info));
-    ShowTip("购买角色成功！");
+    ShowTip(texts::Get(tx::Shop_Bought));
     UpdateBuyBtnState(nullptr);
 }
 

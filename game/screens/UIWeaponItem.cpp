@@ -10,6 +10,7 @@
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
 #include "game/player/PlayerData.h"
+#include "game/player/SaveRecordMembers.h"
 #include "game/screens/FormControls.h"
 #include "game/screens/WeaponTexts.h"
 #include "game/tables/CTBLInfo.h"
@@ -138,7 +139,7 @@ void UIWeaponItem::OnClickBuy() {
         OpenForm(UIName::UIMain_AdStone);
         return;
     }
-    player.SetStone(player.Stone() - info->nPrice);
+    player.AddStone(-static_cast<long long>(info->nPrice));
     Acquire();
 }
 
@@ -147,7 +148,7 @@ void UIWeaponItem::AdReward(const KeyValueUpdate* kv) {
     if (answer && *answer == 1 && info && GetRoleItemState(info->nId) == EM_UIWeaponState::Lock) {
         PlayerData& player = PlayerData::Instance();
         WeaponClickInfo click = player.GetWeaponClickInfo(*info);
-        ++click.nCount;
+        click.nCount = SaveBounds::AddWithin(click.nCount, 1, SaveBounds::kMaxWeaponAdverts);
         if (click.nCount < info->nPrice) {
             player.SetWeaponClickInfo(click);
             SetAdText(click.nCount);

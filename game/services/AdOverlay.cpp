@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/SimulatedAdNetwork.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
@@ -43,7 +44,8 @@ void AdOverlay::Bind(SimulatedAdNetwork& network, const std::string& rewardName,
     network_ = &network;
     manual_ = manual;
     engine::Node* root = GetNode();
-    if (auto* t = Find<engine::ui::Text>(root, "Text_Reward")) t->SetText("看完即可获得：" + rewardName);
+    if (auto* t = Find<engine::ui::Text>(root, "Text_Reward"))
+        t->SetText(texts::Format(tx::Ad_RewardLine, {rewardName}));
     count_ = Find<engine::ui::Text>(root, "Text_Count");
     video_ = Find<engine::ui::Image>(root, "Img_Video");
     fill_ = Find<engine::ui::Image>(root, "Img_Fill");
@@ -66,7 +68,8 @@ void AdOverlay::Bind(SimulatedAdNetwork& network, const std::string& rewardName,
 
 void AdOverlay::SetRemaining(float seconds, bool videoDone) {
     if (engine::ui::Text* t = count_.Get())
-        t->SetText(videoDone ? "奖励已获得" : "广告 " + std::to_string(static_cast<int>(std::ceil(seconds))) + " 秒");
+        t->SetText(videoDone ? texts::Get(tx::Ad_Rewarded)
+                             : texts::Format(tx::Ad_Countdown, {std::to_string(static_cast<int>(std::ceil(seconds)))}));
     if (engine::ui::Image* f = fill_.Get()) f->SetFillAmount(total_ > 0.0f ? 1.0f - seconds / total_ : 1.0f);
     if (!manual_) return;
     if (engine::Node* n = skip_.Get()) n->SetActive(!videoDone);

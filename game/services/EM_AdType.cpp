@@ -1,25 +1,26 @@
 #include "game/services/EM_AdType.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 namespace {
 
 struct AdTypeRow {
     const char* name;
-    const char* rewardName;
+    TextKey rewardName;  // the declared reward as the player reads it
     int rewardCount;
 };
 
 constexpr AdTypeRow kRows[] = {
-    {"None", "", 0},
-    {"Gold", "金币获取", 1},
-    {"Stone", "钻石获取", 1},
-    {"Weapon", "解锁武器", 1},
-    {"Airship", "空投获取", 1},
-    {"ComposeAcc", "合成加速", 1},
-    {"BattleAcc", "战斗加速", 1},
-    {"Sweep", "扫荡获取", 1},
-    {"Reward", "抓捕获取", 2},
-    {"Offline", "离线收益", 2},
+    {"None", {nullptr}, 0},
+    {"Gold", tx::AdReward_Gold, 1},
+    {"Stone", tx::AdReward_Stone, 1},
+    {"Weapon", tx::AdReward_Weapon, 1},
+    {"Airship", tx::AdReward_Airship, 1},
+    {"ComposeAcc", tx::AdReward_ComposeAcc, 1},
+    {"BattleAcc", tx::AdReward_BattleAcc, 1},
+    {"Sweep", tx::AdReward_Sweep, 1},
+    {"Reward", tx::AdReward_Reward, 2},
+    {"Offline", tx::AdReward_Offline, 2},
 };
 
 const AdTypeRow& Row(EM_AdType type) {
@@ -30,7 +31,10 @@ const AdTypeRow& Row(EM_AdType type) {
 }  // namespace
 
 const char* AdTypeName(EM_AdType type) { return Row(type).name; }
-const char* AdRewardName(EM_AdType type) { return Row(type).rewardName; }
+std::string AdRewardName(EM_AdType type) {
+    const TextKey key = Row(type).rewardName;
+    return key.name ? texts::Get(key) : std::string();
+}
 int AdRewardCount(EM_AdType type) { return Row(type).rewardCount; }
 
 std::optional<EM_AdType> AdTypeByName(const std::string& name) {

@@ -26,8 +26,9 @@ constexpr int kAdTypeLast = 9;
 const char* AdTypeName(EM_AdType type);
 // The type named so; none for an unknown name.
 std::optional<EM_AdType> AdTypeByName(const std::string& name);
-// The declared reward: "金币获取" 1, ..., "离线收益" 2; empty and 0 for None.
-const char* AdRewardName(EM_AdType type);
+// The declared reward in the language shown (the text table's AdReward_ rows) and its count:
+// gold 1, ..., offline earnings 2; empty and 0 for None.
+std::string AdRewardName(EM_AdType type);
 int AdRewardCount(EM_AdType type);
 
 }  // namespace game

@@ -33,6 +33,7 @@ void CTBLInfo::Init() {
     Load(Constants::UI_PrefabInfo, bind(&Self::LoadUIPrefabInfo));
     Load(Constants::UI_Icon, bind(&Self::LoadUIIconInfo));
     Load(Constants::Config_AreaInfo, bind(&Self::LoadAreaInfo));
+    Load(Constants::Config_Text, bind(&Self::LoadTextInfo));
     m_bInited = true;
 }
 
@@ -125,9 +126,9 @@ void CTBLInfo::LoadKeyed(CTBLLoader& l, KeyedTable<Key, Record>& table, const Ta
 void CTBLInfo::LoadWeaponInfo(CTBLLoader& l) {
     using W = WeaponInfo;
     static const TableColumns<W> columns = {
-        {"ID", &W::nId},         {"Name", &W::strName},         {"Model", &W::strModel},
-        {"Icon", &W::nIcon},     {"PriceType", &W::nPriceType}, {"Price", &W::nPrice},
-        {"AddAtk", &W::fAddAtk}, {"AtkLevel", &W::nAtkLevel},
+        {"ID", &W::nId},         {"Name", &W::strName},   {"Name_en", &W::strNameEn, true},
+        {"Model", &W::strModel}, {"Icon", &W::nIcon},     {"PriceType", &W::nPriceType},
+        {"Price", &W::nPrice},   {"AddAtk", &W::fAddAtk}, {"AtkLevel", &W::nAtkLevel},
     };
     LoadKeyed(l, dicWeaponInfo, columns, &W::nId, "ID", "WeaponInfo 加载成功！！！");
 }
@@ -143,6 +144,7 @@ void CTBLInfo::LoadRoleInfo(CTBLLoader& l) {
     static const TableColumns<R> columns = {
         {"Level", &R::nLevel},
         {"Name", &R::strName},
+        {"Name_en", &R::strNameEn, true},
         {"Model", &R::strModel},
         {"Color", &R::nColor},
         {"Icon", &R::nIcon},
@@ -183,6 +185,7 @@ void CTBLInfo::LoadSceneLevelInfo(CTBLLoader& l) {
         {"AreaName", &S::strAreaName},
         {"AreaIcon", &S::nAreaIcon},
         {"SceneName", &S::strSceneName},
+        {"SceneName_en", &S::strSceneNameEn, true},
         {"SceneRes", &S::strSceneRes},
         {"WaveNum", &S::nWaveNum},
         {"MonsterNum", &S::nMonsterNum},
@@ -202,7 +205,7 @@ void CTBLInfo::LoadSystemConfigInfo(CTBLLoader& l) {
     using C = SystemConfigInfo;
     static const TableColumns<C> columns = {
         {"State", &C::em_State}, {"Module", &C::strModule}, {"Name", &C::strName},   {"Content", &C::strContent},
-        {"Tip", &C::strTip},     {"Type", &C::strType},     {"Value", &C::strValue},
+        {"Tip", &C::strTip},     {"Type", &C::strType},     {"Value", &C::strValue}, {"Value_en", &C::strValueEn, true},
     };
     for (int i = 0; i < l.GetLineCount(); ++i) {
         l.GotoLineByIndex(i);
@@ -240,7 +243,9 @@ void CTBLInfo::LoadAreaInfo(CTBLLoader& l) {
     static const TableColumns<A> columns = {
         {"Id", &A::nId},
         {"AreaNum", &A::strAreaNum},
+        {"AreaNum_en", &A::strAreaNumEn, true},
         {"AreaName", &A::strAreaName},
+        {"AreaName_en", &A::strAreaNameEn, true},
         {"LandId", &A::nLandId},
         {"LandItem", &A::strLandItem},
         {"SceneNum", &A::nSceneNum},
@@ -248,6 +253,25 @@ void CTBLInfo::LoadAreaInfo(CTBLLoader& l) {
         {"SceneMusic", &A::strSceneMusic},
     };
     LoadKeyed(l, dicAreaInfo, columns, &A::nId, "Id", nullptr);
+}
+
+void CTBLInfo::LoadTextInfo(CTBLLoader& l) {
+    using T = TextInfo;
+    static const TableColumns<T> columns = {{"Key", &T::strKey}, {"zh", &T::strZh}, {"en", &T::strEn}};
+    // A cell cannot hold a line break, so the table writes one as \n.
+    auto breaks = [](std::string& text) {
+        for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+            text.replace(at, 2, "\n");
+    };
+    dicTextInfo.Clear();  // read again in full, never doubled (the texts may load before Init)
+    for (int i = 0; i < l.GetLineCount(); ++i) {
+        l.GotoLineByIndex(i);
+        TextInfo row = ReadTableRow(l, columns);
+        breaks(row.strZh);
+        breaks(row.strEn);
+        std::string key = row.strKey;
+        AddKeyed(l, dicTextInfo, key, std::move(row), "Key");
+    }
 }
 
 }  // namespace game

@@ -27,6 +27,7 @@ public:
     using AudioInfo = game::AudioInfo;
     using UIPrefabInfo = game::UIPrefabInfo;
     using UIIconInfo = game::UIIconInfo;
+    using TextInfo = game::TextInfo;
     // A record loader: walks a loaded table and builds its records.
     using DelegateLoadTBL = std::function<void(CTBLLoader&)>;
 
@@ -43,7 +44,8 @@ public:
     static void SetSpreadsheetFolder(std::string dir);
     static const std::string& SpreadsheetFolder();
 
-    // Loads every table, once: Weapon, NumLevel, Role, Scene, System, Audio, UIPrefab, UIIcon, Area.
+    // Loads every table, once: Weapon, NumLevel, Role, Scene, System, Audio, UIPrefab, UIIcon, Area,
+    // then the player-facing texts (Text).
     void Init();
     bool IsInited() const { return m_bInited; }
 
@@ -66,6 +68,7 @@ public:
     void LoadUIPrefabInfo(CTBLLoader& loader);
     void LoadUIIconInfo(CTBLLoader& loader);
     void LoadAreaInfo(CTBLLoader& loader);
+    void LoadTextInfo(CTBLLoader& loader);
 
     // Look-ups: null when the key is absent.
     const WeaponInfo* GetWeaponInfo(int id) const { return dicWeaponInfo.Find(id); }
@@ -79,6 +82,7 @@ public:
     const AudioInfo* GetAudioInfoById(int id) const { return dicAudioInfo.Find(id); }
     const UIPrefabInfo* GetUIPrefabInfo(const std::string& name) const { return dicUIPrefabInfo.Find(name); }
     const UIIconInfo* GetUIIconInfo(int id) const { return dicUIIconInfo.Find(id); }
+    const TextInfo* GetTextInfo(const std::string& key) const { return dicTextInfo.Find(key); }
 
     // Whole tables in table order (screens enumerate weapons and areas; the content check all).
     const KeyedTable<int, WeaponInfo>& Weapons() const { return dicWeaponInfo; }
@@ -90,6 +94,7 @@ public:
     const KeyedTable<int, AudioInfo>& Audios() const { return dicAudioInfo; }
     const KeyedTable<std::string, UIPrefabInfo>& UIPrefabs() const { return dicUIPrefabInfo; }
     const KeyedTable<int, UIIconInfo>& UIIcons() const { return dicUIIconInfo; }
+    const KeyedTable<std::string, TextInfo>& Texts() const { return dicTextInfo; }
 
     // Every fault met while loading, in load order.
     const std::vector<TableProblem>& Problems() const { return m_Problems; }
@@ -116,6 +121,7 @@ private:
     KeyedTable<int, AudioInfo> dicAudioInfo;
     KeyedTable<std::string, UIPrefabInfo> dicUIPrefabInfo;
     KeyedTable<int, UIIconInfo> dicUIIconInfo;
+    KeyedTable<std::string, TextInfo> dicTextInfo;
 
     std::vector<TableProblem> m_Problems;
     std::map<std::string, TableSource> m_Sources;

@@ -24,53 +24,53 @@ struct Setting {
 
 constexpr double kDay = 24 * 60 * 60;  // the longest wait any setting in seconds may ask for
 
+// The setting's row name is its member's name, spelt once (in Constants.h).
+#define HC_SETTING(member) #member, &Constants::member
+
 // Every setting the system table may carry, with the field it fills and its range.
 const std::vector<Setting>& Settings() {
-    using C = Constants;
     static const std::vector<Setting> settings = {
-        {"Idle_InitialGold", &C::Idle_InitialGold, 0, 1e9},
-        {"Idle_AddPersonCd", &C::Idle_AddPersonCd, 0.1, kDay},
-        {"Idle_AddCaptureCd", &C::Idle_AddCaptureCd, 0.1, kDay},
-        {"Idle_InsideGoldCd", &C::Idle_InsideGoldCd, 1, kDay},  // its whole part divides the earnings
-        {"Idle_BattleStartCd", &C::Idle_BattleStartCd, 0.1, kDay},
-        {"Idle_BattleEnd", &C::Idle_BattleEnd, 0.05, 60},
-        {"Idle_AreaRadius", &C::Idle_AreaRadius, 0.5, 100},
-        {"Role_BattleTypeSize", &C::Role_BattleTypeSize},
-        {"Role_BattleTypeAttr", &C::Role_BattleTypeAttr},
-        {"Ad_IdleSpeedUpCondition", &C::Ad_IdleSpeedUpCondition, 1, 1000},
-        {"Ad_IdleSpeedUpMultiple", &C::Ad_IdleSpeedUpMultiple, 1, 100},
-        {"Ad_IdleSpeedUpTime", &C::Ad_IdleSpeedUpTime, 1, kDay},
-        {"Ad_IdleSpeedUpFreeCD", &C::Ad_IdleSpeedUpFreeCD, 0, kDay},
-        {"Ad_AirshipCondition", &C::Ad_AirshipCondition, 1, 1000},
+        {HC_SETTING(Idle_InitialGold), 0, 1e9},
+        {HC_SETTING(Idle_AddPersonCd), 0.1, kDay},
+        {HC_SETTING(Idle_AddCaptureCd), 0.1, kDay},
+        {HC_SETTING(Idle_InsideGoldCd), 1, kDay},  // its whole part divides the earnings
+        {HC_SETTING(Idle_BattleStartCd), 0.1, kDay},
+        {HC_SETTING(Idle_BattleEnd), 0.05, 60},
+        {HC_SETTING(Idle_AreaRadius), 0.5, 100},
+        {HC_SETTING(Role_BattleTypeSize)},
+        {HC_SETTING(Role_BattleTypeAttr)},
+        {HC_SETTING(Ad_IdleSpeedUpCondition), 1, 1000},
+        {HC_SETTING(Ad_IdleSpeedUpMultiple), 1, 100},
+        {HC_SETTING(Ad_IdleSpeedUpTime), 1, kDay},
+        {HC_SETTING(Ad_IdleSpeedUpFreeCD), 0, kDay},
+        {HC_SETTING(Ad_AirshipCondition), 1, 1000},
         // No more roles than the field has slots.
-        {"Ad_AirshipDropNum", &C::Ad_AirshipDropNum, 1, Constants::NumberSyntheticPerson},
-        {"Ad_AirshipStayTime", &C::Ad_AirshipStayTime, 1, kDay},
-        {"Ad_GoldCondition", &C::Ad_GoldCondition, 1, 1000},
+        {HC_SETTING(Ad_AirshipDropNum), 1, Constants::NumberSyntheticPerson},
+        {HC_SETTING(Ad_AirshipStayTime), 1, kDay},
+        {HC_SETTING(Ad_GoldCondition), 1, 1000},
         // The battle's time scales: 0 would freeze every battle, below 0 run it backwards.
-        {"Ad_InitialSpeedMultiple", &C::Ad_InitialSpeedMultiple, 0.1, 10},
-        {"Ad_SpeedUpMultiple", &C::Ad_SpeedUpMultiple, 0.1, 10},
-        {"Ad_BattleSpeedUpTime", &C::Ad_BattleSpeedUpTime, 1, kDay},
-        {"Tips_Role", &C::Tips_Role},
-        {"Tips_Weapon", &C::Tips_Weapon},
-        {"Tips_NeedMoreGold", &C::Tips_NeedMoreGold},
-        {"Tips_NeedMorePlace", &C::Tips_NeedMorePlace},
-        {"Tips_BattleOdds", &C::Tips_BattleOdds},
-        {"Tips_DefeatNeed", &C::Tips_DefeatNeed},
-        {"Tips_DefeatNeedLevel", &C::Tips_DefeatNeedLevel},
-        {"Tips_DefeatClose", &C::Tips_DefeatClose},
-        {"Ad_IdleSpeedUpText1", &C::Ad_IdleSpeedUpText1},
-        {"Ad_IdleSpeedUpText2", &C::Ad_IdleSpeedUpText2},
-        {"Ad_AirshipText1", &C::Ad_AirshipText1},
-        {"Ad_AirshipText2", &C::Ad_AirshipText2},
-        {"Ad_GoldText1", &C::Ad_GoldText1},
-        {"Ad_GoldText2", &C::Ad_GoldText2},
-        {"Ad_DiamondText1", &C::Ad_DiamondText1},
-        {"Ad_DiamondText2", &C::Ad_DiamondText2},
-        {"Ad_BattleSpeedUpText1", &C::Ad_BattleSpeedUpText1},
-        {"Ad_BattleSpeedUpText2", &C::Ad_BattleSpeedUpText2},
+        {HC_SETTING(Ad_InitialSpeedMultiple), 0.1, 10},
+        {HC_SETTING(Ad_SpeedUpMultiple), 0.1, 10},
+        {HC_SETTING(Ad_BattleSpeedUpTime), 1, kDay},
+        {HC_SETTING(Tips_Role)},
+        {HC_SETTING(Tips_Weapon)},
+        {HC_SETTING(Tips_NeedMoreGold)},
+        {HC_SETTING(Tips_NeedMorePlace)},
+        {HC_SETTING(Ad_IdleSpeedUpText1)},
+        {HC_SETTING(Ad_IdleSpeedUpText2)},
+        {HC_SETTING(Ad_AirshipText1)},
+        {HC_SETTING(Ad_AirshipText2)},
+        {HC_SETTING(Ad_GoldText1)},
+        {HC_SETTING(Ad_GoldText2)},
+        {HC_SETTING(Ad_DiamondText1)},
+        {HC_SETTING(Ad_DiamondText2)},
+        {HC_SETTING(Ad_BattleSpeedUpText1)},
+        {HC_SETTING(Ad_BattleSpeedUpText2)},
     };
     return settings;
 }
+
+#undef HC_SETTING
 
 // Stores a row's text in its setting; false when it does not parse as the setting's type.
 bool Assign(const Setting& s, const std::string& text) {

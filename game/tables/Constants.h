@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ReferenceScreen.h"
 #include "game/tables/TableProblem.h"
 
 namespace game {
@@ -23,6 +24,7 @@ public:
     static inline const std::string Config_Guide = "Config/System/Guide";
     static inline const std::string UI_PrefabInfo = "Config/UI/UIPrefab";
     static inline const std::string UI_Icon = "Config/UI/UIIcon";
+    static inline const std::string Config_Text = "Config/System/Text";  // player-facing texts
 
     // Fixed resource paths.
     static inline const std::string Path_Role_Hero = "Model/Hero/zhanshi1";
@@ -38,13 +40,13 @@ public:
     static inline const std::string Effect_UI_PropIcon = "Effect/UIEffect_PropIcon";
 
     // Fixed numbers.
-    static inline const glm::vec2 ScreenFixedSize{750.0f, 1334.0f};  // reference UI size
-    static constexpr int ComposeMaxLv = 68;                          // highest role level
-    static constexpr int NumberSyntheticPerson = 30;                 // role slots on the field
-    static constexpr int UIModelSpacing = 3;                         // spacing of UI preview models
-    static inline const std::string Weapon_Bind = "Bip001/Attack";   // hero node carrying the weapon
-    static constexpr int Level_MapStandardDictance = 100;            // length of one battle map segment
-    static constexpr int Level_WaveMinDictance = 50;                 // route length one wave adds
+    static inline const glm::vec2 ScreenFixedSize = engine::ReferenceSize();  // reference UI size
+    static constexpr int ComposeMaxLv = 68;                                   // highest role level
+    static constexpr int NumberSyntheticPerson = 30;                          // role slots on the field
+    static constexpr int UIModelSpacing = 3;                                  // spacing of UI preview models
+    static inline const std::string Weapon_Bind = "Bip001/Attack";            // hero node carrying the weapon
+    static constexpr int Level_MapStandardDictance = 100;                     // length of one battle map segment
+    static constexpr int Level_WaveMinDictance = 50;                          // route length one wave adds
 
     // Settings from the system settings table (defaults hold until InitSystemConfig).
     static inline int Idle_InitialGold = 0;           // gold of a new player
@@ -71,9 +73,6 @@ public:
     static inline std::string Tips_Weapon;            // weapon screen tips, "|"-separated variants
     static inline std::string Tips_NeedMoreGold;      // refused for lack of gold, variants
     static inline std::string Tips_NeedMorePlace;     // refused for lack of room, shown whole
-    // The map's odds line ({0} the squad's strength, {1} the level's) and the defeat's advice:
-    // {0} the role level that would win, {1} the weapon that would; a close fight's own line.
-    static inline std::string Tips_BattleOdds, Tips_DefeatNeed, Tips_DefeatNeedLevel, Tips_DefeatClose;
     static inline std::string Ad_IdleSpeedUpText1, Ad_IdleSpeedUpText2;
     static inline std::string Ad_AirshipText1, Ad_AirshipText2;
     static inline std::string Ad_GoldText1, Ad_GoldText2;

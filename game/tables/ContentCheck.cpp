@@ -4,6 +4,7 @@
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
 #include "game/tables/TableChecks.h"
+#include "game/tables/TextKeys.h"
 
 namespace game {
 
@@ -19,15 +20,7 @@ const std::vector<const char*>& ContentCheck::RequiredUIRows() {
         "UIFloatText",   "UIHpBar",      "Load_Logo",       "Main_Value",     "Main_View",      "Main_Weapon",
         "Main_Map",      "Main_Offline", "Main_AdGold",     "Main_AdStone",   "Main_AdAirship", "Main_AdAcc",
         "Main_AdCommon", "Main_Role",    "Main_WeaponTag",  "Main_RewardTip", "Level_Main",     "Level_Settlement",
-        "Level_Pause",   "Level_Sweep",  "Level_Acclerate", "GuideMask",
-    };
-    return rows;
-}
-
-const std::vector<const char*>& ContentCheck::ShippedUIRows() {
-    static const std::vector<const char*> rows = {
-        "Canvas",     "Camera",    "RoleItem",  "UICommonTip", "UIFloatText", "UIHpBar",     "Load_Logo",
-        "Main_Value", "Main_View", "Main_Role", "GuideMask",   "Main_Map",    "Level_Sweep", "Level_Acclerate",
+        "Level_Pause",   "Level_Sweep",  "Level_Acclerate", "GuideMask",      "Main_Setting",   "Main_Stats",
     };
     return rows;
 }
@@ -44,8 +37,9 @@ std::vector<TableProblem> ContentCheck::CheckTables() {
     checks.CheckAreasAndLevels();
     checks.CheckSettings();
     checks.CheckAudio(RequiredAudioIds());
-    checks.CheckUI(RequiredUIRows(), ShippedUIRows());
+    checks.CheckUI(RequiredUIRows());
     checks.CheckGuide();
+    checks.CheckTexts(tx::CodeKeys());
     return problems;
 }
 
@@ -56,6 +50,7 @@ std::vector<TableProblem> ContentCheck::CheckAssets() {
     TableChecks checks(tables, problems);
     checks.CheckAssetFiles();
     checks.CheckMapPages();
+    checks.CheckTextUse(tx::CodeKeys());
     return problems;
 }
 

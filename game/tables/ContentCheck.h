@@ -20,11 +20,10 @@ public:
     static std::vector<TableProblem> CheckAssets();
     // The audio ids the game plays by number; each needs a row in the audio table.
     static const std::vector<int>& RequiredAudioIds();
-    // The UI rows the game looks up by name; each needs a row in the UI form table.
+    // The UI rows the game looks up by name; each needs a row in the UI form table (a row may
+    // leave its path empty until its screen ships). tests/app/FormRegistryTest.cpp holds this
+    // list, the table and the registered forms to each other.
     static const std::vector<const char*>& RequiredUIRows();
-    // Of those, the ones whose screens ship now: their rows must name a template. The other rows
-    // may leave the path empty until their screen lands.
-    static const std::vector<const char*>& ShippedUIRows();
 };
 
 // Prints every problem of both halves, one a line, and returns how many there are.

@@ -1,8 +1,10 @@
 #include "game/tables/TableChecks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "engine/res/Resources.h"
 #include "game/tables/CellParse.h"
@@ -34,6 +36,34 @@ void TableChecks::CheckUnit(const std::string& path, int line, const std::string
         Add(path, line, column, "unit level " + std::to_string(unit) + " (levels start at 1)");
     else if (!tables_.GetLevelValueInfo(unit))
         Add(path, line, column, "unit level " + std::to_string(unit) + " has no row in the number unit table");
+}
+
+void TableChecks::CheckGold(const std::string& path, int line, const std::string& column, float mantissa, int unit,
+                            bool zeroAllowed) {
+    std::ostringstream text;
+    text << mantissa << " at unit level " << unit;
+    const std::string shown = text.str();
+    if (!std::isfinite(mantissa) || mantissa < 0.0f || (mantissa == 0.0f && !zeroAllowed)) {
+        Add(path, line, column,
+            shown + ": a gold amount must be " + (zeroAllowed ? "0 or more" : "above 0") +
+                " (a price of 0 or less gives gold away, an earning of 0 or less pays nothing or takes)");
+        return;
+    }
+    if (mantissa == 0.0f || unit < 1) return;  // the unit's own check names a bad level
+    // mantissa * 10^(4 (unit - 1)) <= 10^300, in logarithms so a huge level is no overflow.
+    const double digits = std::log10(static_cast<double>(mantissa)) + 4.0 * (unit - 1);
+    if (digits > kMaxAmountDigits - 1)
+        Add(path, line, column,
+            shown + " is about 10^" + std::to_string(static_cast<int>(digits)) +
+                ", above the largest amount the game keeps (10^" + std::to_string(kMaxAmountDigits - 1) + ")");
+}
+
+void TableChecks::CheckRange(const std::string& path, int line, const std::string& column, int value, int least,
+                             int most, const char* what) {
+    if (value < least || value > most)
+        Add(path, line, column,
+            std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(least) + ".." +
+                std::to_string(most));
 }
 
 int TableChecks::DisplayLevelForDigits(int digits) {
@@ -89,6 +119,11 @@ void TableChecks::CheckRoles() {
         CheckUnit(path, r.nLine, "ComposeGoldLevel", r.nComposeGoldLevel);
         CheckUnit(path, r.nLine, "IdleGoldLevel", r.nIdleGoldLevel);
         CheckUnit(path, r.nLine, "AdGoldLevel", r.nAdGoldLevel);
+        CheckGold(path, r.nLine, "BaseGold", r.fBaseGold, r.nBaseGoldLevel, false);
+        CheckGold(path, r.nLine, "AddGold", r.fAddGold, r.nAddGoldLevel, true);
+        CheckGold(path, r.nLine, "ComposeGold", r.fComposeGold, r.nComposeGoldLevel, false);
+        CheckGold(path, r.nLine, "IdleGold", r.fIdleGold, r.nIdleGoldLevel, false);
+        CheckGold(path, r.nLine, "AdGold", r.fAdGold, r.nAdGoldLevel, false);
         CheckUnit(path, r.nLine, "HpLevel", r.nHpLevel);
         CheckUnit(path, r.nLine, "AtkLevel", r.nAtkLevel);
         levelIn(r, "AddPersonLevel", r.nAddPersonLevel);
@@ -117,9 +152,11 @@ void TableChecks::CheckWeapons() {
                     " was expected (ids run 1, 2, 3 ... in table order)");
         expected = w.nId + 1;
         if (w.strModel.empty()) Add(path, w.nLine, "Model", "no model");
-        if (w.nPrice < 0) Add(path, w.nLine, "Price", "a price below 0");
-        if (w.nPriceType != 1 && w.nPrice < 1 && w.nId != 1)
-            Add(path, w.nLine, "Price", "a weapon unlocked by adverts needs at least one advert");
+        // Weapon 1 is every player's from the start: its price is never asked.
+        if (w.nId != 1 && w.nPriceType == 1)
+            CheckRange(path, w.nLine, "Price", w.nPrice, 1, kMaxStoneAmount, "a stone price of");
+        else if (w.nId != 1)
+            CheckRange(path, w.nLine, "Price", w.nPrice, 1, kMaxAdvertCount, "an unlock by adverts needs a count of");
         CheckUnit(path, w.nLine, "AtkLevel", w.nAtkLevel);
     }
 }
@@ -158,6 +195,10 @@ void TableChecks::CheckAreasAndLevels() {
             Add(levelPath, s.nLine, "NextScene", "level " + std::to_string(s.nNextScene) + " has no row");
         if (s.strSceneRes.empty()) Add(levelPath, s.nLine, "SceneRes", "no map segment");
         if (s.nPersonNum < 0) Add(levelPath, s.nLine, "PersonNum", "a partner count below 0");
+        CheckRange(levelPath, s.nLine, "StoneNum", s.nStoneNum, 1, kMaxStoneAmount, "a victory's stone of");
+        CheckRange(levelPath, s.nLine, "AdAccStone", s.nAdAccStone, 1, kMaxStoneAmount, "an advert bonus of stone of");
+        CheckRange(levelPath, s.nLine, "AdStone", s.nAdStone, 1, kMaxStoneAmount, "an advert's stone of");
+        CheckRange(levelPath, s.nLine, "MonsterNum", s.nMonsterNum, 1, kMaxSweepCaptives, "a sweep's captives of");
         int waves = 0;
         std::vector<int> types;
         std::string error = GroupTextError(s.strMonsterGroup, waves, types);
@@ -237,16 +278,12 @@ void TableChecks::CheckAudio(const std::vector<int>& requiredIds) {
     }
 }
 
-void TableChecks::CheckUI(const std::vector<const char*>& requiredRows, const std::vector<const char*>& shippedRows) {
+void TableChecks::CheckUI(const std::vector<const char*>& requiredRows) {
     const std::string& path = Constants::UI_PrefabInfo;
+    // A row with an empty path names a form that has not shipped yet: the game logs it when asked
+    // to open it.
     for (const char* name : requiredRows)
         if (!tables_.GetUIPrefabInfo(name)) Add(path, 0, "Name", "no row for " + Quoted(name));
-    // A row with an empty path names a form that has not shipped yet: the game logs it when asked
-    // to open it. The forms the shipped screens need must have their template.
-    for (const char* name : shippedRows) {
-        const UIPrefabInfo* u = tables_.GetUIPrefabInfo(name);
-        if (u && u->strPath.empty()) Add(path, u->nLine, "Path", "no template for " + Quoted(name));
-    }
     for (const UIIconInfo& i : tables_.UIIcons().Rows())
         if (i.strPath.empty()) Add(Constants::UI_Icon, i.nLine, "Path", "no icon path");
 }

@@ -17,6 +17,8 @@ struct TableColumn {
     using Field = std::variant<int R::*, float R::*, std::string R::*, bool R::*>;
     const char* name;
     Field field;
+    // A column a table may leave out (the English beside a text): no problem, the field stays empty.
+    bool optional = false;
 };
 
 template <class R>
@@ -27,6 +29,7 @@ template <class R>
 R ReadTableRow(CTBLLoader& loader, const TableColumns<R>& columns) {
     R record;
     for (const TableColumn<R>& c : columns) {
+        if (c.optional && loader.ColumnIndex(c.name) < 0) continue;
         std::visit(
             [&](auto field) {
                 using T = std::remove_reference_t<decltype(record.*field)>;

@@ -7,14 +7,15 @@
 namespace game {
 
 struct WeaponInfo {
-    int nId = 0;           // weapon id, also its level; saved in the player record
-    std::string strName;   // display name
-    std::string strModel;  // model template path
-    int nIcon = 0;         // sprite number in the weapon icon atlas
-    int nPriceType = 0;    // 1: bought with stone; otherwise unlocked by adverts
-    int nPrice = 0;        // stone price, or number of adverts
-    float fAddAtk = 0;     // attack bonus mantissa
-    int nAtkLevel = 0;     // unit level of fAddAtk
+    int nId = 0;            // weapon id, also its level; saved in the player record
+    std::string strName;    // display name
+    std::string strNameEn;  // its English
+    std::string strModel;   // model template path
+    int nIcon = 0;          // sprite number in the weapon icon atlas
+    int nPriceType = 0;     // 1: bought with stone; otherwise unlocked by adverts
+    int nPrice = 0;         // stone price, or number of adverts
+    float fAddAtk = 0;      // attack bonus mantissa
+    int nAtkLevel = 0;      // unit level of fAddAtk
     int nLine = 0;
 };
 
@@ -28,9 +29,10 @@ struct LevelValueInfo {
 struct RoleInfo {
     int nLevel = 0;
     std::string strName;
-    std::string strModel;  // model template path
-    int nColor = 0;        // quality frame sprite number
-    int nIcon = 0;         // not used
+    std::string strNameEn;  // the name's English
+    std::string strModel;   // model template path
+    int nColor = 0;         // quality frame sprite number
+    int nIcon = 0;          // not used
     float fModelScale = 0;
     float fBattleScale = 0;
     float fUIScale = 0;
@@ -64,8 +66,9 @@ struct SceneLevelInfo {
     int nMonsterLevel = 0;  // role level of the enemies and of the captives paid
     std::string strAreaName;
     int nAreaIcon = 0;
-    std::string strSceneName;  // level name shown to the player
-    std::string strSceneRes;   // template of one battle map segment
+    std::string strSceneName;    // level name shown to the player
+    std::string strSceneNameEn;  // its English
+    std::string strSceneRes;     // template of one battle map segment
     int nWaveNum = 0;
     int nMonsterNum = 0;          // captives paid by a sweep
     std::string strMonsterGroup;  // enemy groups: waves split by ";", enemies by "|", "type,x,z"
@@ -89,6 +92,7 @@ struct SystemConfigInfo {
     std::string strTip;
     std::string strType;
     std::string strValue;
+    std::string strValueEn;  // the English of a text setting (tips and offer texts)
     int nLine = 0;
 };
 
@@ -116,14 +120,24 @@ struct UIIconInfo {
 };
 
 struct AreaInfo {
-    int nId = 0;              // page on the world map: nId % 1000 - 1
-    std::string strAreaNum;   // area number label
-    std::string strAreaName;  // area name
+    int nId = 0;                // page on the world map: nId % 1000 - 1
+    std::string strAreaNum;     // area number label
+    std::string strAreaNumEn;   // its English
+    std::string strAreaName;    // area name
+    std::string strAreaNameEn;  // its English
     int nLandId = 0;
     std::string strLandItem;  // UIPrefab row of the area's map page
     int nSceneNum = 0;
     std::string strSceneRes;
     std::string strSceneMusic;
+    int nLine = 0;
+};
+
+// One player-facing text: its key and its words in each language (Config/System/Text.txt).
+struct TextInfo {
+    std::string strKey;
+    std::string strZh;  // Chinese, the game's first language
+    std::string strEn;  // English
     int nLine = 0;
 };
 

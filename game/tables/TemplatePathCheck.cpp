@@ -32,11 +32,20 @@ const json* Children(const json& node, json& holder, int depth) {
     return c != node.end() && c->is_array() ? &*c : nullptr;
 }
 
+// A member that should be a text: its text, "" when absent, none when it is something else (the
+// template check names that node too; here it only must not stop the check).
+std::optional<std::string> TextOf(const json& node, const char* key) {
+    auto it = node.find(key);
+    if (it == node.end()) return std::string();
+    if (!it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
 bool IsRuntimeList(const json& node) {
     auto comps = node.find("components");
     if (comps == node.end() || !comps->is_array()) return false;
     for (const json& c : *comps)
-        if (c.is_object() && c.value("type", "") == "LayoutGroup") return true;
+        if (c.is_object() && TextOf(c, "type").value_or("") == "LayoutGroup") return true;
     return false;
 }
 
@@ -53,15 +62,18 @@ std::string TemplatePathError(const std::string& templatePath, const std::string
         json holder;
         const json* children = Children(current, holder, 0);
         const json* next = nullptr;
+        const std::string parent = reached.empty() ? templatePath : reached;
         if (children)
-            for (const json& child : *children)
-                if (child.is_object() && child.value("name", "") == segment) {
-                    next = &child;
-                    break;
-                }
-        if (!next)
-            return "no \"" + segment + "\" below \"" + (reached.empty() ? templatePath : reached) + "\" in " +
-                   templatePath;
+            for (size_t i = 0; i < children->size() && !next; ++i) {
+                const json& child = (*children)[i];
+                if (!child.is_object()) continue;
+                std::optional<std::string> name = TextOf(child, "name");
+                if (!name)
+                    return "child " + std::to_string(i) + " of \"" + parent + "\" in " + templatePath +
+                           " has a \"name\" that is not a text";
+                if (*name == segment) next = &child;
+            }
+        if (!next) return "no \"" + segment + "\" below \"" + parent + "\" in " + templatePath;
         json copy = *next;
         current = std::move(copy);
         reached += (reached.empty() ? "" : "/") + segment;

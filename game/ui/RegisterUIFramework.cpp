@@ -10,12 +10,14 @@
 #include "game/ui/UIHudFloatText.h"
 #include "game/ui/UIMaskPanel.h"
 #include "game/ui/UIPropCollectEffect.h"
+#include "game/ui/UILanguage.h"
 #include "game/ui/UISpriteSet.h"
 
 namespace game {
 
 void RegisterUIFramework() {
     engine::ui::RegisterUIComponents();
+    UseTextTableForLabels();
     using engine::ComponentRegistry;
     ComponentRegistry::Register<UIMaskPanel>("UIMaskPanel");
     ComponentRegistry::Register<CircleMask>("CircleMask");

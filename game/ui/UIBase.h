@@ -43,6 +43,10 @@ public:
     // The form's direct children by name.
     engine::Node* UIObj(const std::string& name) const;
 
+    // The back key (Esc) reached this open form, which is not on the dialog stack: true when it
+    // answered (closed itself as its own way out does). Forms without a way back keep false.
+    virtual bool OnBackKey() { return false; }
+
 protected:
     // Form creation runs OnInit; screens override OnInit instead.
     void Awake() final;

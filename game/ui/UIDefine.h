@@ -21,6 +21,9 @@ struct UIType {
     UIPositionType UI_PositionType = UIPositionType::Normal;
     UIShowType UI_ShowType = UIShowType::Normal;
     UILucencyType UI_LucencyType = UILucencyType::Lucency;  // not read by the manager
+    // A screen over the whole field (the map, the weapon screen): the field's floating texts and
+    // bars stay under it while it is open.
+    bool bCoversField = false;
 };
 
 // The UI root's template row and its layer nodes.

@@ -1,6 +1,5 @@
 #include "game/ui/UIHudBar.h"
 
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -10,18 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/JsonProps.h"
 #include "engine/ui/Text.h"
+#include "game/player/Value.h"
 #include "game/ui/UIScreenPoint.h"
 
 namespace game {
-namespace {
-// A number as the bar shows it: whole numbers without a fraction.
-std::string Number(float v) {
-    if (std::isfinite(v) && v == std::trunc(v) && std::abs(v) < 1e15f) return std::to_string(static_cast<long long>(v));
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-}  // namespace
 
 void UIHudBar::ReadProperties(const nlohmann::json& p) {
     if (auto it = p.find("sprites"); it != p.end()) {
@@ -82,8 +73,9 @@ bool UIHudBar::IsInView(const glm::vec3& worldPos) {
     return v.z > 0.0f && v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f;
 }
 
-void UIHudBar::SetSliderValue(float cur, float all) {
-    if (auto* t = textValue_.Get()) t->SetText(Number(cur) + "/" + Number(all));
+void UIHudBar::SetSliderValue(float cur, float all, int unitLevel) {
+    if (auto* t = textValue_.Get())
+        t->SetText(Value(cur, unitLevel).ValueToString() + "/" + Value(all, unitLevel).ValueToString());
     SetValue(all != 0.0f ? cur / all : 0.0f);
 }
 

@@ -29,7 +29,8 @@ public:
     void LateUpdate() override;
 
     void Init(int type, engine::Node* tran, int scaleType);
-    void SetSliderValue(float cur, float all);
+    // Hit points left of `all`, both mantissas of `unitLevel`; the text in unit notation (3.5万/12.0万).
+    void SetSliderValue(float cur, float all, int unitLevel);
     void SetValue(float value);
     void SetVisible(bool show);
     static bool IsInView(const glm::vec3& worldPos);

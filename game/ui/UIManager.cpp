@@ -215,6 +215,7 @@ void UIManager::ShowUI(const std::string& uiName) {
         case UIShowType::ReverseChange: PushUIToStack(uiName); break;
         case UIShowType::HideOther: EnterUIAndHideOther(uiName); break;
     }
+    RefreshFieldHud();
 }
 
 void UIManager::LoadUIToCurShowCatch(const std::string& uiName) {
@@ -266,6 +267,33 @@ void UIManager::CloseOrReturnUI(const std::string& uiName) {
         case UIShowType::ReverseChange: PopUIToStack(uiName); break;
         case UIShowType::Normal: ExitUI(uiName); break;
     }
+    RefreshFieldHud();
+}
+
+void UIManager::RefreshFieldHud() {
+    engine::Node* layer = TranSpecial_.Get();
+    if (!layer || layer == GetNode()) return;
+    const bool covered = std::any_of(DicCurShowUIObj.begin(), DicCurShowUIObj.end(), [](const Entry& e) {
+        UIBase* form = e.second.Get();
+        return form && form->CurUIType().bCoversField;
+    });
+    // Hidden by its alpha, not deactivated: the texts keep rising and end on time underneath.
+    auto* group = layer->GetComponent<engine::ui::CanvasGroup>();
+    if (!group) group = layer->AddComponent<engine::ui::CanvasGroup>();
+    group->alpha = covered ? 0.0f : 1.0f;
+    group->blocksRaycasts = false;
+}
+
+bool UIManager::FieldHudShown() const {
+    engine::Node* layer = TranSpecial_.Get();
+    auto* group = layer ? layer->GetComponent<engine::ui::CanvasGroup>() : nullptr;
+    return !group || group->alpha > 0.0f;
+}
+
+void UIManager::ClearFieldHud() {
+    engine::Node* layer = TranSpecial_.Get();
+    if (!layer || layer == GetNode()) return;
+    for (size_t i = 0; i < layer->ChildCount(); ++i) layer->Child(i)->Destroy();
 }
 
 void UIManager::ExitUI(const std::string& uiName) {

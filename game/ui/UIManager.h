@@ -62,8 +62,14 @@ public:
 
     // --- HUD objects (they remove themselves)
     engine::Node* ShowHudCommonTip(const std::string& text, glm::vec2 position, float time);
+    // Floating texts and bars belong to the field under them: over its own panels, under the
+    // dialogs, and hidden (still running) while a screen that covers the field is open.
     engine::Node* ShowHudFloatText(const std::string& text, glm::vec3 worldPos, int type);
     engine::Node* ShowHudBar();
+    // Removes every floating text and bar at once: the field they float over is going.
+    void ClearFieldHud();
+    // The field's HUD layer shows (no open screen covers the field).
+    bool FieldHudShown() const;
 
     // --- read-only views (automation, tests)
     // The names in the shown set, in the order they were opened.
@@ -91,6 +97,8 @@ private:
     void PopUIToStack(const std::string& uiName);
     bool ClearStackArray();
 
+    // Shows or hides the field's HUD layer by whether an open screen covers the field.
+    void RefreshFieldHud();
     UIBase* Shown(const std::string& uiName) const;
     void RemoveShown(const std::string& uiName);
     // A template instance under `parent`, or null (logged) when the path gives nothing.

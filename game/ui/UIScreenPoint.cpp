@@ -1,5 +1,6 @@
 #include "game/ui/UIScreenPoint.h"
 
+#include "engine/core/ReferenceScreen.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
@@ -13,7 +14,8 @@ glm::vec2 UIScreenPoint::RealScreenPoint(glm::vec2 p) {
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
     glm::vec2 centred(p.x - static_cast<float>(w / 2), p.y - static_cast<float>(h / 2));
     const float aspect = static_cast<float>(w) / static_cast<float>(h);
-    return {centred.x * 750.0f / static_cast<float>(w), (750.0f / aspect) * centred.y / static_cast<float>(h)};
+    const float reference = static_cast<float>(engine::kReferenceWidth);
+    return {centred.x * reference / static_cast<float>(w), (reference / aspect) * centred.y / static_cast<float>(h)};
 }
 
 glm::vec3 UIScreenPoint::RealScreenPoint(glm::vec3 p) {
@@ -22,7 +24,7 @@ glm::vec3 UIScreenPoint::RealScreenPoint(glm::vec3 p) {
 }
 
 glm::vec2 UIScreenPoint::WorldToCanvasPos(const engine::ui::Canvas* canvas, glm::vec3 world) {
-    engine::ui::CanvasFrame frame = canvas ? canvas->Frame() : engine::ui::Canvas::ScreenFrame({750.0f, 1334.0f});
+    engine::ui::CanvasFrame frame = canvas ? canvas->Frame() : engine::ui::Canvas::ScreenFrame(engine::ReferenceSize());
     return frame.FromScreen({world.x, world.y});
 }
 

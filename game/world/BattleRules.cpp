@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/player/CHelperEconomy.h"
+#include "game/player/WallTimer.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
 #include "game/world/MonsterGroup.h"
@@ -29,11 +30,9 @@ std::string WhyBattleCannotStart(const PlayerInfo& player, const CTBLInfo& table
     return {};
 }
 
-int RemainingBattleAcc(const PlayerInfo& player) {
-    return CHelper::SecondsLeft(player.nAccAttackTimeSec, player.timeAccAttack);
-}
+int RemainingBattleAcc(PlayerInfo& player) { return WallTimer::Left(player.nAccAttackTimeSec, player.timeAccAttack); }
 
-float BattleTimeScale(const PlayerInfo& player) {
+float BattleTimeScale(PlayerInfo& player) {
     if (player.nAccAttackTimeSec < 1) return Constants::Ad_InitialSpeedMultiple;
     return RemainingBattleAcc(player) >= 1 ? Constants::Ad_SpeedUpMultiple : Constants::Ad_InitialSpeedMultiple;
 }

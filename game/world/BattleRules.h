@@ -16,11 +16,12 @@ class CTBLInfo;
 // empty when it can.
 std::string WhyBattleCannotStart(const PlayerInfo& player, const CTBLInfo& tables);
 
-// Whole seconds of battle acceleration left (may be 0 or negative: none runs).
-int RemainingBattleAcc(const PlayerInfo& player);
+// Whole seconds of battle acceleration left, 0 when none runs (read through WallTimer, which
+// moves the period on: a clock set back never renews it).
+int RemainingBattleAcc(PlayerInfo& player);
 // The time scale of a running battle: the accelerated one while at least 1 s of acceleration
 // is left, the plain battle one otherwise.
-float BattleTimeScale(const PlayerInfo& player);
+float BattleTimeScale(PlayerInfo& player);
 
 // The end of a battle on `level`: the first victory adds it to the cleared levels and unlocks
 // its next level (once); whatever the result, the selection then moves to the newest unlocked

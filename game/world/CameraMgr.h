@@ -22,6 +22,7 @@ class Node;
 namespace game {
 
 class Charactor;
+class FightRoster;
 
 class CameraMgr : public Singleton2<CameraMgr> {
 public:
@@ -32,6 +33,10 @@ public:
     EM_StateID em_State() const { return em_StateID; }
     bool bIsCtr() const { return _bIsCtr; }
     void bIsCtr(bool on) { _bIsCtr = on; }
+    // The tutorial's spotlight holds the gestures apart from bIsCtr, which the screens set: a
+    // drag or the wheel outside its hole must not move the field under it.
+    bool GesturesHeld() const { return _bHeld; }
+    void HoldGestures(bool held) { _bHeld = held; }
 
     // The idle-field pose: camera at rest, "Area" at (10000, 0, 0), no drag and no zoom.
     void InitMainPos();
@@ -50,8 +55,13 @@ public:
     // Starts following the first living squad member.
     void FightFollowStart();
     void FightFollowEnd();
-    // One step of the follow: the camera's z eases toward the followed combatant's z - fOffset.
+    // One step of the follow: the camera's z eases toward the followed combatant's z - fOffset,
+    // both it and the height scaled by the zoom that fits the fight into the picture.
     void FollowRole();
+    float FightZoom() const { return fFightZoom; }
+    // The stretch of the route around the followed combatant whose fighters the picture holds.
+    static constexpr float kFightBehind = 8.0f;
+    static constexpr float kFightAhead = 20.0f;
     bool bIsFollow() const { return _bIsFollow; }
     Charactor* FollowTarget() const { return tranFollow; }
 
@@ -62,9 +72,12 @@ protected:
 private:
     EM_StateID em_StateID = EM_StateID::None;
     bool _bIsCtr = false;  // gestures enabled (not saved)
+    bool _bHeld = false;   // gestures held by the spotlight (not saved)
     engine::Weak<engine::Node> tranScene;
     Charactor* tranFollow = nullptr;  // checked against the roster every step (not saved)
     bool _bIsFollow = false;
+    float fFightZoom = 1.0f;  // eased toward what the fight needs (not saved)
+    float FightZoomFor(const FightRoster& roster, float followZ) const;
     engine::tween::Tween flyIn;
 };
 

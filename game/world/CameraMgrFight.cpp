@@ -7,6 +7,9 @@
 #include "engine/tween/NodeTweens.h"
 #include "game/world/CameraMgr.h"
 #include "game/world/FightRoster.h"
+#include "engine/render/Camera.h"
+#include "game/battle/Charactor.h"
+#include "game/world/FightFraming.h"
 
 namespace game {
 
@@ -25,6 +28,7 @@ void CameraMgr::InitFightPos(const glm::vec3& pos) {
 
 void CameraMgr::FightFollowStart() {
     _bIsFollow = true;
+    fFightZoom = 1.0f;
     FightRoster* roster = GetFightRoster();
     tranFollow = roster ? roster->GetFollowPartner() : nullptr;
 }
@@ -46,10 +50,41 @@ void CameraMgr::FollowRole() {
     engine::Node* target = tranFollow ? roster->NodeOf(tranFollow) : nullptr;
     if (!target) return;
     engine::Node* node = GetNode();
-    glm::vec3 at = node->Position();
     const float t = glm::clamp(speed * engine::Time::DeltaTime(), 0.0f, 1.0f);
-    at.z = glm::mix(at.z, target->Position().z - fOffset, t);
+    const float followZ = target->Position().z;
+    fFightZoom = glm::mix(fFightZoom, FightZoomFor(*roster, followZ), t);
+    // Backing off keeps the look down the route: height and distance behind grow together.
+    glm::vec3 at = node->Position();
+    at.y = fFightHeight * fFightZoom;
+    at.z = glm::mix(at.z, followZ - fOffset * fFightZoom, t);
     node->SetPosition(at);
+}
+
+float CameraMgr::FightZoomFor(const FightRoster& roster, float followZ) const {
+    // What the fight is: the living combatants from a little behind the followed one to a
+    // wave's depth ahead of it; the waves further up the route come into the picture as the
+    // squad reaches them, and a straggler far behind does not pull the camera away.
+    std::vector<glm::vec3> points;
+    auto add = [&](const Charactor* c) {
+        engine::Node* n = roster.IsDead(c) ? nullptr : roster.NodeOf(c);
+        if (!n) return;
+        const glm::vec3 p = n->Position();
+        if (p.z < followZ - kFightBehind || p.z > followZ + kFightAhead) return;
+        points.push_back(p);
+        // Where its hit-point bar floats (as the bar places itself).
+        points.push_back(p + glm::vec3(0.0f, roster.BarHeight(c), 0.0f));
+    };
+    for (const Charactor* c : roster.Squad()) add(c);
+    for (const Charactor* c : roster.Enemies()) add(c);
+    FightView view;
+    view.height = fFightHeight;
+    view.offset = fOffset;
+    view.pitchDegrees = vFightAngles.x;
+    if (const engine::Camera* camera = GetNode()->GetComponent<engine::Camera>()) {
+        view.fovDegrees = camera->fieldOfView;
+        view.aspect = camera->Aspect();
+    }
+    return FightFraming::ZoomToFit(view, followZ, points);
 }
 
 }  // namespace game

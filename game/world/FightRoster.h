@@ -45,8 +45,13 @@ public:
     virtual bool IsEnemy(const Charactor* c) const = 0;
     virtual bool IsDead(const Charactor* c) const = 0;
     virtual float CurHp(const Charactor* c) const = 0;  // mantissa in the combatant's own unit
+    // How far above its node the combatant's hit-point bar floats (world units).
+    virtual float BarHeight(const Charactor*) const { return 4.0f; }
     // The "run" bool of the combatant's animation controller (the entry march).
     virtual void SetRun(Charactor* c, bool run) = 0;
+    // Whether the combatants walk the route's navigation world (the game's roster; a stand-in
+    // may not): on a route with no road such a battle could never end, so it is not begun.
+    virtual bool WalksTheRoute() const { return true; }
 };
 
 // The installed roster, or null before the wiring installed one (nothing is fought then).

@@ -32,6 +32,7 @@ void SceneMgr::Init() {
 void SceneMgr::DestroyScene() {
     m_levelInfo = nullptr;
     m_AreaInfo = nullptr;
+    m_routeError.clear();
     engine::Node* map = tranMap.Get();
     engine::Scene* scene = map ? map->GetScene() : nullptr;
     if (!scene) return;
@@ -59,14 +60,19 @@ void SceneMgr::InitFightScene() {
     const int segments = CHelper::GetLevelCreateMapCount(level->nWaveNum) + 2;
     for (int i = 0; i < segments; ++i) {
         engine::Node* segment = CHelper::CreatePrefabByPath(level->strSceneRes, map);
-        if (!segment) return;  // the loader has named the missing template
+        if (!segment) {  // the loader has named the missing template
+            m_routeError = "its segment template " + level->strSceneRes + " cannot be made";
+            return;
+        }
         segment->SetLocalPosition(glm::vec3(0.0f, 0.0f, float(i * Constants::Level_MapStandardDictance)));
         segment->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
     std::string error;
-    if (!engine::NavWorld::Instance().BuildFromSurfaces(*map, &error))
+    if (!engine::NavWorld::Instance().BuildFromSurfaces(*map, &error)) {
         engine::Log::Error("battle route of level " + std::to_string(level->nId) + " (" + level->strSceneRes +
                            "): " + error);
+        m_routeError = "its route (" + level->strSceneRes + ") has no walkable road: " + error;
+    }
 }
 
 void SceneMgr::OnSelectFightScene() {

@@ -6,6 +6,7 @@
 // of the level's segment template placed 100 apart along +z; its walkable surfaces become the
 // navigation world.
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/scene/Object.h"
 #include "game/tables/TableRecords.h"
@@ -38,12 +39,16 @@ public:
     // The level whose route stands, or null.
     const SceneLevelInfo* LevelInfo() const { return m_levelInfo; }
     const AreaInfo* AreaOfRoute() const { return m_AreaInfo; }
+    // Why the route of the level that stands could not be built (a segment missing, no walkable
+    // road); empty when it was, or when none was asked for.
+    const std::string& RouteError() const { return m_routeError; }
     // Where the idle field shows its merge effect: "Area" raised by 1.5.
     glm::vec3 GetAreaEffectPos() const;
 
 private:
     const AreaInfo* m_AreaInfo = nullptr;         // area of the level whose route is built (not saved)
     const SceneLevelInfo* m_levelInfo = nullptr;  // level whose route is built (not saved)
+    std::string m_routeError;                     // why that route has no road (not saved)
 };
 
 }  // namespace game

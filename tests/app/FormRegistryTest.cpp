@@ -10,6 +10,7 @@
 #include "app/runner/GameWiring.h"
 #include "engine/render/Screen.h"
 #include "engine/res/Resources.h"
+#include "game/tables/ContentCheck.h"
 #include "game/ui/UIFormRegistry.h"
 #include "tests/game/screens/ScreenFixture.h"
 
@@ -97,6 +98,28 @@ TEST_F(FormRegistryTest, EveryRegisteredFormOpensAtTwoWindowSizes) {
         world.Frame();
     }
     engine::Screen::SetSize(750, 1334);
+}
+
+// The forms' names live in three places that must agree: the registered form components, the rows
+// of Config/UI/UIPrefab.txt and the rows the content check requires. A registered form without a
+// row, a form row nobody registered, or a form row the content check would not miss all fail here.
+TEST_F(FormRegistryTest, TheFormTableTheRegistryAndTheContentCheckAgree) {
+    const std::vector<std::string> forms = GameForms();  // fails for a registered form without a row
+    const std::vector<const char*>& required = ContentCheck::RequiredUIRows();
+    auto requiredRow = [&required](const std::string& name) {
+        return std::any_of(required.begin(), required.end(), [&name](const char* r) { return name == r; });
+    };
+    for (const std::string& form : forms) EXPECT_TRUE(requiredRow(form)) << form << " is not a required UI row";
+    for (const UIPrefabInfo& row : CTBLInfo::Instance().UIPrefabs().Rows()) {
+        const std::string& name = row.strName;
+        const bool formName =
+            name.rfind("Main_", 0) == 0 || name.rfind("Level_", 0) == 0 || name.rfind("Load_", 0) == 0;
+        if (!formName || row.strPath.empty()) continue;  // an entry, a page, or a form not shipped yet
+        EXPECT_NE(std::find(forms.begin(), forms.end(), name), forms.end())
+            << "UIPrefab.txt line " << row.nLine << ": " << name << " has a template but no registered form";
+    }
+    for (const char* name : required)
+        EXPECT_TRUE(CTBLInfo::Instance().GetUIPrefabInfo(name)) << name << " is required but has no row";
 }
 
 }  // namespace

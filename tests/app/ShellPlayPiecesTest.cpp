@@ -6,10 +6,13 @@
 #include <fstream>
 #include <string>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/runner/FreshStore.h"
 #include "app/runner/PlayStatus.h"
+#include "engine/prefs/SqlitePrefStore.h"
 #include "game/tables/CTBLInfo.h"
 #include "tests/support/TestWorld.h"
 
@@ -56,6 +59,38 @@ TEST(FreshStoreTest, KeepsTheStoreAndItsJournalUnderANewDatedName) {
         journal >> word >> n;
         EXPECT_EQ(n, round) << "the journal went with its store";
     }
+    fs::remove_all(dir);
+}
+
+// A store whose last saves are still in its journal (the game was killed) is kept aside whole:
+// the kept file alone holds them, so a kill during the move or a copy of the file loses none.
+TEST(FreshStoreTest, AStoreWithItsJournalIsKeptAsOneWholeFile) {
+    const fs::path dir = fs::temp_directory_path() / ("hc-fresh-wal-test-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string store = (dir / "prefs.sqlite").string();
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string error;
+        auto prefs = engine::SqlitePrefStore::Open(store, &error);
+        if (!prefs || !prefs->SetString("PlayerDataInfo", "{\"Gold\":\"77\"}")) ::_exit(2);
+        ::raise(SIGKILL);  // no close: the save is in the journal only
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(fs::exists(store + "-wal"));
+    std::string error;
+    auto kept = KeepStoreAside(store, *engine::DateTime::ParseIsoText("2026-01-02 03:04:05"), &error);
+    ASSERT_TRUE(kept) << error;
+    EXPECT_FALSE(fs::exists(store));
+    EXPECT_FALSE(fs::exists(store + "-wal"));
+    const std::string alone = (dir / "copy.sqlite").string();
+    fs::copy_file(*kept, alone);
+    auto reopened = engine::SqlitePrefStore::Open(alone, &error);
+    ASSERT_TRUE(reopened) << error;
+    EXPECT_EQ(reopened->GetString("PlayerDataInfo").value_or(""), "{\"Gold\":\"77\"}");
+    reopened.reset();
     fs::remove_all(dir);
 }
 

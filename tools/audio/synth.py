@@ -3,6 +3,7 @@
 Everything is mono at 22050 Hz. A Track is a buffer that notes are added into; a looping track
 wraps the tails of late notes round to its start, so the loop has no seam.
 """
+import io
 import math
 import random
 import struct
@@ -155,10 +156,13 @@ def fade_edges(samples, fade_in_s=0.002, fade_out_s=0.01):
     return out
 
 
-def write_wav(path, samples):
-    with wave.open(path, "wb") as w:
+def wav_bytes(samples):
+    """The samples as a mono 16-bit WAV file at RATE."""
+    buffer = io.BytesIO()
+    with wave.open(buffer, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
         frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(round(v * 32767))))) for v in samples)
         w.writeframes(frames)
+    return buffer.getvalue()

@@ -55,6 +55,11 @@ TEST(AnimatorControllerTest, BrokenControllersNameTheFileAndThePlace) {
         {R"({"clips": [{"name": "a", "length": 1}], "states": [{"name": "a"}], "defaultState": "b"})",
          "defaultState: names no state"},
         {R"({"clips": [], )", "test.json: [json.exception.parse_error"},
+        {R"({"clips": [{"name": "a", "length": 1, "loop": 3}], "states": [{"name": "a"}]})",
+         "test.json: [json.exception.type_error"},
+        {R"({"parameters": [{"name": "run", "type": 1}], "clips": [{"name": "a", "length": 1}],
+             "states": [{"name": "a"}]})",
+         "test.json: [json.exception.type_error"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;

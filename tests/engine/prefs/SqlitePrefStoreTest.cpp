@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -81,6 +82,29 @@ TEST_F(SqlitePrefStoreTest, ClosingLeavesTheWholeSaveInTheOneFile) {
     EXPECT_FALSE(reopened->HasKey("late")) << "nothing written after the close reaches the file";
 }
 
+TEST_F(SqlitePrefStoreTest, TheWrittenListenerHearsOfEachWriteOnceItIsCommitted) {
+    // The page copies the store to the browser's storage when told: by then another reader of
+    // the file must find the write, and every kind of write must tell.
+    std::string error;
+    auto store = SqlitePrefStore::Open(file, &error);
+    ASSERT_TRUE(store) << error;
+    std::vector<std::string> seen;
+    SqlitePrefStore::SetWrittenListener([&] {
+        auto reader = SqlitePrefStore::Open(file, nullptr);
+        ASSERT_TRUE(reader);
+        std::string keys;
+        for (const std::string& key : reader->Keys()) keys += key + "=" + reader->GetString(key).value_or("?") + ";";
+        seen.push_back(keys);
+    });
+    ASSERT_TRUE(store->SetString("a", "1"));
+    ASSERT_TRUE(store->SetStrings({{"a", "2"}, {"b", "3"}}));
+    ASSERT_TRUE(store->DeleteKey("a"));
+    ASSERT_TRUE(store->DeleteAll());
+    SqlitePrefStore::SetWrittenListener(nullptr);
+    ASSERT_TRUE(store->SetString("c", "4"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a=1;", "a=2;b=3;", "b=3;", ""}));
+}
+
 TEST_F(SqlitePrefStoreTest, AFileThatIsNotADatabaseIsReportedAndLeftUntouched) {
     std::string bytes;
     for (int i = 0; i < 200; ++i) bytes += "this is a player's notes file, not a database " + std::to_string(i) + "\n";
@@ -99,9 +123,11 @@ TEST_F(SqlitePrefStoreTest, AFileThatIsNotADatabaseIsReportedAndLeftUntouched) {
     EXPECT_FALSE(fs::exists(file + "-journal"));
 }
 
-// Damaged pages of a real store: the quick check at open finds them (rather than a read of the
-// record coming back as "no such key"), the file is copied aside once and not written.
-TEST_F(SqlitePrefStoreTest, ADamagedStoreFailsAtOpenAndIsCopiedAsideOnce) {
+// Damaged pages of a real store: the check at open finds them (rather than a read of the record
+// coming back as "no such key"), the file is copied aside once, and what its table still holds
+// is rebuilt into a whole store; when the key that matters cannot be read back, nothing is
+// written and the file stays as it was.
+TEST_F(SqlitePrefStoreTest, ADamagedStoreIsCopiedAsideOnceAndRebuiltFromWhatCanBeRead) {
     {
         std::string error;
         auto store = SqlitePrefStore::Open(file, &error);
@@ -113,32 +139,67 @@ TEST_F(SqlitePrefStoreTest, ADamagedStoreFailsAtOpenAndIsCopiedAsideOnce) {
     const struct {
         const char* what;
         void (*damage)(std::string&);
+        bool mustRecover;
     } cases[] = {
-        {"its second half lost", [](std::string& b) { b.resize(b.size() / 2); }},
-        {"the last page zeroed", [](std::string& b) { std::fill(b.end() - 4096, b.end(), '\0'); }},
-        {"a zeroed page", [](std::string& b) { std::fill(b.begin() + 4096, b.begin() + 8192, '\0'); }},
+        {"its second half lost", [](std::string& b) { b.resize(b.size() / 2); }, false},
+        {"the last page zeroed", [](std::string& b) { std::fill(b.end() - 4096, b.end(), '\0'); }, false},
+        {"a zeroed page", [](std::string& b) { std::fill(b.begin() + 4096, b.begin() + 8192, '\0'); }, false},
         {"a page of noise",
          [](std::string& b) {
              for (size_t i = 2 * 4096; i < 3 * 4096; ++i) b[i] = static_cast<char>(i * 7919 % 251);
-         }},
+         },
+         false},
+        // The index entry of the key no longer matches its row: a lookup finds nothing.
+        {"the key's index entry changed",
+         [](std::string& b) {
+             for (size_t at = b.find("PlayerDataInfo"); at != std::string::npos; at = b.find("PlayerDataInfo", at + 1))
+                 if (b[at + 14] != '{') b[at] = 'Q';
+         },
+         true},
     };
     const std::string good = ReadBytes(file);
     ASSERT_GT(good.size(), 4u * 4096);
+    StoreOpening how;
+    how.vitalKeys = {"PlayerDataInfo"};
     for (const auto& c : cases) {
         for (const auto& entry : fs::directory_iterator(dir))
             if (entry.path() != file) fs::remove(entry.path());
         std::string bytes = good;
         c.damage(bytes);
+        ASSERT_NE(bytes, good) << c.what;
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 
         std::string error;
-        EXPECT_FALSE(SqlitePrefStore::Open(file, &error)) << c.what;
-        EXPECT_NE(error.find("a copy is kept as"), std::string::npos) << c.what << ": " << error;
-        EXPECT_EQ(ReadBytes(file), bytes) << c.what;
-        EXPECT_FALSE(SqlitePrefStore::Open(file, &error)) << c.what;
+        StoreOpened opened;
+        auto store = SqlitePrefStore::Open(file, &error, how, &opened);
+        if (store) {
+            EXPECT_NE(opened.recovered.find("kept as"), std::string::npos) << c.what << ": " << opened.recovered;
+            EXPECT_EQ(store->GetString("PlayerDataInfo").value_or(""), "{\"Gold\":\"5\"}") << c.what;
+            int others = 0;
+            for (const std::string& key : store->Keys()) {
+                if (key.rfind("key", 0) != 0) continue;
+                ++others;
+                EXPECT_EQ(store->GetString(key).value_or(""), std::string(100, 'v')) << c.what << ": " << key;
+            }
+            EXPECT_GT(others, 0) << c.what;
+            // Written once more and opened again: one row for the key, nothing to recover.
+            ASSERT_TRUE(store->SetString("PlayerDataInfo", "{\"Gold\":\"6\"}")) << c.what;
+            store.reset();
+            store = SqlitePrefStore::Open(file, &error, how, &opened);
+            ASSERT_TRUE(store) << c.what << ": " << error;
+            EXPECT_TRUE(opened.recovered.empty()) << c.what;
+            EXPECT_EQ(store->GetString("PlayerDataInfo").value_or(""), "{\"Gold\":\"6\"}") << c.what;
+            store.reset();
+        } else {
+            EXPECT_FALSE(c.mustRecover) << c.what << ": " << error;
+            EXPECT_NE(error.find("a copy is kept as"), std::string::npos) << c.what << ": " << error;
+            EXPECT_EQ(ReadBytes(file), bytes) << c.what;
+            EXPECT_FALSE(SqlitePrefStore::Open(file, &error, how)) << c.what;
+        }
         int copies = 0;
         for (const auto& entry : fs::directory_iterator(dir))
-            if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos &&
+                entry.path().filename().string().find("-wal") == std::string::npos) {
                 ++copies;
                 EXPECT_EQ(ReadBytes(entry.path().string()), bytes) << c.what;
             }

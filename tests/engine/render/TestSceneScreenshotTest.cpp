@@ -10,6 +10,7 @@
 
 #include "app/shell/Shell.h"
 #include "app/shell/TestScene.h"
+#include "engine/core/Fnv1a.h"
 #include "engine/core/Time.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
@@ -22,13 +23,7 @@ namespace {
 // The pixels' hash as this machine's software rasteriser draws them. Another driver, LLVM or
 // FreeType rounds differently, so the hash is only compared where it was recorded.
 constexpr const char* kRecordedOn = "OpenGL ES 3.2 Mesa 22.3.6 / llvmpipe (LLVM 15.0.6, 256 bits)";
-constexpr uint64_t kRecordedHash = 0x3db8a14befac2f29ull;
-
-uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
-    uint64_t h = 1469598103934665603ull;
-    for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
-    return h;
-}
+constexpr uint64_t kRecordedHash = 0xd2576ba80220be07ull;
 
 class TestSceneScreenshotTest : public ::testing::Test {
 protected:
@@ -100,7 +95,7 @@ TEST_F(TestSceneScreenshotTest, SamePixelsEveryRun) {
     const Image first = Shot();
     const Image second = Shot();
     ASSERT_EQ(first.rgba, second.rgba);
-    const uint64_t hash = Fnv1a(first.rgba);
+    const uint64_t hash = engine::fnv1a::Bytes(first.rgba.data(), first.rgba.size());
     if (renderer->Description() != kRecordedOn || kRecordedHash == 0) {
         std::printf("test scene hash 0x%016llx on %s\n", static_cast<unsigned long long>(hash),
                     renderer->Description().c_str());

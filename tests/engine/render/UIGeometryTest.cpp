@@ -228,6 +228,27 @@ TEST_F(UIGeometryTest, TextGlyphsSnapToPixelsAndStrokedOutlinesComeFirst) {
 namespace engine {
 namespace {
 
+TEST_F(UIGeometryTest, AMirroredSpriteTakesItsTextureRightToLeft) {
+    std::vector<uint8_t> px(32 * 16 * 4, 255);
+    UIQuadCmd q = Quad({10, 20, 32, 16});
+    q.sprite = SpriteLibrary::Register("tip", 32, 16, px.data());
+    list.AddQuad(q);
+    q.mirrorX = true;
+    list.AddQuad(q);
+    Build();
+    const auto& v = geometry.Vertices();
+    ASSERT_EQ(v.size(), 8u);
+    // The same corners; the left ones sample where the plain quad's right ones do, rows kept.
+    for (int corner = 0; corner < 4; ++corner) {
+        EXPECT_EQ(v[corner].x, v[4 + corner].x);
+        EXPECT_EQ(v[corner].y, v[4 + corner].y);
+        EXPECT_EQ(v[corner].v, v[4 + corner].v);
+    }
+    EXPECT_EQ(v[4].u, v[1].u);  // top left mirrored = top right plain
+    EXPECT_EQ(v[5].u, v[0].u);
+    EXPECT_LT(v[0].u, v[1].u);
+}
+
 TEST_F(UIGeometryTest, OnlySpritesDrawnScaledOrTurnedAskForFiltering) {
     std::vector<uint8_t> px(32 * 16 * 4, 255);
     const SpriteId icon = SpriteLibrary::Register("icon", 32, 16, px.data());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -59,6 +61,37 @@ TEST(RectTransformTest, ScaleAndRotationApplyAboutThePivotDownTheTree) {
     r = root->Find("Form/Btn")->GetComponent<RectTransform>()->Geometry().DrawRect(&rotation);
     EXPECT_NEAR(rotation, -90.0f, 1e-3f);  // counter-clockwise on screen
     EXPECT_NEAR(r.w, 200, 1e-3f);
+}
+
+TEST(RectTransformTest, AMirrorIsDrawnMirroredNotTurnedUpsideDown) {
+    struct Case {
+        glm::vec3 euler, scale;
+        bool mirrored;
+        float rotation;  // its size, degrees
+    } cases[] = {
+        {{0, 180, 0}, {1, 1, 1}, true, 0},     // a half turn about y mirrors x only
+        {{0, 0, 0}, {-1, 1, 1}, true, 0},      // so does a negative x scale
+        {{0, 0, 180}, {1, 1, 1}, false, 180},  // a half turn in the plane is a turn
+        {{180, 0, 0}, {1, 1, 1}, true, 180},   // mirrored y: mirrored x, turned over
+        {{0, 180, 30}, {1, 1, 1}, true, 30},  {{0, 0, 0}, {-1, -1, 1}, false, 180},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("case " + std::to_string(i++));
+        UITestWorld world;
+        Node* root = world.Build(R"({"name":"Root","components":[{"type":"Canvas"}],"children":[
+            {"name":"Tip","components":[{"type":"RectTransform","size":[460,220]}]}]})");
+        Node* tip = root->Find("Tip");
+        tip->SetLocalEulerAngles(c.euler);
+        tip->SetLocalScale(c.scale);
+        float rotation = 99.0f;
+        bool mirrored = !c.mirrored;
+        UIRect r = tip->GetComponent<RectTransform>()->Geometry().DrawRect(&rotation, &mirrored);
+        EXPECT_EQ(mirrored, c.mirrored);
+        EXPECT_NEAR(std::abs(rotation), c.rotation, 1e-2f);
+        EXPECT_NEAR(r.w, 460, 1e-2f);
+        EXPECT_NEAR(r.h, 220, 1e-2f);
+    }
 }
 
 TEST(RectTransformTest, CanvasExpandsFromTheReferenceToAnyPortraitScreen) {

@@ -1,13 +1,14 @@
 #pragma once
-// A scene with the UI components registered, fresh clocks, input and tweens, and a frame step in
-// the host's order: clocks, input, UI events, scene update, tweens, late update, end of frame.
-// Taps and drags go through engine::Input, as the runner's do.
+// A scene with the UI components registered, fresh clocks, input and tweens, stepped by the
+// game's own frame driver (engine::Application). Taps and drags go through engine::Input, as the
+// runner's do.
 #include <gtest/gtest.h>
 
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -52,15 +53,7 @@ public:
         return n;
     }
 
-    void Frame(float dt = 1.0f / 60.0f) {
-        Time::BeginFrame(dt);
-        Input::BeginFrame();
-        ProcessInput(scene);
-        scene.Update();
-        tween::Step();
-        scene.LateUpdate();
-        scene.EndOfFrame();
-    }
+    void Frame(float dt = 1.0f / 60.0f) { app.Frame(dt); }
     void Frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) Frame(dt);
     }
@@ -86,6 +79,7 @@ public:
     }
 
     Scene scene;
+    Application app{scene};
 };
 
 }  // namespace engine::ui::testing

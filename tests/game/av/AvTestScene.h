@@ -1,7 +1,8 @@
 #pragma once
 // A scene with every component the models and effects name registered, stepped frame by frame
-// as the application does. Shared by the effect and model tests.
+// by the game's frame driver. Shared by the effect and model tests.
 #include "engine/anim/AnimComponents.h"
+#include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshPart.h"
 #include "engine/res/Resources.h"
@@ -25,17 +26,13 @@ public:
         engine::Scene::SetCurrent(nullptr);
     }
 
-    void Step(float dt) {
-        engine::Time::BeginFrame(dt);
-        scene.Update();
-        scene.LateUpdate();
-        scene.EndOfFrame();
-    }
+    void Step(float dt) { app.Frame(dt); }
     void Run(float seconds, float dt = 0.02f) {
         for (float t = 0.0f; t < seconds - 1e-6f; t += dt) Step(dt);
     }
 
     engine::Scene scene;
+    engine::Application app{scene};
 };
 
 }  // namespace game::test

@@ -9,7 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshPart.h"
 #include "engine/scene/Layers.h"
-#include "game/core/CTimeAlarmMgr.h"
+#include "game/core/GameMgr.h"
 #include "game/core/Singleton.h"
 #include "tests/game/av/AvTestScene.h"
 
@@ -18,13 +18,13 @@ namespace {
 
 class CEffLightingTest : public ::testing::Test {
 protected:
-    void SetUp() override { SingletonRegistry::ResetAll(); }
+    void SetUp() override {
+        SingletonRegistry::ResetAll();
+        s.scene.CreateNode("GameMgr")->AddComponent<GameMgr>();  // steps the alarms, as in the game
+    }
     void TearDown() override { SingletonRegistry::ResetAll(); }
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) {
-            s.Step(0.02f);
-            AlarmMgr().OnUpdate(0.02f);
-        }
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) s.Step(0.02f);
     }
     CEffLighting* Beam(bool oscillate) {
         engine::Node* node = s.scene.CreateNode("Beam");

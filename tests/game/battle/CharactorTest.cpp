@@ -60,10 +60,11 @@ TEST_F(BattleTest, DamageIsCountedInTheDefendersUnit) {
         const char* text;
     };
     const Case cases[] = {
-        {100, 1, 40, 1, 60, "-40"},      {3, 2, 40, 1, 3, "-40"},        // 0.004 rounds to nothing at unit 2: no damage
-        {3, 2, 5000, 1, 2.5f, "-5000"},                                  // 0.5 at unit 2
-        {3, 2, 1.5f, 2, 1.5f, "-1.5万"}, {100, 1, 1, 2, -9900, "-1万"},  // far more than it has
-        {2, 3, 1, 2, 2, "-1万"},                                         // 0.0001 at unit 3 rounds away
+        {100, 1, 40, 1, 60, "-40"},      {3, 2, 40, 1, 3, "-40"},  // 0.004 rounds to nothing at unit 2: no damage
+        {3, 2, 5000, 1, 2.5f, "-5000"},                            // 0.5 at unit 2
+        {3, 2, 1.5f, 2, 1.5f, "-1.5万"}, {100, 1, 1, 2, -9900, "-10000"},  // far more than it has
+        {2, 3, 1, 2, 2, "-10000"},  // 0.0001 at unit 3 rounds away; shown as gold is, digits up to 10000
+        {5, 3, 2.5f, 3, 2.5f, "-2.5亿"},
     };
     for (const Case& c : cases) {
         Texts().clear();

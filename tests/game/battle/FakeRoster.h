@@ -32,6 +32,7 @@ public:
     Charactor* CreateEnemy(const RoleInfo& info, int, const glm::vec3& pos) override {
         return Add(enemies, info, pos, true);
     }
+    bool WalksTheRoute() const override { return walksTheRoute; }
     Charactor* CreateHero(const RoleInfo& info, int) override { return Add(squad, info, {0, 0, -15}, false); }
     Charactor* CreatePartner(const RoleInfo& info, int, const glm::vec3& pos) override {
         return Add(squad, info, pos + glm::vec3(0, 0, -15), false);
@@ -83,6 +84,8 @@ public:
     std::vector<std::unique_ptr<FakeFighter>> squad, enemies, removed;
     std::vector<bool> commands;
     int starts = 0, ends = 0, clears = 0;
+
+    bool walksTheRoute = false;  // stand-ins walk nowhere unless a test says they do
 
 private:
     Charactor* Add(std::vector<std::unique_ptr<FakeFighter>>& side, const RoleInfo& info, glm::vec3 pos, bool enemy) {

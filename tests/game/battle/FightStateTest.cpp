@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/world/BattleRules.h"
 #include "game/world/CameraMgr.h"
+#include "game/world/SceneMgr.h"
 #include "tests/game/battle/FightTestWorld.h"
 
 namespace game::test {
@@ -120,6 +121,22 @@ TEST_F(FightTest, TheSquadGoneIsADefeatThatUnlocksNothing) {
     EXPECT_EQ(Data().nCurSelectLevel, 100101);
 }
 
+TEST_F(FightTest, AFightInWhichNobodyIsHurtForTwoMinutesEndsAsARetreatThatPaysItsKills) {
+    StartFight(100101);
+    roster->KillAndRemove(roster->Enemy(0));
+    const float scale = engine::Time::TimeScale();  // the checks count the battle's game time
+    // Blows land now and then: each resets the count, so a slow fight goes on.
+    for (int i = 0; i < 3; ++i) {
+        Run((FightState::kStallLimit - 10.0f) / scale);
+        roster->Member(0)->hp -= 1.0f;
+    }
+    EXPECT_EQ(fight->GameResult(), EM_GameResult::None);
+    Run((FightState::kStallLimit + 2.0f * FightState::kStallCheckTime) / scale);
+    EXPECT_EQ(fight->GameResult(), EM_GameResult::Retreat);
+    EXPECT_EQ(settlements, 1);
+    EXPECT_EQ(fight->EnemyDeathCount(), 1);
+}
+
 TEST_F(FightTest, ASecondBattleStartsWithNoStaleWaveKillsOrResult) {
     StartFight(100101);
     for (int i = 0; i < 3; ++i) roster->KillAndRemove(roster->Enemy(0));
@@ -171,6 +188,16 @@ TEST_F(FightTest, ABrokenLevelIsRefusedOnEntering) {
     EXPECT_EQ(fight->Phase(), EM_FightPhase::None);
     EXPECT_TRUE(roster->enemies.empty());
     EXPECT_NE(WhyBattleCannotStart(Data(), CTBLInfo::Instance()).find("wave 1, enemy 2"), std::string::npos);
+}
+
+TEST_F(FightTest, ABattleOnARouteWithNoRoadIsNotBegunAndTheGameGoesBack) {
+    // Walkers on a route that could not be built would never meet: the battle would never end.
+    LoadLevels("100109\t1001\t3\t平原\t1\t1-9\tScene/Map/NoSuchSegment\t1\t3\t1,0,10\t1\t0\t20\t5\t5\n");
+    roster->walksTheRoute = true;
+    EnterFight(100109);
+    EXPECT_EQ(fight->Phase(), EM_FightPhase::None);
+    EXPECT_TRUE(roster->enemies.empty());
+    EXPECT_NE(SceneMgr::Instance().RouteError().find("Scene/Map/NoSuchSegment"), std::string::npos);
 }
 
 }  // namespace

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "engine/tween/TweenRunner.h"
-#include "tests/game/battle/FakeRoster.h"
 #include "game/battle/FightState.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageType.h"
+#include "tests/game/battle/FakeRoster.h"
 #include "tests/game/field/FieldTestWorld.h"
 
 namespace game::test {
@@ -44,9 +43,10 @@ protected:
                                         DelMessageDelivery(this, 3, [this](auto*) { ++settlements; }));
     }
     void TearDown() override {
-        SetFightRoster(nullptr);
         fight = nullptr;
-        fsm.reset();
+        world->scene().DestroyImmediate(bootstrap);  // the fight state goes before its roster
+        bootstrap = nullptr;
+        SetFightRoster(nullptr);
         roster.reset();
         FieldTest::TearDown();
     }
@@ -61,23 +61,14 @@ protected:
     // The fight state entered on the player's selected level, without the field before it.
     FightState& EnterFight(int level) {
         Data().nCurSelectLevel = level;
-        auto state = std::make_unique<FightState>(fsm.get());
+        auto state = std::make_unique<FightState>(fsm);
         state->AddTransition(EM_Transition::Main, EM_StateID::Main);
         fight = state.get();
         fsm->AddFsmState(std::move(state));
         fsm->SetCurDefaultState(fight);
         return *fight;
     }
-    // Frames of game time with the alarms and tweens, as the bootstrap and the engine run them.
-    void Run(float seconds) {
-        const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
-        for (int i = 0; i < frames; ++i) {
-            world->Frame();
-            fsm->Update();
-            AlarmMgr().OnUpdate(engine::Time::DeltaTime());
-            engine::tween::Step();
-        }
-    }
+    void Run(float seconds) { Play(seconds); }
     // Entered, the squad walked in and the HUD's start posted: the fight runs.
     FightState& StartFight(int level) {
         FightState& f = EnterFight(level);

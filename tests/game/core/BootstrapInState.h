@@ -1,7 +1,8 @@
 #pragma once
 // The real bootstrap on a node of the current scene, its state machine built as on "Game_Start" and
-// moved to the state a test needs, for the code that asks which state the game is in. The node is
-// inactive, so the bootstrap neither starts the game nor pumps frames; destroy it to leave no state.
+// moved to the state a test needs, for the code that asks which state the game is in. A node made
+// here is inactive, so the bootstrap neither starts the game nor pumps frames; destroy it to
+// leave no state.
 #include <memory>
 
 #include "engine/scene/Node.h"
@@ -23,9 +24,14 @@ public:
 inline GameMgr* PlaceBootstrap(EM_StateID state) {
     engine::Scene* scene = engine::Scene::Current();
     if (!scene) return nullptr;
-    engine::Node* node = scene->CreateNode("GameMgr");
-    node->SetActive(false);
-    GameMgr* mgr = node->AddComponent<GameMgr>();
+    // A world that runs the bootstrap already (to step its alarms) gets the states on that one,
+    // since the game asks the first bootstrap it finds.
+    GameMgr* mgr = GameMgr::Find();
+    if (!mgr) {
+        engine::Node* node = scene->CreateNode("GameMgr");
+        node->SetActive(false);
+        mgr = node->AddComponent<GameMgr>();
+    }
     GameServices& s = GameServices::Get();
     auto makeMain = std::move(s.makeMainState);
     auto makeFight = std::move(s.makeFightState);

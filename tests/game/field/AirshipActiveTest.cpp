@@ -22,7 +22,6 @@ namespace {
 class AirshipActiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.app().AddAfterUpdate([] { engine::tween::Step(); });
         engine::Node* root = world.scene().CreateNode("Airship");
         engine::Node* model = world.scene().CreateNode("Model", root);
         light = model->AddComponent<HighlightingController>();

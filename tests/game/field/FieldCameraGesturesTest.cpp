@@ -26,11 +26,7 @@ protected:
         engine::Input::Reset();
         engine::Screen::SetSize(750, 1334);
     }
-    // A frame as the host runs it: the frame's input first.
-    void Frame() {
-        engine::Input::BeginFrame();
-        world.Frame();
-    }
+    void Frame() { world.Frame(); }
     // A finger that goes down at (x, y) (pixels from the top left), moves by `d`, and stays.
     void Press(glm::vec2 at) {
         engine::Input::PushPointer({engine::PointerEvent::Type::Down, at, 0});

@@ -16,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "game/core/CTimeAlarmMgr.h"
 #include "game/core/FSMState.h"
+#include "game/core/GameMgr.h"
 #include "game/field/MainState.h"
 #include "game/field/PlayerManager.h"
 #include "game/player/PlayerData.h"
@@ -67,10 +68,14 @@ protected:
         PlayerManager::Instance().InitMainCompose();
         PlayerManager::Instance().Init3DModel();
         ui = UseRecordedForms(&forms);
-        fsm = std::make_unique<FSMSystem>();
+        // The real bootstrap, with nothing wired: it pumps the states and the alarms in the frame's
+        // update, where the game pumps them.
+        bootstrap = world->scene().CreateNode("GameMgr");
+        fsm = &bootstrap->AddComponent<GameMgr>()->StateMachine();
     }
     void TearDown() override {
-        fsm.reset();
+        if (bootstrap) world->scene().DestroyImmediate(bootstrap);  // the states go before the world they listen to
+        fsm = nullptr;
         UseShippedForms();
         world.reset();
         Constants::ResetSettings();
@@ -81,21 +86,18 @@ protected:
     const RoleInfo& Role(int level) { return *CTBLInfo::Instance().GetRoleInfo(level); }
     // A main state entered on the current save's field.
     MainState& Enter() {
-        auto state = std::make_unique<MainState>(fsm.get());
+        auto state = std::make_unique<MainState>(fsm);
         state->AddTransition(EM_Transition::Fight, EM_StateID::Fight);
         main = state.get();
         fsm->AddFsmState(std::move(state));
         fsm->SetCurDefaultState(main);
         return *main;
     }
-    // Runs the game for `seconds` of game time at 60 frames a second: the frame, then the state's
-    // step and the alarms, as the bootstrap does.
+    // Runs the game for `seconds` of game time at 60 frames a second.
     void Play(float seconds) {
         const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
         for (int i = 0; i < frames; ++i) {
             world->Frame();
-            fsm->Update();
-            AlarmMgr().OnUpdate(engine::Time::DeltaTime());
             NoteFloatTexts();
         }
     }
@@ -119,7 +121,8 @@ protected:
     void NoteFloatTexts() { floatTexts.Note(ui); }
 
     std::unique_ptr<testing_support::TestWorld> world;
-    std::unique_ptr<FSMSystem> fsm;
+    engine::Node* bootstrap = nullptr;
+    FSMSystem* fsm = nullptr;  // the bootstrap's
     MainState* main = nullptr;
     UIManager* ui = nullptr;
     RecordedForm::Record forms;

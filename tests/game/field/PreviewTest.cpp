@@ -1,8 +1,13 @@
 // The preview models the screens show: one single role preview at a time, shop previews in a row.
 #include <gtest/gtest.h>
 
+#include <glm/common.hpp>
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshPart.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Layers.h"
 #include "game/field/PlayerManager.h"
@@ -71,6 +76,40 @@ TEST_F(PreviewTest, RemovedSingleRolePreviewGivesItsPictureBack) {
     EXPECT_EQ(engine::RenderTextures::TakeReleased(), (std::vector<uint32_t>{first.id}));
     roster.RemoveUISingleRole();
     EXPECT_EQ(engine::RenderTextures::TakeReleased().size(), 1u);
+}
+
+TEST_F(PreviewTest, TheWeaponPreviewFramesTheWholeWeapon) {
+    engine::RegisterRenderComponents();  // the weapon models are trees of parts
+    PlayerManager& roster = PlayerManager::Instance();
+    for (const char* path : {"Model/Weapon/Weapon_1", "Model/Weapon/Weapon_2", "Model/Weapon/Weapon_12"}) {
+        SCOPED_TRACE(path);
+        WeaponInfo weapon;
+        weapon.nId = 2;
+        weapon.strModel = path;
+        roster.CreateUIWeapon(weapon, true);
+        engine::Node* root = roster.tranUIWeapon.Get();
+        engine::Camera* camera = root->GetComponentInChildren<engine::Camera>(true);
+        ASSERT_TRUE(camera);
+        std::vector<engine::MeshPart*> parts;
+        root->GetComponentsInChildren(parts, true);
+        ASSERT_FALSE(parts.empty());
+        // Every corner of every part inside the picture, and the weapon not a speck in it.
+        glm::vec2 lo(1.0f), hi(0.0f);
+        for (engine::MeshPart* part : parts)
+            for (int c = 0; c < 8; ++c) {
+                const glm::vec3 local((c & 1) ? 0.5f : -0.5f, (c & 2) ? 0.5f : -0.5f, (c & 4) ? 0.5f : -0.5f);
+                const glm::vec3 v = camera->WorldToViewportPoint(part->GetNode()->TransformPoint(local));
+                EXPECT_GT(v.z, camera->nearClip);
+                lo = glm::min(lo, glm::vec2(v));
+                hi = glm::max(hi, glm::vec2(v));
+            }
+        EXPECT_GE(lo.x, 0.0f);
+        EXPECT_GE(lo.y, 0.0f);
+        EXPECT_LE(hi.x, 1.0f);
+        EXPECT_LE(hi.y, 1.0f);
+        EXPECT_GT(std::max(hi.x - lo.x, hi.y - lo.y), 0.5f);
+    }
+    roster.RemoveUIWeapon();
 }
 
 }  // namespace

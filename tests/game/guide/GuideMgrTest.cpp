@@ -7,6 +7,7 @@
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/FightState.h"
 #include "game/core/MessageType.h"
@@ -116,6 +117,29 @@ TEST_F(GuideMgrTest, AGroupWaitsForItsFormWithNoDialogOverIt) {
     world.Frame();
     EXPECT_EQ(g->State(), GuideMgr::EM_State::Guide);
     EXPECT_EQ(g->TargetPath(), "TestDialogA/Btn_Weapon");
+}
+
+TEST_F(GuideMgrTest, ADialogOverTheFormGetsAnArrowOnItsCloseThatTakesNoTouchesAway) {
+    GuideMgr* g = Start({Row(1, 0, "Level:3", "TestMain", "Btn_Weapon")});
+    manager->ShowUI("TestDialogA");
+    world.Frames(2);
+    EXPECT_EQ(g->TargetPath(), "");  // the group's conditions do not hold yet: nothing to clear
+    Data().nRoleUnlockLevel = 3;
+    world.Frames(2);
+    EXPECT_EQ(g->State(), GuideMgr::EM_State::Check);
+    EXPECT_EQ(g->TargetPath(), "TestDialogA/Btn_Close");
+    ASSERT_TRUE(g->View().Arrow() && g->View().Arrow()->ActiveInHierarchy());
+    EXPECT_FALSE(g->View().Tip()->ActiveInHierarchy());
+    // Only an arrow: the dialog's other buttons still take their taps.
+    TapControl("TestDialogA/Btn_Weapon");
+    EXPECT_EQ(Form("TestDialogA")->clicks, std::vector<std::string>{"Btn_Weapon"});
+    EXPECT_EQ(g->CurIndex(), 0);
+    TapControl("TestDialogA/Btn_Close");
+    world.Frames(2);
+    EXPECT_FALSE(manager->CheckViewIsShowByName("TestDialogA"));
+    EXPECT_EQ(g->State(), GuideMgr::EM_State::Guide);
+    EXPECT_EQ(g->TargetPath(), "TestMain/Btn_Weapon");
+    EXPECT_EQ(g->CurIndex(), 0);
 }
 
 // As written, conditions piled up over the run, so nothing after a battle group could start once
@@ -249,6 +273,26 @@ TEST_F(GuideMgrTest, TipBubbleKinds) {
         const glm::vec3 x = bubble->GetNode()->LocalRotation() * glm::vec3(1.0f, 0.0f, 0.0f);
         EXPECT_NEAR(x.x, c.yRotation > 90.0f ? -1.0f : 1.0f, 1e-3f);
         EXPECT_EQ(tip->GetComponentInChildren<engine::ui::Text>(true)->text, "第1步");
+    }
+}
+
+TEST_F(GuideMgrTest, EveryTipBubbleStaysOnTheScreen) {
+    struct Case {
+        glm::vec3 tipPos;
+        glm::vec2 shown;
+    };
+    // The bubble is 460 x 220 on a canvas of 750 x 1334, 12 units in from the edges.
+    for (const Case& c : {Case{{180, -60, 0}, {133, -60}}, Case{{-400, 700, 0}, {-133, 545}},
+                          Case{{0, -300, 0}, {0, -300}}, Case{{100, -900, 0}, {100, -545}}}) {
+        SCOPED_TRACE(c.tipPos.x);
+        Restart();
+        Data().nGuideStepIndex = 0;
+        GuideInfo row = Row(1, 0, "Level:1", "TestMain", "Btn_Weapon");
+        row.vTipPos = c.tipPos;
+        GuideMgr* g = Start({row});
+        auto* rt = g->View().Tip()->GetComponent<engine::ui::RectTransform>();
+        EXPECT_NEAR(rt->AnchoredPosition().x, c.shown.x, 0.01f);
+        EXPECT_NEAR(rt->AnchoredPosition().y, c.shown.y, 0.01f);
     }
 }
 

@@ -40,6 +40,19 @@ TEST_F(CHelperEconomyTest, EarningsPerSecond) {
     EXPECT_EQ(CHelper::CalculateAverageEarns(), 30000);
 }
 
+TEST_F(CHelperEconomyTest, EarningsUnderOneGoldASecondShowTheTenths) {
+    Data().listExistRole[0] = 1;  // 3 gold a period
+    struct Case {
+        float period;
+        const char* text;
+    };
+    for (const Case& c : {Case{5, "0.6/秒"}, Case{4, "0.7/秒"}, Case{40, "0.1/秒"}, Case{300, "0.1/秒"},
+                          Case{3, "1/秒"}, Case{2, "1/秒"}}) {
+        Constants::Idle_InsideGoldCd = c.period;
+        EXPECT_EQ(CHelper::GetCalculateAverageEarns(), c.text) << "period " << c.period;
+    }
+}
+
 TEST_F(CHelperEconomyTest, TotalWeaponAttack) {
     Data().listWeapon = {1, 2};
     float value = 0;

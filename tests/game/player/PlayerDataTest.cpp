@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <string>
 
 #include "engine/prefs/SqlitePrefStore.h"
 #include "game/core/MessageType.h"
+#include "game/player/SaveRecordMembers.h"
 #include "game/player/SaveRecordReader.h"
 #include "game/player/SaveRecordWriter.h"
 #include "game/player/Value.h"
@@ -56,6 +58,41 @@ TEST_F(PlayerDataTest, NewPlayerSavedAtOnceIsTheExactRecord) {
     EXPECT_TRUE(p.RecoveryReport().empty());
 }
 
+TEST_F(PlayerDataTest, AMemberTheRecordLacksIsTheNewPlayers) {
+    Constants::Idle_InitialGold = 200;
+    memory->SetString(PlayerData::DATA_PLAYERINFO, "{\"Stone\":7,\"nRoleUnlockLevel\":3}");
+    PlayerData& p = PlayerData::Instance();
+    p.InitPlayerData();
+    EXPECT_EQ(p.Gold(), 200);
+    EXPECT_EQ(p.Stone(), 7);
+    EXPECT_TRUE(p.RecoveryReport().empty());
+}
+
+// Grants stop at the ceiling the repair pass holds a loaded record to, so what is saved loads
+// back unchanged: no overflow to a negative amount, no gold of more digits than the reader takes.
+TEST_F(PlayerDataTest, GrantsStopAtTheRecordsCeilings) {
+    PlayerData& p = PlayerData::Instance();
+    p.InitPlayerData();
+    p.AddStone(SaveBounds::kMaxStone);
+    p.AddStone(INT_MAX);
+    EXPECT_EQ(p.Stone(), SaveBounds::kMaxStone);
+    p.AddStone(-2LL * SaveBounds::kMaxStone);
+    EXPECT_EQ(p.Stone(), 0);
+    p.AddStone(SaveBounds::kMaxStone);
+    p.SetGold(SaveBounds::MaxGold());
+    p.SetGold(p.Gold() + 1);  // an income on top
+    EXPECT_EQ(p.Gold(), SaveBounds::MaxGold());
+    ASSERT_TRUE(p.SavePlayerData());
+    const std::string saved = Stored();
+    SingletonRegistry::ResetAll();
+    PlayerData::Instance().InitPlayerData();
+    EXPECT_TRUE(PlayerData::Instance().RecoveryReport().empty()) << PlayerData::Instance().RecoveryReport();
+    EXPECT_EQ(PlayerData::Instance().Stone(), SaveBounds::kMaxStone);
+    EXPECT_EQ(PlayerData::Instance().Gold(), SaveBounds::MaxGold());
+    ASSERT_TRUE(PlayerData::Instance().SavePlayerData());
+    EXPECT_TRUE(AsideKeys().empty());
+}
+
 TEST_F(PlayerDataTest, InitialGoldComesFromTheSettings) {
     Constants::Idle_InitialGold = 250;
     PlayerData::Instance().InitPlayerData();
@@ -91,9 +128,15 @@ TEST_F(PlayerDataTest, SavedReloadedAndSavedAgainIsIdenticalButTheSaveTime) {
     ASSERT_TRUE(again.SavePlayerData());
     std::string second = Stored();
     EXPECT_NE(first, second);
+    // Beside the save time only the acceleration moves: written as what is left at each save,
+    // it ran out in the hour between.
+    EXPECT_NE(first.find("\"nAccComposeTimeSec\":120,\"timeAccCompose\":\"03/09/2026 15:05:00\""), std::string::npos);
+    EXPECT_NE(second.find("\"nAccComposeTimeSec\":0,\"timeAccCompose\":\"01/01/0001 00:00:00\""), std::string::npos);
     auto offline = [](std::string s) {
         size_t at = s.find("\"timeOfflineData\":\"");
-        return s.replace(at, 39, "");
+        s.replace(at, 39, "");
+        at = s.find("\"nAccComposeTimeSec\":");
+        return s.replace(at, s.find("\"nAccAttackCount\"") - at, "");
     };
     EXPECT_EQ(offline(first), offline(second));
     EXPECT_NE(second.find("\"timeOfflineData\":\"03/09/2026 16:05:00\""), std::string::npos);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 #include <string>
 
@@ -144,6 +145,49 @@ TEST(SaveRecordRepair, EachMemberIsBroughtWithinTheTables) {
         c.expect(p);
         EXPECT_TRUE(RepairSaveRecord(p, SmallTables()).empty()) << c.what << ": a repaired record is sound";
     }
+}
+
+// Every counter's bound at both ends: the value beyond it and what it becomes.
+TEST(SaveRecordRepair, EveryCounterIsHeldToItsBounds) {
+    using P = PlayerInfo;
+    const struct {
+        const char* member;
+        int P::*field;
+        int value;
+        int becomes;
+    } cases[] = {
+        {"Stone", &P::Stone, -1, 0},
+        {"Stone", &P::Stone, INT_MAX, SaveBounds::kMaxStone},
+        {"nRoleUnlockLevel", &P::nRoleUnlockLevel, 0, 1},
+        {"nRoleUnlockLevel", &P::nRoleUnlockLevel, 69, 68},
+        {"nAccComposeCount", &P::nAccComposeCount, -1, 0},
+        {"nAccComposeCount", &P::nAccComposeCount, 5, SaveBounds::kMaxAdCount},
+        {"nAccAttackCount", &P::nAccAttackCount, -3, 0},
+        {"nAccAttackCount", &P::nAccAttackCount, 9, SaveBounds::kMaxAdCount},
+        {"nAccComposeTimeSec", &P::nAccComposeTimeSec, -1, 0},
+        {"nAccComposeTimeSec", &P::nAccComposeTimeSec, SaveBounds::kMaxAccSeconds + 1, SaveBounds::kMaxAccSeconds},
+        {"nAccAttackTimeSec", &P::nAccAttackTimeSec, INT_MIN, 0},
+        {"nAccAttackTimeSec", &P::nAccAttackTimeSec, INT_MAX, SaveBounds::kMaxAccSeconds},
+        {"nGuideStepIndex", &P::nGuideStepIndex, -1, 0},
+        {"nGuideStepIndex", &P::nGuideStepIndex, 13, 12},
+    };
+    for (const auto& c : cases) {
+        PlayerInfo p = Sound();
+        p.*c.field = c.value;
+        std::vector<SaveRepair> repairs = RepairSaveRecord(p, SmallTables());
+        ASSERT_EQ(repairs.size(), 1u) << c.member << " " << c.value;
+        EXPECT_EQ(repairs[0].member, c.member);
+        EXPECT_EQ(repairs[0].before, std::to_string(c.value));
+        EXPECT_EQ(p.*c.field, c.becomes) << c.member << " " << c.value;
+    }
+    // Gold and prices beyond their digits, advert counts beyond theirs.
+    PlayerInfo p = Sound();
+    p.Gold = "1" + std::string(SaveBounds::kMaxGoldDigits, '0');
+    p.listWeapon = {1, 2};
+    p.dicWeaponClick = {{"2", {2, SaveBounds::kMaxWeaponAdverts + 1}}};
+    RepairSaveRecord(p, SmallTables());
+    EXPECT_EQ(p.Gold, std::string(SaveBounds::kMaxGoldDigits, '9'));
+    EXPECT_EQ(p.dicWeaponClick[0].second.nCount, SaveBounds::kMaxWeaponAdverts);
 }
 
 TEST(SaveRecordRepair, AShortSlotListIsFilledWithoutARepair) {

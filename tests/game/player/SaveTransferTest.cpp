@@ -21,6 +21,30 @@ TEST(SaveTransferTest, RoundTripsRecordsOfEveryLength) {
     }
 }
 
+// Known answers from independent encoders: a changed polynomial or alphabet that still round-trips
+// fails here. The 256 bytes use every base64 character, "+" and "/" and both paddings included.
+TEST(SaveTransferTest, ExportLinesMatchKnownAnswers) {
+    std::string everyByte;
+    for (int b = 0; b < 256; ++b) everyByte.push_back(static_cast<char>(b));
+    const struct {
+        std::string text;
+        const char* line;
+    } cases[] = {
+        {"123456789", "HC1:MTIzNDU2Nzg5:cbf43926"},  // the CRC-32 check value
+        {R"({"Gold":"500","Stone":3})", "HC1:eyJHb2xkIjoiNTAwIiwiU3RvbmUiOjN9:b8cab835"},
+        {everyByte,
+         "HC1:AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+P0BBQkNERUZHSElKS0xN"
+         "Tk9QUVJTVFVWV1hZWltcXV5fYGFiY2RlZmdoaWprbG1ub3BxcnN0dXZ3eHl6e3x9fn+AgYKDhIWGh4iJiouMjY6PkJGSk5SVlpeYmZqbnJ2e"
+         "n6ChoqOkpaanqKmqq6ytrq+wsbKztLW2t7i5uru8vb6/wMHCw8TFxsfIycrLzM3Oz9DR0tPU1dbX2Nna29zd3t/g4eLj5OXm5+jp6uvs7e7v"
+         "8PHy8/T19vf4+fr7/P3+/w==:29058c73"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SaveTransfer::ExportLine(c.text), c.line) << c.text.substr(0, 20);
+    SaveTransfer::Decoded d = SaveTransfer::Decode("HC1:eyJHb2xkIjoiNTAwIiwiU3RvbmUiOjN9:b8cab835");
+    ASSERT_TRUE(d.ok) << d.error;
+    EXPECT_EQ(d.info.Gold, "500");
+    EXPECT_EQ(d.info.Stone, 3);
+}
+
 TEST(SaveTransferTest, RefusesDamagedForeignAndUnfittingTexts) {
     const std::string good = SaveTransfer::ExportLine(R"({"Gold":"500","Stone":3})");
     std::string flipped = good;

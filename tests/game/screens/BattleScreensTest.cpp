@@ -35,13 +35,7 @@ protected:
         ScreenFixture::TearDown();
         roster.reset();
     }
-    // Game-time alarms, as the bootstrap steps them.
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) {
-            world.Frame();
-            AlarmMgr().OnUpdate(engine::Time::DeltaTime());
-        }
-    }
+    void Run(float seconds) { world.Seconds(seconds); }
     // A battle of level 100101 running with its HUD up.
     void StartBattle() {
         roster = std::make_unique<FakeRoster>(world.scene);

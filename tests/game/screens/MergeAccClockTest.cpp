@@ -51,8 +51,9 @@ TEST_F(MergeAccClockTest, AFreeUseExtendsARunningAcceleration) {
     data.timeFreeAccCompose = now.AddSeconds(-7200);
     ASSERT_EQ(MergeAccClock::Remaining(data), 100);
     ASSERT_TRUE(MergeAccClock::TryGrantFree(data));
-    EXPECT_EQ(data.timeAccCompose, now.AddSeconds(-200));
-    EXPECT_EQ(data.nAccComposeTimeSec, 600);
+    // The period is counted from now on: what was left plus the new grant.
+    EXPECT_EQ(data.timeAccCompose, now);
+    EXPECT_EQ(data.nAccComposeTimeSec, 400);
     EXPECT_EQ(MergeAccClock::Remaining(data), 400);
 }
 

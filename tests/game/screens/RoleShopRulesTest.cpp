@@ -73,12 +73,21 @@ TEST_F(RoleShopRulesTest, TipVariantsDropEmptyPiecesAndAnEmptySettingGivesNoTip)
     EXPECT_EQ(seen, (std::set<std::string>{"甲", "乙", "丙"}));
 }
 
-TEST_F(RoleShopRulesTest, ScrollTargetAndScrolling) {
-    EXPECT_FLOAT_EQ(RoleShopRules::ScrollTarget(6, 40), 0.0f);
-    EXPECT_FLOAT_EQ(RoleShopRules::ScrollTarget(26, 40), 0.5f);
-    EXPECT_FLOAT_EQ(RoleShopRules::ScrollTarget(1, 68), 0.0f);
-    EXPECT_FLOAT_EQ(RoleShopRules::ScrollTarget(68, 40), 1.0f);
-    EXPECT_FLOAT_EQ(RoleShopRules::ScrollTarget(40), 34.0f / 68.0f);
+TEST_F(RoleShopRulesTest, TheStripCentresTheNewestBuyableEntry) {
+    // Roles 1-2 buyable from the start, 3 from level 5, 4 from level 9.
+    const std::vector<RoleInfo> roles{Role(1, 1), Role(2, 1), Role(3, 5), Role(4, 9)};
+    struct Case {
+        int unlock, newest;
+    };
+    for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{4, 2}, Case{5, 3}, Case{8, 3}, Case{9, 4}, Case{68, 4}})
+        EXPECT_EQ(RoleShopRules::NewestBuyable(roles, c.unlock), c.newest) << c.unlock;
+    EXPECT_EQ(RoleShopRules::NewestBuyable({Role(1, 3)}, 2), 0);
+
+    // Entries 100 wide in a view 400 wide; a list of 68 entries is 6800 wide.
+    EXPECT_FLOAT_EQ(RoleShopRules::ScrollToShow(0, 100, 400, 6800), 0.0f);            // held at the start
+    EXPECT_FLOAT_EQ(RoleShopRules::ScrollToShow(4300, 4400, 400, 6800), 0.6484375f);  // 4350 in the middle
+    EXPECT_FLOAT_EQ(RoleShopRules::ScrollToShow(6700, 6800, 400, 6800), 1.0f);        // held at the end
+    EXPECT_FLOAT_EQ(RoleShopRules::ScrollToShow(100, 200, 400, 300), 0.0f);           // a list that fits
     EXPECT_FALSE(RoleShopRules::CanScroll(2));
     EXPECT_TRUE(RoleShopRules::CanScroll(3));
 }

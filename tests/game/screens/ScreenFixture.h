@@ -1,7 +1,8 @@
 #pragma once
 // A world for the idle-field screens: the UI framework with the shipped templates, the shipped
 // design tables and settings, a new player in an in-memory store at a fixed wall clock, and the
-// screens' forms registered. Alarms are stepped with the frames, as the bootstrap steps them.
+// screens' forms registered. The real bootstrap, with nothing wired, steps the alarms in the
+// frame's update, as in the game.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,7 +13,7 @@
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
-#include "game/core/CTimeAlarmMgr.h"
+#include "game/core/GameMgr.h"
 #include "game/core/GameServices.h"
 #include "game/field/PlayerManager.h"
 #include "game/player/PlayerData.h"
@@ -55,6 +56,7 @@ protected:
         CTBLInfo::Instance().Init();
         Constants::InitSystemConfig();
         PlayerData::Instance().InitPlayerData();
+        world.scene.CreateNode("GameMgr")->AddComponent<GameMgr>();
         UIFormRegistry::Register<UILoad_Logo>("UILoad_Logo");
         UIFormRegistry::Register<UIMain_Value>("UIMain_Value");
         UIFormRegistry::Register<UIMain_View>("UIMain_View");
@@ -77,14 +79,7 @@ protected:
         UIFormFixture::TearDown();
     }
 
-    // Frames of the real loop plus the alarms, which the bootstrap steps in the game.
-    void Step(float seconds) {
-        const float dt = 1.0f / 60.0f;
-        for (int i = 0; i < static_cast<int>(seconds / dt + 0.5f); ++i) {
-            world.Frame(dt);
-            AlarmMgr().OnUpdate(dt);
-        }
-    }
+    void Step(float seconds) { world.Seconds(seconds); }
     template <class T>
     T* Shown(const std::string& name) {
         return dynamic_cast<T*>(manager->GetCurShowUIObjByName(name));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/world/BattleRules.h"
 #include "game/core/MessageType.h"
 #include "game/player/CHelperEconomy.h"
 #include "game/screens/UIMain_RewardTip.h"
@@ -77,12 +78,12 @@ TEST_F(UILevel_AcclerateTest, AnAdvertStartsTheAccelerationAndASecondOneExtendsI
     Step(0.5f);
     Watch();
     EXPECT_EQ(starts, 2);
-    EXPECT_EQ(Data().nAccAttackTimeSec, 2 * per);
+    EXPECT_EQ(Data().nAccAttackTimeSec, 2 * per - 20);  // what is left, counted from now
     EXPECT_EQ(TextOf("Level_Acclerate/Text_Time"), CHelper::TimeToMS(static_cast<float>(2 * per - 20)));
     // Closed while it runs: the label stops, the acceleration does not.
     manager->CloseOrReturnUI("Level_Acclerate");
     EXPECT_FALSE(dialog->RefreshRunning());
-    EXPECT_EQ(Data().nAccAttackTimeSec, 2 * per);
+    EXPECT_EQ(RemainingBattleAcc(Data()), 2 * per - 20);
 }
 
 TEST_F(UILevel_AcclerateTest, AnAccelerationThatRanOutIsOverEvenIfNobodyClearedIt) {

@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/MessageType.h"
 #include "game/player/CHelperEconomy.h"
+#include "game/screens/MergeAccClock.h"
 #include "game/tables/Constants.h"
 #include "tests/game/screens/ScreenFixture.h"
 
@@ -69,7 +70,7 @@ TEST_F(UIMain_ViewTest, FreeAccelerationFirstUseThenCoolDownThenTheOffer) {
     TapControl("Main_View/Btn_Acc");
     EXPECT_TRUE(Logged("uiName: Main_AdAcc"));
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(Data().nAccComposeTimeSec, Constants::Ad_IdleSpeedUpTime);
+    EXPECT_EQ(MergeAccClock::Remaining(Data()), Constants::Ad_IdleSpeedUpTime - 1);
 
     // Once the cool-down has passed the label says so and the next tap is free again.
     engine::WallClock::Advance(Constants::Ad_IdleSpeedUpFreeCD);

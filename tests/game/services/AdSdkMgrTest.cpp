@@ -172,36 +172,60 @@ TEST_F(AdSdkMgrTest, AManualAdvertWaitsForThePlayerAndEscSkipsIt) {
     EXPECT_EQ(values, (std::vector<int>{1, 1}));
 }
 
-TEST(WallTimerTest, StampsAheadOfTheClockAreMovedToNow) {
+TEST(WallTimerTest, APeriodNeverGrantsMoreThanItWasGivenWhicheverWayTheClockMoves) {
     const engine::DateTime now = *engine::DateTime::FromCivil({2026, 12, 23, 12, 0, 0});
     engine::WallClock::Set(now);
     struct Case {
         int granted;
         int startOffset;  // seconds from now
         int left;
-        int startAfter;  // offset of the stamp after reading
+        int startAfter;  // offset of the stamp after reading; 0 with "never" when cleared
     };
     const Case cases[] = {
-        {120, -30, 90, -30},   // running
-        {120, -200, 0, -200},  // run out, not cleared: over
-        {120, 3600, 120, 0},   // clock set back an hour: lasts what was granted, from now
-        {0, -10, 0, -10},      // nothing granted
+        {120, -30, 90, 0},    // running: the passed seconds are taken off, the start moves to now
+        {120, -200, 0, 0},    // run out, not cleared yet: cleared
+        {120, 3600, 120, 0},  // a start ahead of the clock keeps what was left, from now
+        {0, -10, 0, -10},     // nothing granted: left alone
     };
     for (const Case& c : cases) {
+        int granted = c.granted;
         engine::DateTime start = now.AddSeconds(c.startOffset);
-        EXPECT_EQ(WallTimer::Left(c.granted, start), c.left) << c.startOffset;
-        EXPECT_EQ(start, now.AddSeconds(c.startAfter)) << c.startOffset;
+        EXPECT_EQ(WallTimer::Left(granted, start), c.left) << c.startOffset;
+        EXPECT_EQ(granted, c.granted > 0 ? c.left : c.granted) << c.startOffset;
+        if (c.granted > 0 && c.left == 0)
+            EXPECT_TRUE(start.IsMin()) << c.startOffset;
+        else
+            EXPECT_EQ(start, now.AddSeconds(c.startAfter)) << c.startOffset;
     }
+    int none = 120;
     engine::DateTime never = engine::DateTime::MinValue();
-    EXPECT_EQ(WallTimer::Left(120, never), 0);
+    EXPECT_EQ(WallTimer::Left(none, never), 0);
+
+    // 120 s granted, 30 used, the clock set back an hour: 90 are left, not 120 again; 10 more
+    // used, then the clock set forward an hour: the period is over.
+    int granted = 0;
+    engine::DateTime start = engine::DateTime::MinValue();
+    WallTimer::Grant(granted, start, 120);
+    engine::WallClock::Advance(30);
+    EXPECT_EQ(WallTimer::Left(granted, start), 90);
+    engine::WallClock::Set(engine::WallClock::Now().AddSeconds(-3600));
+    EXPECT_EQ(WallTimer::Left(granted, start), 90);
+    engine::WallClock::Set(engine::WallClock::Now().AddSeconds(-3600));  // and again: still no renewal
+    EXPECT_EQ(WallTimer::Left(granted, start), 90);
+    engine::WallClock::Advance(10);
+    EXPECT_EQ(WallTimer::Left(granted, start), 80);
+    engine::WallClock::Advance(3600);
+    EXPECT_EQ(WallTimer::Left(granted, start), 0);
+    EXPECT_TRUE(start.IsMin());
 
     // Grant extends a running period and restarts one that is over.
-    int granted = 120;
-    engine::DateTime start = now.AddSeconds(-100);
+    engine::WallClock::Set(now);
+    granted = 120;
+    start = now.AddSeconds(-100);
     WallTimer::Grant(granted, start, 120);
-    EXPECT_EQ(granted, 240);
     EXPECT_EQ(WallTimer::Left(granted, start), 140);
     start = now.AddSeconds(-500);
+    granted = 140;
     WallTimer::Grant(granted, start, 120);
     EXPECT_EQ(granted, 120);
     EXPECT_EQ(start, now);

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/tables/CTBLInfo.h"
 #include "game/ui/UIHudBar.h"
 #include "game/ui/UIHudFloatText.h"
 #include "game/ui/UIPropCollectEffect.h"
@@ -124,6 +125,33 @@ TEST_F(HudTest, FloatingTextsAnimateInTheirStyleAndRemoveThemselves) {
     EXPECT_EQ(other->LocalPosition().y, 0.0f);
 }
 
+TEST_F(HudTest, FieldTextsHideUnderAScreenThatCoversTheFieldAndGoWithTheField) {
+    engine::Weak<engine::Node> text = manager->ShowHudFloatText("+12", {0, 0, 10}, 0);
+    ASSERT_TRUE(text);
+    manager->ShowUI("TestMain");  // a panel of the field's own: the texts float over it
+    manager->ShowUI("TestDialogA");
+    EXPECT_TRUE(manager->FieldHudShown());
+    manager->ShowUI("TestCover");
+    EXPECT_FALSE(manager->FieldHudShown());
+    EXPECT_EQ(engine::ui::CanvasGroup::StateAt(*text.Get()).alpha, 0.0f);
+    engine::Weak<engine::Node> later = manager->ShowHudFloatText("+13", {0, 0, 10}, 0);
+    EXPECT_EQ(engine::ui::CanvasGroup::StateAt(*later.Get()).alpha, 0.0f);
+    // Touches pass the texts whether they show or not.
+    EXPECT_FALSE(engine::ui::CanvasGroup::StateAt(*text.Get()).blocksRaycasts);
+    manager->CloseOrReturnUI("TestDialogA");
+    EXPECT_FALSE(manager->FieldHudShown());
+    manager->CloseOrReturnUI("TestCover");
+    EXPECT_TRUE(manager->FieldHudShown());
+    EXPECT_EQ(engine::ui::CanvasGroup::StateAt(*later.Get()).alpha, 1.0f);
+
+    engine::Weak<engine::Node> bar = manager->ShowHudBar();
+    manager->ClearFieldHud();
+    world.Frame();
+    EXPECT_FALSE(text);
+    EXPECT_FALSE(later);
+    EXPECT_FALSE(bar);
+}
+
 TEST_F(HudTest, BarsFollowTheirCombatantAndHideBehindTheCamera) {
     engine::Node* bar = manager->ShowHudBar();
     ASSERT_TRUE(bar);
@@ -137,12 +165,20 @@ TEST_F(HudTest, BarsFollowTheirCombatantAndHideBehindTheCamera) {
     world.Frame();
     EXPECT_FLOAT_EQ(bar->LocalPosition().y, 40.0f);  // then 2 + 2 units, every frame
 
-    hud->SetSliderValue(0, 100);
+    CTBLInfo& t = CTBLInfo::Instance();
+    t.LoadTBLByContent("units\ntypes\nId\tDigit\tName\n1\t1\t\n2\t5\t万\n3\t9\t亿\n",
+                       [&t](CTBLLoader& l) { t.LoadLevelValueInfo(l); });
+    hud->SetSliderValue(0, 100, 1);
     EXPECT_EQ(hud->TextValue()->text, "0/100");
     EXPECT_EQ(hud->ImgValue()->fillAmount, 0.0f);
-    hud->SetSliderValue(80, 100);
+    hud->SetSliderValue(80, 100, 1);
     EXPECT_EQ(hud->TextValue()->text, "80/100");
     EXPECT_FLOAT_EQ(hud->ImgValue()->fillAmount, 0.8f);
+    // Hit points of a higher unit level read in units, as gold does.
+    hud->SetSliderValue(3.5f, 120.0f, 2);
+    EXPECT_EQ(hud->TextValue()->text, "3.5万/120.0万");
+    hud->SetSliderValue(12000, 30000, 1);
+    EXPECT_EQ(hud->TextValue()->text, "1.2万/3.0万");
 
     // Behind the camera its viewport point is inside 0..1, yet it is not in view.
     fighter->SetPosition({5, 0, -190});

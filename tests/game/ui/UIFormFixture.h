@@ -38,6 +38,7 @@ public:
                        {"ReverseChange", UIShowType::ReverseChange},
                        {"HideOther", UIShowType::HideOther}});
         props::Bool(p, "clearReverse", type_.IsClearReverseChange);
+        props::Bool(p, "coversField", type_.bCoversField);
     }
 
     void Display() override {
