@@ -6,7 +6,16 @@
 #   # after: <script>             (idem, run after the scenario: checks of what it left behind)
 #   # store-bytes: <text>         (the preference store file holds these bytes before the run,
 #                                   and the run must leave them exactly as they were)
+#   # locale: <LANG value>        (the locale a new player's language comes from; default C.UTF-8,
+#                                   which names no language, so a new player plays in Chinese)
 file(READ ${SCRIPT} text)
+# A new player's language follows the locale: the caller's must not decide a scenario.
+unset(ENV{LC_ALL})
+unset(ENV{LC_MESSAGES})
+set(ENV{LANG} "C.UTF-8")
+if(text MATCHES "# locale: ([^\n]*)")
+  set(ENV{LANG} "${CMAKE_MATCH_1}")
+endif()
 get_filename_component(steps ${SCRIPT} DIRECTORY)
 set(steps ${steps}/steps)
 

@@ -8,6 +8,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 import generated  # noqa: E402
+import text_keys  # noqa: E402
 
 
 def node(name, rect, comps=(), children=(), pos=None, active=None):
@@ -34,7 +35,7 @@ def image(sprite=None, color="#ffffff", sliced=False, raycast=False):
 
 
 def text(t, size, color="#ffffff", outline="#0b1630", bold=True, align=None, wrap=False):
-    c = {"type": "Text", "text": t, "fontSize": size, "bold": bold, "color": color, "wrap": wrap}
+    c = {"type": "Text", **text_keys.label(t), "fontSize": size, "bold": bold, "color": color, "wrap": wrap}
     if outline:
         c.update(outline=True, outlineColor=outline)
     if align:

@@ -11,6 +11,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 import generated  # noqa: E402
+import text_keys  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "UI")
 
@@ -40,7 +41,7 @@ def image(color, sprite=None, sliced=False, raycast=False):
 
 
 def text(value, size, color="#ffffff", bold=False, wrap=False, outline=None, align=None):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "wrap": wrap}
+    c = {"type": "Text", **text_keys.label(value), "fontSize": size, "color": color, "wrap": wrap}
     if bold:
         c["bold"] = True
     if outline:

@@ -12,6 +12,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 import generated  # noqa: E402
+import text_keys  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "UI")
 
@@ -21,7 +22,7 @@ def rect(**kw):
 
 
 def text(t, size, color="#ffffff", **kw):
-    return dict(type="Text", text=t, fontSize=size, color=color, **kw)
+    return dict(type="Text", **text_keys.label(t), fontSize=size, color=color, **kw)
 
 
 def node(name, components, children=None, position=None, active=None):
@@ -88,11 +89,11 @@ def volume_row(key, caption, y):
     ]
 
 
-def toggle_row(key, caption, note, y):
+def toggle_row(key, caption, note, y, value="已关闭"):
     rows = [label("Text_%sCaption" % key, caption, -150, y + (12 if note else 0), 280)]
     if note:
         rows.append(label("Text_%sNote" % key, note, -150, y - 24, 280, 22, color="#aab8e0"))
-    rows.append(button("Btn_" + key, "已关闭", 170, y, 190, 76, "#5c6680", 30, "#1b2f6b"))
+    rows.append(button("Btn_" + key, value, 170, y, 190, 76, "#5c6680", 30, "#1b2f6b"))
     return rows
 
 
@@ -103,21 +104,23 @@ def setting_form():
     children += volume_row("Sound", "音效", top - 270)
     children += toggle_row("Mute", "静音", None, top - 370)
     children += toggle_row("Battery", "省电模式", "每秒最多30帧，更省电", top - 470)
-    children.append(button("Btn_Stats", "游戏统计", 0, top - 590, 520, 88, "#4a6fd1", 34, "#1b2f6b"))
-    children.append(button("Btn_Export", "导出存档", -135, top - 710, 250, 88, "#34c759", 34))
-    children.append(button("Btn_Import", "导入存档", 135, top - 710, 250, 88, "#f39c34", 34, "#6b3a0d"))
+    children += toggle_row("Language", "语言", None, top - 570, "中文")
+    children += toggle_row("Notation", "数字写法", None, top - 670, "单位")
+    children.append(button("Btn_Stats", "游戏统计", 0, top - 790, 520, 88, "#4a6fd1", 34, "#1b2f6b"))
+    children.append(button("Btn_Export", "导出存档", -135, top - 910, 250, 88, "#34c759", 34))
+    children.append(button("Btn_Import", "导入存档", 135, top - 910, 250, 88, "#f39c34", 34, "#6b3a0d"))
     children.append(node("Text_Hint", [rect(size=[560, 80]),
                                        text("导出：存档复制到剪贴板并存为文件\n导入：读取剪贴板中的存档文本", 22,
-                                            "#aab8e0", wrap=True)], position=(0, top - 810)))
+                                            "#aab8e0", wrap=True)], position=(0, top - 1010)))
     # Buttons are wired only as direct children of the form, so the rows sit beside the panel
     # (which is centred, so the coordinates are the same).
     return node("Main_Setting", [rect(anchor="stretch"), dict(type="UIMain_Setting")],
-                [backdrop(), panel(860, "设置", [], y=40)] + children + [close_button(top - 30)])
+                [backdrop(), panel(1060, "设置", [], y=-60)] + children + [close_button(top - 30)])
 
 
 # (control key, caption): the form fills "Text_Stat_<key>" in this order.
 STATS = [("PlayTime", "游戏时长"), ("Merges", "合成次数"), ("Highest", "最高等级"), ("Bought", "购买英雄"),
-         ("Won", "战斗胜利"), ("Lost", "战斗失败"), ("Ads", "观看广告"), ("Gold", "累计金币")]
+         ("Won", "战斗胜利"), ("Lost", text_keys.keyed("UI_BattlesLost")), ("Ads", "观看广告"), ("Gold", "累计金币")]
 
 
 def stats_form():

@@ -27,6 +27,7 @@
 #include "game/core/MessageCenter.h"
 #include "game/core/Singleton.h"
 #include "game/tables/CTBLInfo.h"
+#include "game/player/PlayerSettings.h"
 
 namespace app {
 
@@ -43,6 +44,7 @@ bool GameHost::Boot(const RunnerOptions& o, std::string* error) {
     if (!o.dataDir.empty()) engine::Paths::SetDataDir(o.dataDir);
     if (!o.assetsDir.empty()) engine::Paths::SetAssetsDir(o.assetsDir);
     if (!o.tablesFrom.empty()) game::CTBLInfo::SetSpreadsheetFolder(o.tablesFrom);
+    game::PlayerSettings::SetLanguageForThisRun(game::texts::FromCode(o.lang));
     if (o.seed) engine::Random::Global().Seed(*o.seed);
     if (o.seed) game::BattleRandom().Seed(*o.seed ^ 0x6261747465ull);  // its own stream, from the same seed
     manualClock_ = o.headless;

@@ -21,6 +21,7 @@
 #include "app/runner/SessionScriptCommands.h"
 #include "app/runner/SettingsWiring.h"
 #include "app/runner/StateReport.h"
+#include "app/runner/TextScriptCommands.h"
 #include "app/runner/WaitScriptCommands.h"
 #include "app/runner/WindowScriptCommands.h"
 #include "app/runner/WorldScriptCommands.h"
@@ -307,6 +308,7 @@ void WireGame(GameHost& host) {
         AddScriptExtension(AddWaitScriptCommands);
         AddScriptExtension(AddBattleScriptCommands);
         AddScriptExtension(AddGuideScriptCommands);
+        AddScriptExtension(AddTextScriptCommands);
     }
 }
 

@@ -89,6 +89,14 @@ const std::vector<RunnerOption>& RunnerOptionTable() {
         {"--battery", "",
          "the desktop paces as battery mode does, for this run only (the saved setting is left as it is)",
          [](const std::string&, RunnerOptions& o) { return o.battery = true, kTaken; }},
+        {"--lang", "zh|en",
+         "the language of this run (Chinese or English); the saved setting is left as it is until the player picks "
+         "one in the settings",
+         [](const std::string& v, RunnerOptions& o) -> Problem {
+             if (v != "zh" && v != "en") return "--lang needs zh or en";
+             o.lang = v;
+             return kTaken;
+         }},
         {"--export-save", "FILE", "write the save as one line of text (-: stdout) and exit; 1 when there is none",
          [](const std::string& v, RunnerOptions& o) { return Text(v, o.exportSave, "--export-save needs a file"); }},
         {"--import-save", "FILE",

@@ -13,6 +13,7 @@ struct RunnerOptions {
     bool fresh = false;         // erase the preference store at start
     bool checkContent = false;  // load and check every table and template, then exit
     bool battery = false;       // desktop: pace as battery mode does for this run, the saved setting untouched
+    std::string lang;           // "zh" or "en": the language of this run, the saved setting untouched
     std::string dataDir;        // empty: the user's data folder
     std::string assetsDir;      // empty: the shipped assets
     std::string tablesFrom;     // a folder of .xlsx tables to use instead of the text assets

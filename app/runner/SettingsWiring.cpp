@@ -20,6 +20,8 @@ namespace {
 
 void ReportSettings(nlohmann::ordered_json& state) {
     state["settings"] = nlohmann::ordered_json::parse(game::PlayerSettings::Current().ToJson());
+    // The language shown, which --lang may hold apart from the saved choice for one run.
+    state["settings"]["language"] = game::texts::Code(game::texts::Current());
     // In percent, as the settings hold them: what the mixer was given.
     state["mixer"] = {{"music", std::lround(engine::AudioSystem::MusicVolume() * 100.0f)},
                       {"effects", std::lround(engine::AudioSystem::EffectsVolume() * 100.0f)}};

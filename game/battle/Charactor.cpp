@@ -26,6 +26,7 @@
 #include "game/ui/UIHudBar.h"
 #include "game/ui/UIHudFloatText.h"
 #include "game/ui/UIManager.h"
+#include "game/player/Value.h"
 
 namespace game {
 

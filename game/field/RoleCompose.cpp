@@ -18,6 +18,7 @@
 #include "game/player/Value.h"
 #include "game/tables/Constants.h"
 #include "game/ui/UIManager.h"
+#include "game/tables/GameText.h"
 
 namespace game {
 namespace tw = engine::tween;
@@ -54,8 +55,13 @@ void RoleCompose::Init(const RoleInfo& roleInfo, int index, int timeScale) {
     animator = GetNode()->GetComponent<engine::Animator>();
     m_idleGold = Value(roleInfo.fIdleGold, roleInfo.nIdleGoldLevel).v();
     m_composeGold = Value(roleInfo.fComposeGold, roleInfo.nComposeGoldLevel).v();
+    MakeGoldTexts();
+}
+
+void RoleCompose::MakeGoldTexts() {
     m_strIdleGold = "+" + CHelper::ValueToString(m_idleGold);
     m_strComposeGold = "+" + CHelper::ValueToString(m_composeGold);
+    m_goldTextsEpoch = texts::Epoch();
 }
 
 void RoleCompose::OnDestroy() { speedListener.Clear(); }
@@ -93,6 +99,7 @@ void RoleCompose::Compose() {
 
 void RoleCompose::Produce() {
     AddGold(m_composeGold);
+    if (m_goldTextsEpoch != texts::Epoch()) MakeGoldTexts();
     if (UIManager* ui = UIManager::Instance())
         ui->ShowHudFloatText(m_strComposeGold, GetNode()->Position() + glm::vec3(0.0f, 3.0f, 0.0f), 1);
     em_State = EM_ComposeRoleState::Produce;
@@ -241,6 +248,7 @@ void RoleCompose::EndMove() {
 void RoleCompose::AddInsideGold() {
     if (em_State != EM_ComposeRoleState::Wait) return;
     AddGold(m_idleGold);
+    if (m_goldTextsEpoch != texts::Epoch()) MakeGoldTexts();
     if (UIManager* ui = UIManager::Instance())
         ui->ShowHudFloatText(m_strIdleGold, GetNode()->Position() + glm::vec3(0.0f, 1.8f, 0.0f), 0);
 }

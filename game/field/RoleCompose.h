@@ -106,6 +106,9 @@ private:
     // The payments of this level, made once at Init: amounts and their texts.
     mpz_class m_idleGold, m_composeGold;
     std::string m_strIdleGold, m_strComposeGold;
+    int m_goldTextsEpoch = 0;  // the language and notation they were made in
+    // The floating texts of the two amounts, in the language and notation shown.
+    void MakeGoldTexts();
 };
 
 }  // namespace game

@@ -39,6 +39,7 @@ std::vector<GuideInfo> LoadGuideTable(CTBLInfo& tables) {
             g.strObjectPath = l.GetStringByName("GameObjectPath");
             g.bShowTip = l.GetBoolByName("ShowTip");
             g.strTipContent = l.GetStringByName("TipContent");
+            if (l.ColumnIndex("TipContent_en") >= 0) g.strTipContentEn = l.GetStringByName("TipContent_en");
             g.nTipDir = l.GetIntByName("TipDir");
             g.vTipPos = l.GetVector3ByName("TipPos");
             rows.push_back(std::move(g));

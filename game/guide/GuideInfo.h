@@ -20,9 +20,10 @@ struct GuideInfo {
     std::string strObjectPath;  // the target's relative path below the form's root
     bool bShowTip = false;
     std::string strTipContent;
-    int nTipDir = 0;          // 0, 1: tip_1; 2: tip_3 mirrored; 3 or more: tip_3
-    glm::vec3 vTipPos{0.0f};  // in the 750 x 1334 design space, centre origin
-    int nLine = 0;            // line in the table file, for messages; not a column
+    std::string strTipContentEn;  // its English
+    int nTipDir = 0;              // 0, 1: tip_1; 2: tip_3 mirrored; 3 or more: tip_3
+    glm::vec3 vTipPos{0.0f};      // in the 750 x 1334 design space, centre origin
+    int nLine = 0;                // line in the table file, for messages; not a column
 };
 
 struct GuideCondition {

@@ -11,6 +11,7 @@
 #include "game/tables/CTBLInfo.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/UIManager.h"
+#include "game/tables/GameText.h"
 
 namespace game {
 namespace {
@@ -148,7 +149,7 @@ bool GuideMgr::RegisterEvent() {
     bArmPending_ = false;
     fTargetMissing_ = 0.0f;
     view_.Show(target);
-    if (row->bShowTip) view_.ShowTip(row->strTipContent, row->nTipDir, row->vTipPos);
+    if (row->bShowTip) view_.ShowTip(texts::Pick(row->strTipContent, row->strTipContentEn), row->nTipDir, row->vTipPos);
     return true;
 }
 

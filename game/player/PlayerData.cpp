@@ -19,6 +19,7 @@
 #include "game/player/Value.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/tables/Constants.h"
+#include "game/tables/GameText.h"
 
 namespace game {
 namespace {
@@ -321,7 +322,10 @@ const mpz_class& PlayerData::Gold() {
 
 const std::string& PlayerData::GoldDisplayText() {
     Gold();
-    if (goldCache_->display.empty()) goldCache_->display = Value(goldCache_->value).ValueToString();
+    if (goldCache_->display.empty() || goldCache_->displayEpoch != texts::Epoch()) {
+        goldCache_->display = Value(goldCache_->value).ValueToString();
+        goldCache_->displayEpoch = texts::Epoch();
+    }
     return goldCache_->display;
 }
 

@@ -106,9 +106,10 @@ private:
     PlayerInfo m_PlayerInfo;
     // Gold in its other forms, kept for the record text they were made from; not saved.
     struct GoldForms {
-        std::string text;     // the record's decimal text these belong to
-        mpz_class value;      // parsed
-        std::string display;  // display text, empty until asked for
+        std::string text;      // the record's decimal text these belong to
+        mpz_class value;       // parsed
+        std::string display;   // display text, empty until asked for
+        int displayEpoch = 0;  // the language and notation it was made in (texts::Epoch)
     };
     std::optional<GoldForms> goldCache_;
     std::string m_LastGoodText;  // the record last read whole or written; becomes the backup

@@ -9,7 +9,7 @@
 #include "game/tables/CellParse.h"
 
 namespace game {
-namespace {
+namespace CHelper {
 
 // The shown mantissa q (a float in 1 .. 10000) with exactly one decimal: q's 7-significant-digit
 // decimal form, then the tenths rounded half away from zero. Done in integers: q times the
@@ -36,7 +36,7 @@ std::string OneDecimal(float q) {
     return text;
 }
 
-}  // namespace
+}  // namespace CHelper
 
 Value::Value(std::string_view value) {
     if (auto parsed = ParseDecimal(value)) {
@@ -101,7 +101,7 @@ std::string Value::ValueToString() const { return CHelper::ValueToString(_Value)
 
 namespace CHelper {
 
-std::string ValueToString(const mpz_class& value) {
+std::string ChineseUnitsText(const mpz_class& value) {
     static const mpz_class minSpan(nMinSpan);
     if (value <= minSpan) {
         // No division: small and negative amounts show as plain digits up to 10000.

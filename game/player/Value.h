@@ -1,8 +1,9 @@
 #pragma once
 // An amount of gold (or any large game number) as an arbitrary-precision integer, with the
 // game's display rule: plain digits up to 10000, above that a mantissa with one decimal and the
-// Chinese unit suffix of its unit level (1.2万, 5.0亿). Design tables write amounts as pairs
-// (float mantissa, unit level L meaning x 10000^(L-1)); Value turns a pair into the integer.
+// unit suffix of its unit level (1.2万, 5.0亿); in English the thousands' units (1.2K, 5.0B),
+// and in the scientific notation a power of ten (1.2e4), whichever the player chose. Design tables write amounts as
+// pairs (float mantissa, unit level L meaning x 10000^(L-1)); Value turns a pair into the integer.
 #include <gmpxx.h>
 
 #include <optional>

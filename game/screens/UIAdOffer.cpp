@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/screens/FormControls.h"
+#include "game/tables/Constants.h"
 
 namespace game {
 
@@ -12,8 +13,8 @@ void UIAdOffer::OnInit() {
     FormControls find(GetNode(), "form " + GetUIName());
     if (offer_.content) Text_Content = find.Get<engine::ui::Text>("Text_Content");
     if (offer_.tip) Text_Tip = find.Get<engine::ui::Text>("Text_Tip");
-    if (engine::ui::Text* t = Text_Content.Get()) t->SetText(*offer_.content);
-    if (engine::ui::Text* t = Text_Tip.Get()) t->SetText(*offer_.tip);
+    if (engine::ui::Text* t = Text_Content.Get()) t->SetText(Constants::Shown(*offer_.content));
+    if (engine::ui::Text* t = Text_Tip.Get()) t->SetText(Constants::Shown(*offer_.tip));
 }
 
 void UIAdOffer::Display() {

@@ -38,7 +38,7 @@ void UIMain_AdGold::Shown() {
     if (engine::ui::Text* t = Text_Ad.Get()) t->SetText(texts::Get(free ? tx::AdGold_Free : tx::AdGold_Watch));
     if (engine::Node* n = Img_Video.Get()) n->SetActive(!free);
     // The tip promises the free first gift; once it is taken the promise would mislead.
-    if (engine::ui::Text* t = Text_Tip.Get()) t->SetText(free ? Constants::Ad_GoldText2 : "");
+    if (engine::ui::Text* t = Text_Tip.Get()) t->SetText(free ? Constants::Shown(Constants::Ad_GoldText2) : "");
 }
 
 void UIMain_AdGold::OnBtnClick(const std::string& name, engine::Node* obj) {

@@ -14,6 +14,7 @@
 #include "game/player/SaveRecordWriter.h"
 #include "game/player/SaveTransfer.h"
 #include "game/screens/FormControls.h"
+#include "game/ui/UILanguage.h"
 #include "game/ui/UIManager.h"
 #include "game/tables/TextKeys.h"
 
@@ -59,6 +60,8 @@ void UIMain_Setting::OnInit() {
     Text_Mute = find.FirstBelow<engine::ui::Text>("Btn_Mute");
     Img_Battery = find.Get<engine::ui::Image>("Btn_Battery");
     Text_Battery = find.FirstBelow<engine::ui::Text>("Btn_Battery");
+    Text_Language = find.FirstBelow<engine::ui::Text>("Btn_Language");
+    Text_Notation = find.FirstBelow<engine::ui::Text>("Btn_Notation");
 }
 
 void UIMain_Setting::Display() {
@@ -81,6 +84,11 @@ void UIMain_Setting::Refresh() {
     };
     toggle(Text_Mute, Img_Mute, s.bMute);
     toggle(Text_Battery, Img_Battery, s.bBatteryMode);
+    // Each language's own name, so a player who cannot read the other finds theirs.
+    if (auto* t = Text_Language.Get()) t->SetText(texts::Get(tx::Setting_LanguageName));
+    if (auto* t = Text_Notation.Get())
+        t->SetText(texts::Get(texts::CurrentNotation() == Notation::Scientific ? tx::Setting_NotationScientific
+                                                                               : tx::Setting_NotationUnits));
 }
 
 void UIMain_Setting::OnBtnClick(const std::string& name, engine::Node*) {
@@ -94,6 +102,19 @@ void UIMain_Setting::OnBtnClick(const std::string& name, engine::Node*) {
     } else if (name == "Btn_Battery") {
         s.bBatteryMode = !s.bBatteryMode;
         Tip(texts::Get(s.bBatteryMode ? tx::Setting_BatteryOn : tx::Setting_BatteryOff));
+    } else if (name == "Btn_Language" || name == "Btn_Notation") {
+        if (name == "Btn_Language") {
+            s.language = texts::Code(texts::Current() == Language::English ? Language::Chinese : Language::English);
+            PlayerSettings::SetLanguageForThisRun(std::nullopt);  // the player's choice outlives --lang
+        } else {
+            s.notation = texts::NotationName(texts::CurrentNotation() == Notation::Units ? Notation::Scientific
+                                                                                         : Notation::Units);
+        }
+        PlayerSettings::Apply();
+        ApplyLanguage(texts::Current());
+        if (!PlayerSettings::Save()) Tip(texts::Get(tx::Setting_NotSaved));
+        Refresh();
+        return;
     } else if (name == "Btn_Stats") {
         if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UIMain_Stats);
         return;

@@ -38,7 +38,7 @@ private:
     void ImportSave();
     void Tip(const std::string& text, float seconds = 3.0f);
 
-    engine::Weak<engine::ui::Text> Text_Music, Text_Sound, Text_Mute, Text_Battery;
+    engine::Weak<engine::ui::Text> Text_Music, Text_Sound, Text_Mute, Text_Battery, Text_Language, Text_Notation;
     engine::Weak<engine::ui::Image> Img_MusicFill, Img_SoundFill, Img_Mute, Img_Battery;
 };
 

@@ -27,6 +27,7 @@ void UIMain_Value::OnInit() {
 void UIMain_Value::Display() {
     UIBase::Display();
     ListenWhileShown(MessageType::Main_Updata_GoldStone, &UIMain_Value::UpdateGoldAndStone);
+    ListenWhileShown(MessageType::TEXT_LANGUSGECHANGE, &UIMain_Value::UpdateGoldAndStone);
     ListenWhileShown(MessageType::Effect_UI_Gold, &UIMain_Value::PlayGoldEffect);
     ListenWhileShown(MessageType::Effect_UI_Stone, &UIMain_Value::PlayStoneEffect);
     WriteCurrencies();

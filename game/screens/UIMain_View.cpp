@@ -139,7 +139,13 @@ void UIMain_View::Display() {
     ListenWhileShown(MessageType::Main_TimeCompose_Change, &UIMain_View::CheckAccelerateTime);
     ListenWhileShown(MessageType::Main_Capture_Update, &UIMain_View::UpdateCapture);
     ListenWhileShown(MessageType::Main_Map_Sweep, &UIMain_View::UpdateCapture);
+    ListenWhileShown(MessageType::TEXT_LANGUSGECHANGE, &UIMain_View::ChangeLanguage);
     InitOther();
+}
+
+void UIMain_View::ChangeLanguage(const KeyValueUpdate*) {
+    InitOther();
+    UpdateGuideTip(0);
 }
 
 void UIMain_View::InitOther() {
@@ -271,7 +277,7 @@ void UIMain_View::DetectionWeaponBuyState() {
 }
 
 void UIMain_View::UpdateGuideTip(int) {
-    std::vector<std::string> pieces = CellParse::Split(Constants::Tips_Role, '|');
+    std::vector<std::string> pieces = CellParse::Split(Constants::Shown(Constants::Tips_Role), '|');
     const auto pick = static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(pieces.size())));
     SetText(Text_Tip, pieces.empty() ? std::string() : pieces[pick]);
 }

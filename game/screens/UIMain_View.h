@@ -61,6 +61,8 @@ protected:
 private:
     void InitScrollRectUIRole();
     void InitOther();
+    // The texts the code writes, again in the language (or notation) just chosen.
+    void ChangeLanguage(const KeyValueUpdate* kv);
     void InitAccFree();
     // Tweens the list to `target`, then allows scrolling only from unlock level 3 up.
     void ScrollRoleList(float target);

@@ -227,7 +227,7 @@ void UIMain_Weapon::WeaponBuy(const KeyValueUpdate*) {
 }
 
 void UIMain_Weapon::UpdateGuideTip(int) {
-    std::vector<std::string> pieces = CellParse::Split(Constants::Tips_Weapon, '|');
+    std::vector<std::string> pieces = CellParse::Split(Constants::Shown(Constants::Tips_Weapon), '|');
     if (pieces.empty()) return;
     const auto pick = static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(pieces.size())));
     SetText(Text_Tip, pieces[pick]);

@@ -41,11 +41,24 @@ void UIRoleItem::Awake() {
         });
 }
 
-void UIRoleItem::OnDestroy() { goldListener.Clear(); }
+void UIRoleItem::OnDestroy() {
+    goldListener.Clear();
+    languageListener.Clear();
+}
+
+void UIRoleItem::RewritePrice(const KeyValueUpdate*) {
+    if (!info) return;
+    if (em_RoleState == EM_UIRoleState::NotBuy)
+        SetPriceText(texts::Format(tx::Shop_BuyAtLevel, {std::to_string(info->nBuyPersonLevel)}));
+    else if (em_RoleState == EM_UIRoleState::Buy)
+        SetPriceText(CHelper::ValueToString(price_));
+}
 
 void UIRoleItem::Init(int level) {
     info = CTBLInfo::Instance().GetRoleInfo(level);
     if (!info) return;
+    if (languageListener.Empty())
+        languageListener.Add(MessageType::TEXT_LANGUSGECHANGE, this, &UIRoleItem::RewritePrice);
     if (engine::ui::Text* t = text_Level.Get()) t->SetText(std::to_string(info->nLevel));
     if (engine::ui::Image* frame = Img_Color.Get()) {
         frame->GetNode()->SetActive(true);
@@ -105,7 +118,7 @@ void UIRoleItem::OnBtnClickBuyPerson() {
     const mpz_class price = price_;
     const mpz_class gold = player.Gold();
     if (gold < price) {
-        ShowTip(RoleShopRules::PickVariant(Constants::Tips_NeedMoreGold, engine::Random::Global()));
+        ShowTip(RoleShopRules::PickVariant(Constants::Shown(Constants::Tips_NeedMoreGold), engine::Random::Global()));
         if (RoleShopRules::CountRefusal(player.nClickNoGold, Constants::Ad_GoldCondition) && ui)
             ui->ShowUI(UIName::UIMain_AdGold);
         return;
@@ -113,7 +126,7 @@ void UIRoleItem::OnBtnClickBuyPerson() {
     if (!PlayerManager::Instance().CheckRoleIsHaveSpare()) {
         if (RoleShopRules::CountRefusal(player.nClickNoPlace, Constants::Ad_IdleSpeedUpCondition) && ui)
             ui->ShowUI(UIName::UIMain_AdAcc);
-        ShowTip(Constants::Tips_NeedMorePlace);
+        ShowTip(Constants::Shown(Constants::Tips_NeedMorePlace));
         return;
     }
     // The new price is in place before the payment tells the entries that the gold changed.

@@ -67,7 +67,10 @@ private:
     RoleClickInfo clickInfo;  // the current price, taken when the entry became buyable
     mpz_class price_;         // clickInfo.Gold as a number, parsed once per change
     EM_UIRoleState em_RoleState = EM_UIRoleState::None;
-    MessageListeners goldListener;  // UpdateBuyBtnState, from the moment the entry is buyable
+    MessageListeners goldListener;      // UpdateBuyBtnState, from the moment the entry is buyable
+    MessageListeners languageListener;  // RewritePrice, for the entry's life
+    // The price label again, in the language and notation just chosen.
+    void RewritePrice(const KeyValueUpdate* kv);
 };
 
 }  // namespace game

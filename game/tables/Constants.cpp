@@ -1,5 +1,7 @@
 #include "game/tables/Constants.h"
 
+#include <map>
+
 #include <cstdio>
 #include <optional>
 #include <type_traits>
@@ -8,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "game/tables/CTBLInfo.h"
+#include "game/tables/GameText.h"
 #include "game/tables/CellParse.h"
 
 namespace game {
@@ -56,6 +59,10 @@ const std::vector<Setting>& Settings() {
         {HC_SETTING(Tips_Weapon)},
         {HC_SETTING(Tips_NeedMoreGold)},
         {HC_SETTING(Tips_NeedMorePlace)},
+        {HC_SETTING(Tips_BattleOdds)},
+        {HC_SETTING(Tips_DefeatNeed)},
+        {HC_SETTING(Tips_DefeatNeedLevel)},
+        {HC_SETTING(Tips_DefeatClose)},
         {HC_SETTING(Ad_IdleSpeedUpText1)},
         {HC_SETTING(Ad_IdleSpeedUpText2)},
         {HC_SETTING(Ad_AirshipText1)},
@@ -130,6 +137,12 @@ std::vector<std::pair<std::string, std::string>>& Overrides() {
     return overrides;
 }
 
+// The English of the text settings whose row has one, by the setting's member.
+std::map<const std::string*, std::string>& EnglishTexts() {
+    static std::map<const std::string*, std::string> english;
+    return english;
+}
+
 const Setting* FindSetting(const std::string& name) {
     for (const Setting& s : Settings())
         if (name == s.name) return &s;
@@ -141,6 +154,7 @@ const Setting* FindSetting(const std::string& name) {
 bool Constants::OverrideSetting(const std::string& name, const std::string& value) {
     const Setting* s = FindSetting(name);
     if (!s || !Assign(*s, value)) return false;
+    if (auto* const* text = std::get_if<std::string*>(&s->target)) EnglishTexts().erase(*text);
     Overrides().emplace_back(name, value);
     return true;
 }
@@ -155,6 +169,12 @@ bool Constants::InitSystemConfig(std::vector<TableProblem>* problems) {
     for (const SystemConfigInfo& row : tables.SystemConfigs()) {
         for (const Setting& s : Settings()) {
             if (row.em_State != s.name) continue;
+            if (auto* const* text = std::get_if<std::string*>(&s.target)) {
+                if (row.strValueEn.empty())
+                    EnglishTexts().erase(*text);
+                else
+                    EnglishTexts()[*text] = row.strValueEn;
+            }
             if (Assign(s, row.strValue)) {
                 if (std::optional<TableProblem> p =
                         KeepInRange(s, source ? source->file : Config_SystemInfo, row.nLine, valueColumn)) {
@@ -174,12 +194,22 @@ bool Constants::InitSystemConfig(std::vector<TableProblem>* problems) {
         }
     }
     for (const auto& [name, value] : Overrides())
-        if (const Setting* s = FindSetting(name)) Assign(*s, value);
+        if (const Setting* s = FindSetting(name)) {
+            Assign(*s, value);
+            if (auto* const* text = std::get_if<std::string*>(&s->target)) EnglishTexts().erase(*text);
+        }
     return ok;
+}
+
+const std::string& Constants::Shown(const std::string& setting) {
+    if (texts::Current() != Language::English) return setting;
+    auto it = EnglishTexts().find(&setting);
+    return it == EnglishTexts().end() ? setting : it->second;
 }
 
 void Constants::ResetSettings() {
     Overrides().clear();
+    EnglishTexts().clear();
     for (const Setting& s : Settings()) {
         std::visit(
             [](auto* p) {

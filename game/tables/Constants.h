@@ -73,6 +73,9 @@ public:
     static inline std::string Tips_Weapon;            // weapon screen tips, "|"-separated variants
     static inline std::string Tips_NeedMoreGold;      // refused for lack of gold, variants
     static inline std::string Tips_NeedMorePlace;     // refused for lack of room, shown whole
+    // The map's odds line ({0} the squad's strength, {1} the level's) and the defeat's advice:
+    // {0} the role level that would win, {1} the weapon that would; a close fight's own line.
+    static inline std::string Tips_BattleOdds, Tips_DefeatNeed, Tips_DefeatNeedLevel, Tips_DefeatClose;
     static inline std::string Ad_IdleSpeedUpText1, Ad_IdleSpeedUpText2;
     static inline std::string Ad_AirshipText1, Ad_AirshipText2;
     static inline std::string Ad_GoldText1, Ad_GoldText2;
@@ -84,6 +87,9 @@ public:
     static bool InitSystemConfig(std::vector<TableProblem>* problems = nullptr);
     // Every setting back to its default, overrides forgotten (tests).
     static void ResetSettings();
+    // A text setting (Tips_..., Ad_...Text1/2) as the player reads it: the row's Value_en while
+    // English is shown and the row has one, else the setting itself.
+    static const std::string& Shown(const std::string& setting);
     // Sets one setting by name from its text and keeps it over later InitSystemConfig runs
     // (test set-ups of the runner); false for an unknown name or a value of the wrong type.
     static bool OverrideSetting(const std::string& name, const std::string& value);

@@ -40,6 +40,7 @@ std::vector<TableProblem> ContentCheck::CheckTables() {
     checks.CheckUI(RequiredUIRows());
     checks.CheckGuide();
     checks.CheckTexts(tx::CodeKeys());
+    checks.CheckTableEnglish();
     return problems;
 }
 

@@ -37,10 +37,36 @@ void ReportMissing(std::string_view key) {
     engine::Log::Error("the text table has no key \"" + std::string(key) + "\"");
 }
 
+int& EpochSlot() {
+    static int epoch = 0;
+    return epoch;
+}
+
+Notation& NotationSlot() {
+    static Notation notation = Notation::Units;
+    return notation;
+}
+
 }  // namespace
 
 Language Current() { return CurrentSlot(); }
-void SetCurrent(Language language) { CurrentSlot() = language; }
+void SetCurrent(Language language) {
+    if (CurrentSlot() != language) ++EpochSlot();
+    CurrentSlot() = language;
+}
+
+Notation CurrentNotation() { return NotationSlot(); }
+void SetNotation(Notation notation) {
+    if (NotationSlot() != notation) ++EpochSlot();
+    NotationSlot() = notation;
+}
+const char* NotationName(Notation notation) { return notation == Notation::Scientific ? "scientific" : "units"; }
+std::optional<Notation> NotationFromName(std::string_view name) {
+    if (name == "units") return Notation::Units;
+    if (name == "scientific") return Notation::Scientific;
+    return std::nullopt;
+}
+int Epoch() { return EpochSlot(); }
 
 const char* Code(Language language) { return language == Language::English ? "en" : "zh"; }
 

@@ -13,6 +13,8 @@
 namespace game {
 
 enum class Language { Chinese, English };
+// How amounts of gold are written: unit words (1.2万, 1.2K) or a power of ten (1.2e4).
+enum class Notation { Units, Scientific };
 
 // A key of the text table; the constants of TextKeys.h.
 struct TextKey {
@@ -24,6 +26,14 @@ namespace texts {
 // The language texts and numbers are shown in (Chinese until set).
 Language Current();
 void SetCurrent(Language language);
+// How amounts are written (units until set), and its saved name: "units", "scientific".
+Notation CurrentNotation();
+void SetNotation(Notation notation);
+const char* NotationName(Notation notation);
+std::optional<Notation> NotationFromName(std::string_view name);
+// Moves on whenever the language or the notation changes, so a text made once can tell it is stale.
+int Epoch();
+
 // "zh" / "en" (as saved in the settings and given to --lang), and back; nullopt for anything else.
 const char* Code(Language language);
 std::optional<Language> FromCode(std::string_view code);

@@ -36,10 +36,15 @@ public:
     // The text table: every key the code asks for has a row; every row its Chinese and English,
     // both with the same {0}-style holes.
     void CheckTexts(const std::vector<const char*>& codeKeys);
-    // Every key a template names has a row, and every row is used by the code or a template.
+    // The English beside every other table's player-facing Chinese (names, tips, offer texts,
+    // the tutorial's bubbles): a "_en" column cell for each.
+    void CheckTableEnglish();
+    // Every key a template names has a row, every row is used by the code or a template, and no
+    // template label writes a player-facing text itself.
     void CheckTextUse(const std::vector<const char*>& codeKeys);
-    // The keys of every UI template's texts.
-    static std::set<std::string> TemplateTextKeys();
+    // The keys of every UI template's labels; `literals` (when given) receives each label outside
+    // the test forms that writes Chinese itself.
+    static std::set<std::string> TemplateTextKeys(std::vector<std::string>* literals = nullptr);
 
     // The display unit level of the largest amount of `digits` digits (2 for up to 9 digits).
     static int DisplayLevelForDigits(int digits);

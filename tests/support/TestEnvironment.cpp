@@ -8,6 +8,10 @@ struct HeadlessEnvironment {
     HeadlessEnvironment() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // A new player's language follows the locale; tests expect the game's first language.
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", "C.UTF-8", 1);
     }
 } const kHeadlessEnvironment;
 }  // namespace

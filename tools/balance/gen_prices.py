@@ -38,13 +38,25 @@ def pair(x, down=True):
 
 
 lines = open(PATH, encoding='utf-8').read().split('\n')
-# Always from the table as committed before this script first ran, so running it twice changes nothing.
-lines = open(os.path.join(os.path.dirname(__file__), 'Role.base.txt'), encoding='utf-8').read().split('\n')
+# The values it sets come from the table as it was before the tuning (Role.base.txt), so running
+# it twice changes nothing; every other column is the current table's.
+base_lines = open(os.path.join(os.path.dirname(__file__), 'Role.base.txt'), encoding='utf-8').read().split('\n')
+base_head = next(i for i, l in enumerate(base_lines) if l.startswith('Level\t'))
+base_cols = base_lines[base_head].split('\t')
+original = {}
+for l in base_lines[base_head + 1:]:
+    if l[:1].isdigit():
+        f = dict(zip(base_cols, l.split('\t')))
+        original[f['Level']] = f
+TUNED = ('BaseGold', 'BaseGoldLevel', 'AddGold', 'AddGoldLevel', 'AddPersonLevel', 'AirshipLevel', 'BuyPersonLevel')
 head = next(i for i, l in enumerate(lines) if l.startswith('Level\t'))
 cols = lines[head].split('\t')
 c = {name: k for k, name in enumerate(cols)}
 rows = [i for i in range(head + 1, len(lines)) if lines[i][:1].isdigit()]
 fields = [lines[i].split('\t') for i in rows]
+for f in fields:
+    for name in TUNED:
+        f[c[name]] = original[f[c['Level']]][name]
 base = [num(f[c['BaseGold']], f[c['BaseGoldLevel']]) for f in fields]
 add = [num(f[c['AddGold']], f[c['AddGoldLevel']]) for f in fields]
 for k in range(len(fields)):

@@ -119,7 +119,7 @@ TEST_F(ConstantsTest, FixedValues) {
     EXPECT_EQ(Constants::Config_RoleInfo, "Config/System/Role");
     EXPECT_EQ(Constants::ScreenFixedSize.y, 1334.0f);
     EXPECT_EQ(Constants::CONFIG_DATA(), "");
-    EXPECT_EQ(Constants::SettingNames().size(), 34u);
+    EXPECT_EQ(Constants::SettingNames().size(), 38u);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(ContentCheckTest, ABrokenRowIsNamedByFileLineAndColumn) {
     // Line 5 of the level table is level 100102: point it at a level that does not exist.
     Edit("Config/System/Scene", "\t100103\t", "\t999999\t");
     // Line 4 of the role table (level 1) loses its last cells.
-    Edit("Config/System/Role", "\t1.00\t6.0\n", "\n");
+    Edit("Config/System/Role", "\t1.00\t6.0\tRecruit\n", "\n");
     // A weapon with a vector-free but malformed price.
     Edit("Config/System/Weapon", "\t50\t", "\tfifty\t");
     std::string all = Joined(TableProblemTexts());

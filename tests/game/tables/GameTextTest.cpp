@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +18,9 @@
 #include "game/tables/ContentCheck.h"
 #include "game/tables/TableChecks.h"
 #include "game/tables/TextKeys.h"
+#include "engine/core/Utf8.h"
+#include "engine/render/FontFace.h"
+#include "engine/render/Fonts.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UILanguage.h"
 #include <nlohmann/json.hpp>
@@ -95,12 +99,15 @@ protected:
         std::ifstream in(fixture / "Config/System/Text.txt");
         std::stringstream ss;
         ss << in.rdbuf();
-        std::ofstream(fixture / "Config/System/Text.txt") << ss.str() << rows;
+        const std::string shipped = ss.str();
+        firstAddedLine = static_cast<int>(std::count(shipped.begin(), shipped.end(), '\n')) + 1;
+        std::ofstream(fixture / "Config/System/Text.txt") << shipped << rows;
         engine::Paths::SetAssetsDir(fixture.string());
         engine::Resources::ClearCache();
     }
     std::string savedAssets;
     fs::path fixture;
+    int firstAddedLine = 0;  // the file line of the first row UseTextTable added
 };
 
 TEST_F(GameTextTest, TheShippedTableAnswersInBothLanguages) {
@@ -122,11 +129,23 @@ TEST_F(GameTextTest, AnEmptyEnglishCellShowsTheChinese) {
     EXPECT_EQ(texts::Pick("中文", "English"), "English");
 }
 
-TEST_F(GameTextTest, TheCheckNamesMissingKeysEnglishHolesAndUnusedRows) {
+TEST_F(GameTextTest, TheCheckNamesMissingKeysEnglishHolesUnusedRowsAndWrittenLabels) {
     UseTextTable(
         "Test_NoEnglish\t中文\t\n"
         "Test_Holes\t第{0}波，共{1}波\tWave {0}\n"
         "Test_Unused\t没用\tunused\n");
+    {  // a label that writes its Chinese itself
+        const fs::path overlay = fixture / "UI/AdOverlay.json";
+        std::ifstream in(overlay);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string text = ss.str();
+        const std::string keyed = "\"key\": \"UI_Skip\"";
+        ASSERT_NE(text.find(keyed), std::string::npos);
+        text.replace(text.find(keyed), keyed.size(), "\"text\": \"跳过\"");
+        std::ofstream(overlay) << text;
+        engine::Resources::ClearCache();
+    }
     CTBLInfo& tables = CTBLInfo::Instance();
     tables.Init();
     std::vector<TableProblem> problems;
@@ -139,7 +158,7 @@ TEST_F(GameTextTest, TheCheckNamesMissingKeysEnglishHolesAndUnusedRows) {
     checks.CheckTextUse(keys);
     std::string all;
     for (const TableProblem& p : problems) all += p.ToString() + "\n";
-    const int first = 3 + static_cast<int>(tx::CodeKeys().size()) + 1;  // the first added row's line
+    const int first = firstAddedLine;
     EXPECT_NE(all.find("Text.txt: key \"Test_NoRow\" is asked for by the code and has no row"), std::string::npos)
         << all;
     EXPECT_NE(
@@ -150,7 +169,47 @@ TEST_F(GameTextTest, TheCheckNamesMissingKeysEnglishHolesAndUnusedRows) {
     EXPECT_NE(all.find(":" + std::to_string(first + 2) + ":1: column \"Key\": key \"Test_Unused\" is used by nothing"),
               std::string::npos)
         << all;
-    EXPECT_EQ(problems.size(), 4u) << all;
+    EXPECT_NE(all.find("UI/AdOverlay.json: a label writes \"跳过\" itself"), std::string::npos) << all;
+    EXPECT_NE(all.find("key \"UI_Skip\" is used by nothing"), std::string::npos) << all;
+    EXPECT_EQ(problems.size(), 6u) << all;
+}
+
+TEST_F(GameTextTest, TheCheckNamesATableNameWithoutItsEnglish) {
+    UseTextTable("");
+    const fs::path roles = fixture / "Config/System/Role.txt";
+    std::ifstream in(roles);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string text = ss.str();
+    ASSERT_NE(text.find("\tRecruit\n"), std::string::npos);
+    text.replace(text.find("\tRecruit\n"), 9, "\t\n");
+    std::ofstream(roles) << text;
+    std::string all;
+    for (const TableProblem& p : ContentCheck::CheckTables()) all += p.ToString() + "\n";
+    EXPECT_NE(all.find("Role.txt:4:"), std::string::npos) << all;
+    EXPECT_NE(all.find("column \"Name_en\": \"新兵\" has no English text"), std::string::npos) << all;
+}
+
+TEST_F(GameTextTest, TheShippedFaceDrawsEveryCharacterOfBothLanguages) {
+    engine::FontFace* face = engine::Fonts::Default();
+    if (!face) GTEST_SKIP() << "no font at " << engine::Fonts::Path();
+    CTBLInfo& tables = CTBLInfo::Instance();
+    tables.Init();
+    Constants::InitSystemConfig();
+    std::vector<std::string> all;
+    for (const TextInfo& t : tables.Texts().Rows()) all.insert(all.end(), {t.strZh, t.strEn});
+    for (const RoleInfo& r : tables.Roles().Rows()) all.insert(all.end(), {r.strName, r.strNameEn});
+    for (const WeaponInfo& w : tables.Weapons().Rows()) all.insert(all.end(), {w.strName, w.strNameEn});
+    for (const AreaInfo& a : tables.Areas().Rows())
+        all.insert(all.end(), {a.strAreaNum, a.strAreaNumEn, a.strAreaName, a.strAreaNameEn});
+    for (const SystemConfigInfo& c : tables.SystemConfigs()) all.insert(all.end(), {c.strValue, c.strValueEn});
+    std::string missing;
+    for (const std::string& text : all)
+        for (size_t i = 0; i < text.size();) {
+            const uint32_t c = engine::DecodeUtf8(text, i);
+            if (c != '\n' && !face->HasGlyph(c)) missing += "U+" + std::to_string(c) + " in \"" + text + "\"\n";
+        }
+    EXPECT_TRUE(missing.empty()) << missing;
 }
 
 TEST_F(GameTextTest, ATemplateLabelWithAKeyFollowsTheLanguageUntilCodeSetsItsText) {

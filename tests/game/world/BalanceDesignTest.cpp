@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/screens/BattleAdvice.h"
 #include "game/tables/CTBLInfo.h"
 #include "game/world/BalanceDesignCheck.h"
 #include "game/world/BattleOdds.h"
@@ -87,6 +88,13 @@ TEST_F(BalanceDesign, ASoundTableHasNoProblemAndEachFaultIsNamed) {
     EXPECT_TRUE(Mentions(problems, "level 1-1 (100101): role 2 with weapon 1 has odds"));
     EXPECT_TRUE(Mentions(problems, "level 1-2 (100102): one role level below its design it still has odds"));
     EXPECT_TRUE(Mentions(problems, "the last level 1-3 has odds"));
+}
+
+TEST(BattleAdviceTest, FillTipPutsTheFiguresAndLineBreaksIn) {
+    EXPECT_EQ(FillTip("我方战力 {0} / 推荐战力 {1}", "19.1万", "1.9万"), "我方战力 19.1万 / 推荐战力 1.9万");
+    EXPECT_EQ(FillTip("敌人太强了！\\n英雄合成到{0}级再来", "12"), "敌人太强了！\n英雄合成到12级再来");
+    EXPECT_EQ(FillTip("{0}{0}", "a"), "aa");
+    EXPECT_EQ(FillTip("no figures", "a", "b"), "no figures");
 }
 
 }  // namespace
