@@ -88,7 +88,7 @@ int RunBalanceSimulator(const RunnerOptions& options) {
         AddUIScriptCommands(runner, host);
         ApplyScriptExtensions(runner, host);
         // Adverts play as long as a real one; the player sits through each.
-        runner.Run("ad complete 30\n");
+        runner.Run("ad complete 15\n");
         const engine::DateTime first = *engine::DateTime::ParseIsoText(startClock);
 
         SimulatedPlayer player(policy, runner, host);
@@ -103,7 +103,7 @@ int RunBalanceSimulator(const RunnerOptions& options) {
                 runner.Run("quit\n");
                 ++session;
                 runner.Run("set-clock \"" + SessionStart(first, session).ToIsoText() + "\"\n");
-                runner.Run("restart\n");
+                runner.Run("restart\nwait 1\n");  // the save is loaded by then
                 meter = GoldRateMeter();
                 started = clock.Now();
                 continue;

@@ -103,7 +103,8 @@ const std::vector<RunnerOption>& RunnerOptionTable() {
         {"--import-save", "FILE",
          "import such a line (-: stdin) and exit; 1 with the reason when refused, nothing replaced",
          [](const std::string& v, RunnerOptions& o) { return Text(v, o.importSave, "--import-save needs a file"); }},
-        {"--simulate", "HOURS", "run the balance simulator (below) for HOURS of game time; needs --csv",
+        {"--simulate", "HOURS",
+         "run the balance simulator (below) for HOURS of play time (casual: the sum of its sessions); needs --csv",
          [](const std::string& v, RunnerOptions& o) -> Problem {
              double h = 0;
              if (!ParseNumber(v, h) || h <= 0 || h > 1000) return "--simulate needs a number of hours";

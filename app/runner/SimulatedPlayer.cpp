@@ -194,7 +194,7 @@ bool SimulatedPlayer::TryBattle() {
         return false;
     const game::BattleOdds odds =
         game::OddsOf(game::CTBLInfo::Instance(), *level, data.nRoleUnlockLevel, data.listWeapon);
-    if (odds.Ratio() < game::kRecommendedRatio) return false;
+    if (odds.Ratio() < game::kWinnableRatio) return false;
     if (!Tap("Main_View/Btn_Map")) return false;
     runner_.RunFrames(30);
     if (!Shown("Main_Map")) return false;

@@ -1,5 +1,6 @@
 #include "game/world/BalanceDesignCheck.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "game/player/Value.h"
@@ -72,7 +73,9 @@ void CheckBattles(const CTBLInfo& tables, std::vector<TableProblem>& out) {
     const SceneLevelInfo& last = rows.back();
     std::vector<int> every;
     for (const WeaponInfo& w : tables.Weapons().Rows()) every.push_back(w.nId);
-    const double best = OddsOf(tables, last, Constants::ComposeMaxLv, every).Ratio();
+    int top = 0;
+    for (const RoleInfo& role : tables.Roles().Rows()) top = std::max(top, role.nLevel);
+    const double best = OddsOf(tables, last, top, every).Ratio();
     if (best < kWinnableRatio)
         out.push_back({file, last.nLine, 0,
                        "the last level " + last.strSceneName + " has odds " + Ratio(best) +

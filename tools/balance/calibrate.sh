@@ -41,5 +41,5 @@ with open(sys.argv[2], 'w') as out:
         if abs(cal[k] - 1.0) > 1e-9:
             out.write(f"{k} {cal[k]:.3f}\n")
 PY
-cp "$work/all.csv" "$here/trials.csv"
+(echo "id,name,design_role,design_weapon,odds_at,won_at,odds_below,won_below"; cat "$work/all.csv") > "$here/trials.csv"
 python3 "$here/gen_levels.py" > /dev/null

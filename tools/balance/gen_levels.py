@@ -23,7 +23,7 @@ import os
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'Config', 'System')
 # The role level each weapon is meant for (its attack is that role's, see Weapon.txt).
 WEAPON_ROLE = {1: 1, 2: 6, 3: 10, 4: 14, 5: 20, 6: 26, 7: 32, 8: 38, 9: 44, 10: 50, 11: 57, 12: 64}
-ENEMY_GAP = 8
+ENEMY_GAP = 10
 TARGET = 0.95
 CEILING = 1.15
 

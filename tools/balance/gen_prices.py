@@ -17,7 +17,9 @@ PATH = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'Config', '
 FAST_UNTIL = 30
 LATE_GROWTH = 2.45
 ADD_SHARE = 1 / 8
-LATE_TRAIL = 2
+DROP_TRAIL = 10
+AIRSHIP_TRAIL = 9
+SHOP_TRAIL = 8
 
 
 def num(m, u):
@@ -36,13 +38,25 @@ def pair(x, down=True):
 
 
 lines = open(PATH, encoding='utf-8').read().split('\n')
-# Always from the table as committed before this script first ran, so running it twice changes nothing.
-lines = open(os.path.join(os.path.dirname(__file__), 'Role.base.txt'), encoding='utf-8').read().split('\n')
+# The values it sets come from the table as it was before the tuning (Role.base.txt), so running
+# it twice changes nothing; every other column is the current table's.
+base_lines = open(os.path.join(os.path.dirname(__file__), 'Role.base.txt'), encoding='utf-8').read().split('\n')
+base_head = next(i for i, l in enumerate(base_lines) if l.startswith('Level\t'))
+base_cols = base_lines[base_head].split('\t')
+original = {}
+for l in base_lines[base_head + 1:]:
+    if l[:1].isdigit():
+        f = dict(zip(base_cols, l.split('\t')))
+        original[f['Level']] = f
+TUNED = ('BaseGold', 'BaseGoldLevel', 'AddGold', 'AddGoldLevel', 'AddPersonLevel', 'AirshipLevel', 'BuyPersonLevel')
 head = next(i for i, l in enumerate(lines) if l.startswith('Level\t'))
 cols = lines[head].split('\t')
 c = {name: k for k, name in enumerate(cols)}
 rows = [i for i in range(head + 1, len(lines)) if lines[i][:1].isdigit()]
 fields = [lines[i].split('\t') for i in rows]
+for f in fields:
+    for name in TUNED:
+        f[c[name]] = original[f[c['Level']]][name]
 base = [num(f[c['BaseGold']], f[c['BaseGoldLevel']]) for f in fields]
 add = [num(f[c['AddGold']], f[c['AddGoldLevel']]) for f in fields]
 for k in range(len(fields)):
@@ -55,25 +69,22 @@ for k in range(len(fields)):
     step = (base[k + 1] - base[k]) * ADD_SHARE * 0.999 if k + 1 < len(fields) else add[k]
     m, u = pair(max(1.0, min(add[k], step)))
     fields[k][c['AddGold']], fields[k][c['AddGoldLevel']] = m, str(u)
-# From FAST_UNTIL on, drops, the airship and the shop trail the highest level by LATE_TRAIL
-# levels more: each level then takes about 2^LATE_TRAIL times the roles it took, which sets the
-# later pace (a level every 10-20 minutes of play).
+# From FAST_UNTIL on, drops, the airship and the shop trail the highest level by a constant
+# DROP_TRAIL, AIRSHIP_TRAIL and SHOP_TRAIL levels: each later level then takes about the same
+# number of roles, which sets the later pace (a level every 10-20 minutes of play).
 for f in fields:
     level = int(f[c['Level']])
-    if level <= FAST_UNTIL:
-        continue
-    f[c['AddPersonLevel']] = str(max(1, int(f[c['AddPersonLevel']]) - LATE_TRAIL))
-    f[c['AirshipLevel']] = str(max(1, int(f[c['AirshipLevel']]) - LATE_TRAIL))
-for f in fields:
-    level = int(f[c['Level']])
+    if level > FAST_UNTIL:
+        f[c['AddPersonLevel']] = str(max(1, min(int(f[c['AddPersonLevel']]), level - DROP_TRAIL)))
+        f[c['AirshipLevel']] = str(max(1, min(int(f[c['AirshipLevel']]), level - AIRSHIP_TRAIL)))
     if level + 3 > FAST_UNTIL:
-        f[c['BuyPersonLevel']] = str(min(68, level + 3 + LATE_TRAIL))
+        f[c['BuyPersonLevel']] = str(min(68, max(int(f[c['BuyPersonLevel']]), level + SHOP_TRAIL)))
 for i, f in zip(rows, fields):
     lines[i] = '\t'.join(f)
 lines[0] = ('// Balance (tools/balance/gen_prices.py, docs/balance/README.md): a dropped role arrives every '
             'Idle_AddPersonCd at AddPersonLevel, the airship drops AirshipLevel, the shop sells a level from '
-            'BuyPersonLevel; from level 31 on all three trail the highest level by two more, so each later '
-            'level takes about four times the roles. IdleGold grows 2.2x a level; BaseGold 2.3x to level 30, '
+            'BuyPersonLevel; from level 31 on they trail the highest level by 10, 9 and 8 levels, so each later '
+            'level takes about the same number of roles. IdleGold grows 2.2x a level; BaseGold 2.3x to level 30, '
             '2.45x after; AddGold is at most an eighth of the step to the next BaseGold, so an entry bought '
             'eight times never costs more than the next (checked by --check-content). Hp and Atk grow 1.9x a '
             'level (200 and 20 at level 1).')

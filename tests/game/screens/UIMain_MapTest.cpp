@@ -278,7 +278,10 @@ class UIMain_MapLockedTest : public UIMain_MapTest {
         EditTable(
             "Config/System/Scene.txt", [](const std::string&) { return true; },
             [](const std::string& line) {
-                return line.rfind("100610\t1006\t62\t", 0) == 0 ? "100610\t1006\t69\t" + line.substr(15) : line;
+                // The last level's enemies made level 69, whatever level the table gives them.
+                if (line.rfind("100610\t1006\t", 0) != 0) return line;
+                const size_t from = std::string("100610\t1006\t").size();
+                return line.substr(0, from) + "69" + line.substr(line.find('\t', from));
             });
     }
 };
