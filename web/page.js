@@ -32,7 +32,8 @@
   // The save's lock: one tab of the game writes the save. A second tab waits a moment (a reload's
   // old page may still be letting go) and is then told the game is open elsewhere.
   function takeLock() {
-    if (navigator.locks) {
+    // ?lock=channel: the way without Web Locks, for the browsers that lack them (and its test).
+    if (navigator.locks && params.get("lock") !== "channel") {
       return new Promise((resolve) => {
         let tries = 0;
         const attempt = () =>
@@ -88,7 +89,7 @@
   }
   function copyFolder(done) { FS.syncfs(false, done); }
 
-  let persisting = false, persistAgain = false, folderTimer = 0;
+  let persisting = false, persistAgain = false, folderTimer = 0, persistWarned = false;
   function persist() {
     if (persisting) { persistAgain = true; return; }
     persisting = true;
@@ -97,7 +98,15 @@
       persisting = false;
       Module.hcLastPersist = { asked: asked, done: performance.now(), how: how, error: err ? String(err) : "" };
       Module.hcPersists = (Module.hcPersists || 0) + 1;
-      if (err) console.warn("page: the browser's storage did not take the save: " + err);
+      if (err) {
+        console.warn("page: the browser's storage did not take the save: " + err);
+        if (!persistWarned) {
+          // Told once, as the desktop tells a failed save; the next write tries again.
+          persistWarned = true;
+          show("存档无法写入浏览器存储（下次保存时重试）\nThe browser's storage did not take the save; the next save tries again.");
+          setTimeout(() => show(""), 6000);
+        }
+      }
       if (persistAgain) { persistAgain = false; persist(); }
     };
     if (!fastPersist) return copyFolder((err) => finished(err, "folder"));
@@ -184,7 +193,13 @@
         }
         Module.hcSaveLockHeld = true;
         FS.syncfs(true, (err) => {
-          if (err) console.warn("page: the stored save could not be read: " + err);
+          if (err) {
+            // Started without it, the game would take the player for a new one and its first
+            // save would replace what the storage holds: it does not start.
+            console.warn("page: the stored save could not be read: " + err);
+            show("存档无法从浏览器存储中读取，游戏没有启动，存档未被改动。\nThe save could not be read from the browser's storage; the game did not start and the save is untouched.\n(" + err + ")");
+            return;
+          }
           scriptText.then((text) => {
             if (script) FS.writeFile("/page-script.txt", text);
             removeRunDependency("hc-page");

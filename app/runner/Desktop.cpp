@@ -17,8 +17,9 @@
 namespace app {
 namespace {
 
-// Calm: the idle field alone is on screen (no dialog on the back stack, no finger down), so the
-// shell may draw fewer frames; the circle turns slowly enough to look smooth at the calm rate.
+// Calm: the idle field alone is on screen (no dialog on the back stack, no finger down); battery
+// mode then draws its motion at its calm rate and holds the decoration still. A dialog, a card
+// or another screen of the idle game left untouched holds its decoration too (FramePacer).
 PaceHint DesktopPace(bool batteryForThisRun) {
     PaceHint hint;
     hint.battery = batteryForThisRun || game::PlayerSettings::Current().bBatteryMode;
@@ -26,6 +27,9 @@ PaceHint DesktopPace(bool batteryForThisRun) {
     const game::UIManager* ui = game::UIManager::InstanceIfExists();
     hint.calm = mgr && mgr->GetGameState() == game::EM_StateID::Main && ui && ui->StackedForms().empty() &&
                 engine::Input::TouchCount() == 0;
+    // A dialog or card over the field, or a screen in its place (the map, the weapons).
+    hint.dialog = mgr && mgr->GetGameState() == game::EM_StateID::Main && ui &&
+                  (!ui->StackedForms().empty() || !ui->CheckViewIsShowByName("Main_View"));
     return hint;
 }
 

@@ -24,7 +24,8 @@ bool ParseSizeText(const std::string& text, int& width, int& height) {
 namespace {
 
 using Problem = std::optional<std::string>;
-constexpr Problem kTaken = std::nullopt;
+// const, not constexpr: a C++ library without constexpr std::string (the web build's) must take it too.
+const Problem kTaken = std::nullopt;
 
 Problem Text(const std::string& value, std::string& out, const char* what) {
     if (value.empty()) return what;

@@ -8,8 +8,9 @@
 //   3. frame(dt) with the real time since the last frame (at most kMaxDelta)
 //   4. buildUI(list), then the scene and the list are gathered and handed to the render thread,
 //      which draws them while the loop goes on with the next frame; F12 saves the frame as PNG
-//   5. the frame is shown (vsync waits there when the driver offers it), then the loop sleeps to
-//      the pace: FramePacer's rate for this frame (calm idle field, battery mode, the cap)
+//   5. the frame is shown (vsync waits there when the driver offers it) unless it changed no
+//      pixel, then the loop sleeps to the pace: FramePacer's rate for this frame (the display's,
+//      battery mode's, the cap)
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -228,12 +229,16 @@ private:
             ++drawn;
             Pace(now);
         }
-        // What the pacing did, for anyone measuring the game's cost.
+        // What the pacing did, for anyone measuring the game's cost: the frames run, and of those
+        // the ones that changed the picture and were shown.
         const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - started) / frequency;
+        renderer_->Finish();
+        const long shown = renderer_->FramesShown();
         if (seconds > 0.0) {
-            char line[96];
-            std::snprintf(line, sizeof line, "desktop: %ld frames in %.1f s (%.1f a second)", drawn, seconds,
-                          static_cast<double>(drawn) / seconds);
+            char line[128];
+            std::snprintf(line, sizeof line, "desktop: %ld frames in %.1f s (%.1f a second), %ld shown (%.1f a second)",
+                          drawn, seconds, static_cast<double>(drawn) / seconds, shown,
+                          static_cast<double>(shown) / seconds);
             engine::Log::Info(line);
         }
         if (callbacks_.quit) callbacks_.quit();
@@ -254,8 +259,9 @@ private:
     }
 
     void Pace(Uint64 frameStart) {
-        int cap = options_.maxFps > 0 ? options_.maxFps : FramePacer::kActiveFps;
-        if (const int target = engine::Application::TargetFrameRate(); target > 0) cap = std::min(cap, target);
+        int cap = options_.maxFps;
+        if (const int target = engine::Application::TargetFrameRate(); target > 0)
+            cap = cap > 0 ? std::min(cap, target) : target;
         pacer_.SetCap(cap);
         const PaceHint hint = callbacks_.pace ? callbacks_.pace() : PaceHint{};
         const double wait = pacer_.SleepSeconds(Seconds(frameStart), Seconds(SDL_GetPerformanceCounter()), hint);

@@ -32,7 +32,7 @@ struct ShellOptions {
     int width = 375;  // window size in screen points (a portrait phone); HiDPI doubles the pixels
     int height = 667;
     std::string title = "Hero Circle";
-    int maxFps = 60;      // frame cap; Application::SetTargetFrameRate and the pacing lower it further
+    int maxFps = 0;       // frame cap (0: the display's rate, FramePacer); SetTargetFrameRate lowers it
     long maxFrames = 0;   // stop after this many frames (tests); 0: until the window closes
     bool silent = false;  // no audio device
     // Where F12 screenshots go; empty: the data folder.

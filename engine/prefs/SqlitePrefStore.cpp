@@ -68,7 +68,7 @@ bool LacksSpace(sqlite3* db, int code) {
 }
 
 // How one try at opening ended.
-enum class Verdict { Ok, Damaged, Unusable, NoSpace };
+enum class Verdict { Ok, Damaged, Unusable, NoSpace, Busy };
 
 struct Attempt {
     sqlite3* db = nullptr;
@@ -111,6 +111,8 @@ Attempt TryOpen(const std::string& file, const std::string& vfs) {
     std::string check = IntegrityCheck(a.db, &code);
     if (check != "ok") {
         if (LacksSpace(a.db, code)) return end(Verdict::NoSpace, code, check);
+        // Another program holding the file is no damage either: nothing is copied or rebuilt.
+        if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) return end(Verdict::Busy, code, check);
         // What the check names is damage; the check itself failing on the file is damage too.
         a.verdict = Verdict::Damaged;
         a.why = "the integrity check failed: " + check;
@@ -178,6 +180,7 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& file, 
         if (opened) opened->noSpace = true;
         return fail("the disk is full (" + a.why + "); nothing was changed", false);
     }
+    if (a.verdict == Verdict::Busy) return fail("another program holds the file (" + a.why + ")", false);
     if (a.verdict == Verdict::Unusable) return fail(a.why, true);
 
     // Damaged: nothing is rebuilt before the file and its journal are safe aside.

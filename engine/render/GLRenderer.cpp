@@ -198,6 +198,9 @@ void GLRenderer::Draw(FrameInput& in) {
     }
     glDisable(GL_SCISSOR_TEST);
     if (!rects.empty()) stats_.cameras += static_cast<int>(screenCameras_.size());
+    // Nothing changed and nothing the window lost: it shows this frame already (a kept screen
+    // drawn whole again after a frame drawn straight into the window included).
+    unchanged_ = shown_.empty();
 }
 
 std::vector<PixelRect> GLRenderer::Changed(const FrameInput& in, float aspect) {
@@ -400,6 +403,8 @@ bool GLRenderer::DrawIntoTexture(const FrameInput& in, const FrameCamera& frameC
 }
 
 void GLRenderer::Present() {
+    if (unchanged_) return;
+    ++framesShown_;
     surface_->MakeCurrent();
     // A window that keeps its pixels is sent only what was drawn again; one that swaps needs
     // the whole frame in its back buffer.

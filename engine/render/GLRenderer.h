@@ -44,6 +44,7 @@ public:
     // The GL half: draws the frame `input` holds (and takes buffers out of it to reuse).
     void Draw(FrameInput& input);
     void Present() override;
+    long FramesShown() const override { return framesShown_; }
     void Finish() override;
     void RedrawAll() override;
     void Resize(int width, int height) override;
@@ -94,6 +95,8 @@ private:
     std::vector<PixelRect> shown_;  // what of this frame the window must be sent (GLSurface::ShowsParts)
     bool windowLost_ = true;        // the window holds nothing to build on (new, resized, uncovered)
     bool inWindow_ = false;         // this frame is drawn into the window's kept back buffer and shown in parts
+    bool unchanged_ = false;        // this frame changed no pixel the window shows: Present shows nothing
+    long framesShown_ = 0;
     std::vector<const CameraView*> screenCameras_;  // this frame's, in its input
     std::vector<PartRects> partRects_;              // this frame's, by screen camera, made by Changed
     GLTargets targets_;

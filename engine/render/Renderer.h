@@ -30,8 +30,11 @@ public:
     virtual ~Renderer() = default;
 
     virtual void Render(Scene& scene, const UIDrawList& ui) = 0;
-    // Shows the frame (swaps the window's buffers); the frame cannot be read back afterwards.
+    // Shows the frame (swaps the window's buffers); the frame cannot be read back afterwards. A
+    // frame that changed no pixel of the last one shown is not shown again (no swap, nothing sent).
     virtual void Present() {}
+    // Frames Present showed since the start (for the window loop's closing line).
+    virtual long FramesShown() const { return 0; }
     // Waits until the frame is fully drawn (benchmarks time whole frames with it).
     virtual void Finish() {}
     // The next frame draws every pixel again, though only parts of the last one changed.

@@ -85,7 +85,9 @@ void ThreadedRenderer::Run() {
             busy_ = true;
             lock.unlock();
             gl_->Present();
+            const long shown = gl_->FramesShown();
             lock.lock();
+            shown_ = shown;
         } else if (call_) {
             const std::function<void()>* job = call_;
             busy_ = true;
@@ -153,6 +155,11 @@ bool ThreadedRenderer::ReadPixels(Image& out) {
     bool ok = false;
     Call([this, &out, &ok] { ok = gl_->ReadPixels(out); });
     return ok;
+}
+
+long ThreadedRenderer::FramesShown() const {
+    std::lock_guard lock(mutex_);
+    return shown_;
 }
 
 RenderStats ThreadedRenderer::LastFrameStats() const {

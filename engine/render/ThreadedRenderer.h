@@ -30,6 +30,8 @@ public:
 
     void Render(Scene& scene, const UIDrawList& ui) override;
     void Present() override;
+    // Of the frames whose present has run.
+    long FramesShown() const override;
     void Finish() override;
     void RedrawAll() override;
     void Resize(int width, int height) override;
@@ -60,6 +62,7 @@ private:
     bool busy_ = false;  // a job is running
     bool stop_ = false;
     RenderStats stats_;  // of the last finished draw
+    long shown_ = 0;     // frames shown, as of the last present
 
     FrameInput inputs_[2];  // one drawn while the caller gathers into the other
     int next_ = 0;

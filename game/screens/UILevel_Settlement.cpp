@@ -197,7 +197,7 @@ void UILevel_Settlement::OnBtnClickRewardTriple() {
         // button works a moment later, and the plain reward stays on offer.
         sdk->LoadRewardAd(EM_AdType::Reward, AdOfferFlow::Handler(this, &UILevel_Settlement::AdReward));
     }
-    ShowTip(texts::Get(tx::Ad_NotReady));
+    ShowTip(texts::Get(tx::Ad_VideoNotReady));
 }
 
 void UILevel_Settlement::AdReward(const KeyValueUpdate* kv) {

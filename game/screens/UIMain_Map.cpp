@@ -160,9 +160,11 @@ void UIMain_Map::PlaceMarker() {
     marker->SetParent(point, false);
     marker->SetLocalPosition(glm::vec3(0.0f));
     if (auto* label = marker->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(LevelName(*SelectLevel));
+    // Decoration: a map left open holds it still (the desktop's pacing).
     markerBob = engine::tween::DOLocalMoveY(marker, kMarkerBob, kMarkerSeconds)
                     .SetEase(engine::tween::Ease::Linear)
-                    .SetLoops(-1, engine::tween::LoopType::Yoyo);
+                    .SetLoops(-1, engine::tween::LoopType::Yoyo)
+                    .SetDecoration();
 }
 
 void UIMain_Map::ShowLock() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -108,7 +109,8 @@ void UIMain_Role::ShowRoleUnlockAttr(int level) {
 }
 
 void UIMain_Role::LateUpdate() {
-    if (!bIsRotate) return;
+    // The spin is decoration: a card left open holds it (the desktop's pacing).
+    if (!bIsRotate || engine::tween::TweenRunner::Global().DecorationHeld()) return;
     engine::Node* model = PlayerManager::Instance().RoleSingle();
     if (!model) return;
     float degrees = kSpinDegreesPerSecond * engine::Time::DeltaTime();

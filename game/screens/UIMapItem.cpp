@@ -40,7 +40,8 @@ void UIMapItem::UpdataView() {
         if (level == data.nCurSelectLevel)
             engine::ui::tweens::DOColor(point, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f), kBlinkSeconds)
                 .SetEase(engine::tween::Ease::Linear)
-                .SetLoops(-1, engine::tween::LoopType::Yoyo);
+                .SetLoops(-1, engine::tween::LoopType::Yoyo)
+                .SetDecoration();
     }
 }
 

@@ -11,7 +11,6 @@
     X(Acc_Ready)                  \
     X(Acc_Running)                \
     X(Ad_Countdown)               \
-    X(Ad_NotReady)                \
     X(Ad_Rewarded)                \
     X(Ad_RewardLine)              \
     X(Ad_VideoNotReady)           \

@@ -144,7 +144,7 @@ protected:
                   << " points tried: " << tally.last << " found the last completed save, " << tally.inFlight
                   << " the one in flight, " << tally.before << " the one before the last; " << tally.older << " older, "
                   << tally.newPlayers << " new players, " << tally.unplayable << " unplayable, " << tally.unsaveable
-                  << " unsaveable\n";
+                  << " unsaveable, " << tally.backupsAmiss << " beside a backup not the save before it\n";
         return tally;
     }
 

@@ -88,7 +88,7 @@ std::map<std::string, std::vector<std::string>> ChangingTexts() {
     for (game::TextKey key :
          {tx::Tip_SaveRecovered, tx::Tip_SaveUnreadable, tx::Tip_SaveFailed, tx::Setting_ExportBoth,
           tx::Setting_ExportFile, tx::Setting_ExportClipboard, tx::Setting_ImportedRepaired, tx::Setting_BatteryOn,
-          tx::Setting_NotSaved, tx::Sweep_Locked, tx::Ad_NotReady, tx::Ad_VideoNotReady, tx::Shop_Bought})
+          tx::Setting_NotSaved, tx::Sweep_Locked, tx::Ad_VideoNotReady, tx::Shop_Bought})
         common.push_back(game::texts::Get(key));
     for (game::TextKey reason : {tx::Save_BadChecksum, tx::Save_Truncated, tx::Save_NotOurs, tx::Save_Unreadable})
         common.push_back(game::texts::Format(tx::Setting_ImportRefused, {game::texts::Get(reason)}));

@@ -1,6 +1,7 @@
 // The GL renderer on a window that shows its frames in parts (the X server's copy of
 // sub-rectangles on a software rasteriser): the window is sent exactly the rectangles drawn again,
 // nothing when nothing changed, and its own buffer, drawn in parts, holds the frame drawn whole.
+// On a window that swaps (the plain path) a frame that changed nothing is not swapped either.
 // The window here is the offscreen driver's hidden one; skips when no GL context can be made.
 #include <gtest/gtest.h>
 
@@ -107,6 +108,64 @@ TEST(WindowShownInPartsTest, OnlyTheRedrawnRectanglesAreSentAndTheWindowMatchesT
     EXPECT_EQ(parts->shown[2], std::vector<engine::PixelRect>{whole}) << "after RedrawAll (the window was uncovered)";
     EXPECT_TRUE(inParts == drawnWhole) << "the window drawn in parts holds the frame drawn whole";
     EXPECT_EQ(parts->swaps, 0) << "a window that keeps its pixels is never swapped";
+}
+
+// A window that swaps whole frames: counts the swaps.
+class SwappingWindow : public engine::GLSurface {
+public:
+    explicit SwappingWindow(std::unique_ptr<SdlGLSurface> window) : window_(std::move(window)) {}
+    void MakeCurrent() override { window_->MakeCurrent(); }
+    void Present() override { ++swaps; }
+    bool Offscreen() const override { return false; }
+
+    int swaps = 0;
+
+private:
+    std::unique_ptr<SdlGLSurface> window_;
+};
+
+TEST(WindowShownInPartsTest, OnTheWholeFramePathOnlyFramesThatChangedAreSwapped) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string error;
+    auto window = SdlGLSurface::Create("whole", kW, kH, SDL_WINDOW_HIDDEN, false, &error);
+    if (!window) GTEST_SKIP() << error;
+    auto surface = std::make_unique<SwappingWindow>(std::move(window));
+    SwappingWindow* swapping = surface.get();
+    auto renderer = engine::GLRenderer::Create(std::move(surface), kW, kH, &error);
+    ASSERT_TRUE(renderer) << error;
+
+    engine::Scene scene;
+    engine::UIDrawList ui;
+    const auto frame = [&](float badgeX) {
+        ui.Clear();
+        ui.canvasSize = {kW, kH};
+        engine::UIQuadCmd badge;
+        badge.rect = {badgeX, 150, 20, 20};
+        badge.color = {1, 0.8f, 0, 1};
+        ui.AddQuad(badge);
+        renderer->Render(scene, ui);
+        renderer->Present();
+    };
+    struct Step {
+        const char* what;
+        float badgeX;
+        bool redrawAll;
+        int swaps;
+    };
+    const Step steps[] = {
+        {"the first frame", 10, false, 1},
+        {"the same picture", 10, false, 1},
+        {"the same picture again", 10, false, 1},
+        {"the badge moved", 100, false, 2},
+        {"the same picture, but the window was uncovered", 100, true, 3},
+        {"the same picture after that", 100, false, 3},
+    };
+    for (const Step& step : steps) {
+        if (step.redrawAll) renderer->RedrawAll();
+        frame(step.badgeX);
+        EXPECT_EQ(swapping->swaps, step.swaps) << step.what;
+        EXPECT_EQ(renderer->FramesShown(), step.swaps) << step.what;
+    }
 }
 
 }  // namespace

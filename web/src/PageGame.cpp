@@ -8,6 +8,7 @@
 #include "app/shell/SdlGLSurface.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/render/GLRenderer.h"
 #include "game/player/PlayerData.h"
@@ -127,11 +128,21 @@ void PageGame::Frame(double now) {
         return;
     }
     host_.Frame(dt);
+    // A script that set the wall clock (set-clock, advance-clock) has it follow the page's
+    // frames from then on, as the headless runner's does.
+    if (runner_ && engine::WallClock::IsManual()) engine::WallClock::Advance(dt);
     if (engine::Application::QuitRequested()) {
         host_.Quit();
         ended_ = true;
         return;
     }
+    ui_.Clear();
+    app::BuildUIFrame(host_.Scene(), ui_);
+    renderer_->Render(host_.Scene(), ui_);
+    renderer_->Present();
+    ++frames_;
+    // Last in the frame: the browser's storage takes the copy only once this frame's work is
+    // done, so nothing is left to wait for.
     if (saveAt_ >= 0 && now >= saveAt_) {
         saveAt_ = -1;
         const double started = emscripten_get_now();
@@ -139,11 +150,6 @@ void PageGame::Frame(double now) {
         // The save's own cost, for the page's figures (the copy to the storage follows).
         EM_ASM({ Module.hcLastSaveMs = $0; }, emscripten_get_now() - started);
     }
-    ui_.Clear();
-    app::BuildUIFrame(host_.Scene(), ui_);
-    renderer_->Render(host_.Scene(), ui_);
-    renderer_->Present();
-    ++frames_;
 }
 
 }  // namespace web

@@ -131,9 +131,11 @@ const browser = await puppeteer.launch({
 });
 const figures = {};
 const records = [];
+const messages = [];
 function watch(page, name) {
   page.on("console", (m) => {
     const text = m.text();
+    messages.push({ page: name, text });
     if (m.type() === "log") records.push({ page: name, text });
     if (process.env.HC_WEB_TEST_LOG || /^page: |expect failed|^script: /.test(text)) console.log(`  [${name}] ${text}`);
   });
@@ -147,7 +149,8 @@ try {
   await a.goto(base + "herocircle.html?script=tests/no-tutorial.txt");
   await mainViewShown(a);
   figures.firstFrameColdMs = Math.round(await a.evaluate(() => Module.hcFirstFrameAt));
-  await sleep(1500);
+  // The shop takes taps once the start-up has settled (the desktop scenarios wait 2.6 s).
+  await sleep(2600);
   await shot(a, "main-view.png");
 
   // The shop's buy button through a real mouse click: a hero more, gold less, and the save
@@ -191,6 +194,24 @@ try {
   const exported = await a.evaluate(() => Module.hcClipboardGet());
   check(exported.length > 20, "the settings' export gives the save as text", `${exported.length} characters`);
   await shot(a, "settings.png");
+  // The import reads the page's clipboard, which a paste into the page fills.
+  messages.length = 0;
+  await a.evaluate((text) => {
+    const data = new DataTransfer();
+    data.setData("text/plain", text);
+    document.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true }));
+  }, exported);
+  await tap(a, "Main_Setting/Btn_Import");
+  await waitFor(a, () => !JSON.parse(UTF8ToString(Module._hc_state())).forms.includes("Main_Setting"), null,
+    "the import closing the settings", 10000).catch(() => {});
+  check(messages.some((x) => x.page === "a" && x.text.includes("a save was imported")),
+    "a pasted save line is imported from the settings");
+  await sleep(1500);
+  await closeRoleCards(a);
+  await tap(a, "Main_View/Btn_Setting");
+  await waitFor(a, () => JSON.parse(UTF8ToString(Module._hc_state())).forms.includes("Main_Setting"), null,
+    "the settings again");
+  await sleep(800);
   // The back key (Esc) closes the dialog on top.
   await a.keyboard.press("Escape");
   await waitFor(a, () => !JSON.parse(UTF8ToString(Module._hc_state())).forms.includes("Main_Setting"), null,
@@ -273,6 +294,19 @@ try {
     `${JSON.stringify(plainBefore)} -> ${JSON.stringify(plainAfter)} -> ${JSON.stringify(plainReloaded)}`);
   await c.close();
 
+  // Coming back an hour after the last save (the script moves the page's clock on): the
+  // offline earnings.
+  records.length = 0;
+  const o = await browser.newPage();
+  watch(o, "o");
+  await o.goto(base + "herocircle.html?script=tests/offline.txt");
+  const offlineUntil = Date.now() + 60000;
+  while (!records.some((x) => x.page === "o" && x.text.startsWith("script: exit")) && Date.now() < offlineUntil)
+    await sleep(200);
+  check(records.some((x) => x.page === "o" && x.text === "script: exit 0"), "coming back an hour later offers the offline earnings");
+  await shot(o, "offline.png");
+  await o.close();
+
   // The runner in the page: records are console messages, in the order asked.
   records.length = 0;
   const r = await browser.newPage();
@@ -288,7 +322,7 @@ try {
   check(mine.some((t) => t.startsWith("save: {") && JSON.parse(t.slice(6)).bGuideFinish === true),
     "the page's runner prints the save record after the background's save");
   check(mine.some((t) => t === "screenshot: runner.png"), "the page's runner asks for its screenshot");
-  check(mine.some((t) => t.startsWith("expect failed at line 14: state is ")) && mine.includes("script: exit 1"),
+  check(mine.some((t) => t.startsWith("expect failed at line 15: state is ")) && mine.includes("script: exit 1"),
     "a failed expect is one message and ends the script with 1");
   await r.close();
 
@@ -302,6 +336,21 @@ try {
   figures.battleFps = +(await framesPerSecond(f, 4)).toFixed(1);
   await shot(f, "battle.png");
   await f.close();
+
+  // Without Web Locks (forced): the tab that plays answers on a BroadcastChannel, and a second
+  // tab is refused all the same.
+  const x = await browser.newPage();
+  watch(x, "x");
+  await x.goto(base + "herocircle.html?lock=channel");
+  await mainViewShown(x);
+  const y = await browser.newPage();
+  watch(y, "y");
+  await y.goto(base + "herocircle.html?lock=channel");
+  await waitFor(y, () => document.getElementById("message").textContent.includes("另一个标签页"), null,
+    "the refusal without Web Locks", 20000).then(() => check(true, "without Web Locks a second tab is refused too"),
+    (e) => check(false, "without Web Locks a second tab is refused too", e.message));
+  await y.close();
+  await x.close();
 
   const download = downloadBytes();
   figures.downloadMiB = +(download.total / 1048576).toFixed(2);
