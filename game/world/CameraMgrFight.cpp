@@ -8,7 +8,6 @@
 #include "game/world/CameraMgr.h"
 #include "game/world/FightRoster.h"
 #include "engine/render/Camera.h"
-#include "game/battle/Charactor.h"
 #include "game/world/FightFraming.h"
 
 namespace game {
