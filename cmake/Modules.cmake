@@ -1,7 +1,8 @@
 # hc_module(NAME DIR DEPS...): a static library of every .cpp directly in DIR, with the repository
-# root on the include path. One folder is one library, so an include between folders that do not
-# link each other fails to build. A folder with no sources yet becomes an interface library
-# so that targets can name it before its code lands.
+# root on the include path. One folder is one library, which links only the libraries below it
+# (a call across fails to link; tests/IncludesPointDown.cmake catches a header-only include). A
+# folder with no sources yet becomes an interface library so that targets can name it before its
+# code lands.
 function(hc_module name dir)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   # A platform's stand-ins replace these (the web build's, in web/src).

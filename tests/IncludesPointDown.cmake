@@ -1,0 +1,21 @@
+# Fails when a file of game/world, game/field or game/battle includes a folder it must not: the
+# world sits below both, and the field and the battle never include each other. (A header-only
+# include would still build, so the build alone does not catch it.) -DROOT=the repository.
+set(rules "world:field|battle|screens|guide" "field:battle|screens|guide" "battle:field|screens|guide")
+set(found "")
+foreach(rule ${rules})
+  string(REPLACE ":" ";" parts "${rule}")
+  list(GET parts 0 folder)
+  list(GET parts 1 forbidden)
+  file(GLOB sources ${ROOT}/game/${folder}/*.cpp ${ROOT}/game/${folder}/*.h)
+  foreach(source ${sources})
+    file(STRINGS ${source} lines REGEX "^#include \"game/(${forbidden})/")
+    foreach(line ${lines})
+      file(RELATIVE_PATH name ${ROOT} ${source})
+      string(APPEND found "${name}: ${line}\n")
+    endforeach()
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "includes that point up or across:\n${found}")
+endif()
