@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "app/runner/GameHost.h"
 #include "app/runner/ScriptRunner.h"
@@ -51,6 +52,27 @@ void BuyBest(engine::Scene& scene) {
         if (!best || item->Info()->nLevel > best->Info()->nLevel) best = item;
     }
     if (best) best->OnBtnClickBuyPerson();
+}
+
+// A role left alone this long on the field gets its twin bought, when the twin costs at most
+// this share of the gold: a player does not wait for a drop that no longer comes at its level.
+constexpr double kTwinAfter = 60.0;
+constexpr unsigned long kTwinGoldShare = 10;
+
+// Buys the twin of the lowest role alone long enough whose entry is buyable and cheap; true when bought.
+bool BuyTwin(engine::Scene& scene, const std::map<int, double>& aloneSince, double playTime) {
+    if (!game::PlayerManager::Instance().CheckRoleIsHaveSpare()) return false;
+    const mpz_class budget = game::PlayerData::Instance().Gold() / kTwinGoldShare;
+    for (const auto& [level, since] : aloneSince) {
+        if (playTime - since < kTwinAfter) continue;
+        for (game::UIRoleItem* item : scene.FindObjectsOfType<game::UIRoleItem>(true)) {
+            if (item->State() != game::EM_UIRoleState::Buy || !item->Info() || item->Info()->nLevel != level) continue;
+            if (mpz_class(item->ClickInfo().Gold) > budget) break;
+            item->OnBtnClickBuyPerson();
+            return true;
+        }
+    }
+    return false;
 }
 
 double HpOf(const game::Charactor& c, float mantissa) { return game::PairToDouble(mantissa, c.nHpLevel); }
@@ -259,9 +281,23 @@ bool SimulatedPlayer::TryWeapon(double playTime) {
     return true;
 }
 
+void SimulatedPlayer::NoteLoneRoles(double playTime) {
+    std::map<int, int> count;
+    for (int level : game::PlayerData::Instance().Data().listExistRole)
+        if (level > 0) ++count[level];
+    for (auto it = aloneSince_.begin(); it != aloneSince_.end();)
+        it = count[it->first] == 1 ? std::next(it) : aloneSince_.erase(it);
+    for (const auto& [level, n] : count)
+        if (n == 1) aloneSince_.emplace(level, playTime);
+}
+
 void SimulatedPlayer::ActOnField(double playTime) {
     if (AnswerDialogs()) return;
     if (policy_ == Policy::Idle) return;
+    if (policy_ == Policy::Active) {
+        NoteLoneRoles(playTime);
+        if (BuyTwin(host_.Scene(), aloneSince_, playTime)) return;
+    }
     BuyBest(host_.Scene());
     if (policy_ == Policy::Shop) return;
     if (TryAcceleration()) return;

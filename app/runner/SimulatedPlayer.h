@@ -8,8 +8,10 @@
 //   active  also watches adverts (merge acceleration, the airship, the doubled offline earnings
 //           and battle rewards), fights the newest level whenever the map's odds say the squad
 //           may win (retreating when it is losing), sweeps the last cleared level, and buys
-//           weapons with stone and with adverts
+//           weapons with stone and with adverts, and buys the twin of a role left alone a
+//           while when it is cheap
 // (casual plays as active; the simulator closes and reopens the game between its sessions.)
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,8 @@ private:
     bool TryWeapon(double playTime);
     bool TryAcceleration();
     bool Tap(const std::string& path);
+    // Which field levels stand alone, and since when (play time), as the player sees them.
+    void NoteLoneRoles(double playTime);
 
     Policy policy_;
     ScriptRunner& runner_;
@@ -57,6 +61,7 @@ private:
     double lastSweep_ = -1e9;     // play time of the last sweep
     double lastAdWeapon_ = -1e9;  // play time of the last advert watched for a weapon
     double lastBattleLook_ = -1e9;
+    std::map<int, double> aloneSince_;
 };
 
 }  // namespace app
