@@ -2,18 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <iostream>
-#include <sstream>
-
-#include <unistd.h>
 
 #include "app/runner/GameHost.h"
 #include "app/runner/PlayStatus.h"
+#include "app/runner/ScratchGame.h"
 #include "app/runner/ScriptRunner.h"
 #include "app/runner/SimulatedPlayer.h"
 #include "app/runner/SimulationSummary.h"
-#include "app/runner/UIScriptCommands.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -61,13 +57,7 @@ int RunBalanceSimulator(const RunnerOptions& options) {
     }
     const bool casual = policyName == "casual";
     // A folder of its own: the simulation starts a new player and must never touch a real save.
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("herocircle-simulate-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
     RunnerOptions o;
-    o.headless = true;
-    o.fresh = true;
-    o.dataDir = dir.string();
     o.assetsDir = options.assetsDir;
     o.seed = options.seed.value_or(1);
     o.clock = options.clock.value_or(casual ? "2026-01-05 08:00:00" : "2026-01-05 09:00:00");
@@ -77,16 +67,14 @@ int RunBalanceSimulator(const RunnerOptions& options) {
     std::vector<SimulationRow> rows;
     SimulationLog log;
     {
-        GameHost host;
+        ScratchGame game("simulate");
         std::string error;
-        if (!host.Boot(o, &error)) {
+        if (!game.Boot(o, &error)) {
             std::cerr << error << "\n";
             return 2;
         }
-        std::ostringstream quiet;
-        ScriptRunner runner(host, quiet, quiet);
-        AddUIScriptCommands(runner, host);
-        ApplyScriptExtensions(runner, host);
+        GameHost& host = game.Host();
+        ScriptRunner& runner = game.Runner();
         // Adverts play as long as a real one; the player sits through each.
         runner.Run("ad complete 15\n");
         const engine::DateTime first = *engine::DateTime::ParseIsoText(startClock);
@@ -133,7 +121,6 @@ int RunBalanceSimulator(const RunnerOptions& options) {
         }
         host.Quit();
     }
-    fs::remove_all(dir);
 
     if (!WriteSimulationCsv(options.csv, rows, casual)) {
         std::cerr << "cannot write " << options.csv << "\n";

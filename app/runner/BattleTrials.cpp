@@ -2,16 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
-#include <unistd.h>
-
-#include "app/runner/GameHost.h"
-#include "app/runner/ScriptRunner.h"
-#include "app/runner/UIScriptCommands.h"
+#include "app/runner/ScratchGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/battle/BattleRandom.h"
@@ -68,26 +62,17 @@ int RunBattleTrials(const RunnerOptions& options) {
     std::vector<int> only;
     for (const std::string& piece : game::CellParse::Split(options.levels, ','))
         if (auto id = game::CellParse::ParseInt(piece)) only.push_back(*id);
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("herocircle-trials-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
     RunnerOptions o;
-    o.headless = true;
-    o.fresh = true;
-    o.dataDir = dir.string();
     o.assetsDir = options.assetsDir;
     o.seed = 1;
     o.clock = "2026-01-05 09:00:00";
-    GameHost host;
+    ScratchGame game("trials");
     std::string error;
-    if (!host.Boot(o, &error)) {
+    if (!game.Boot(o, &error)) {
         std::cerr << error << "\n";
         return 2;
     }
-    std::ostringstream quiet;
-    ScriptRunner runner(host, quiet, quiet);
-    AddUIScriptCommands(runner, host);
-    ApplyScriptExtensions(runner, host);
+    ScriptRunner& runner = game.Runner();
     runner.Run("set-save bGuideFinish true\nwait 2\n");
     std::vector<game::SceneLevelInfo> levels;
     for (const game::SceneLevelInfo& level : game::CTBLInfo::Instance().Levels().Rows()) {
@@ -114,8 +99,7 @@ int RunBattleTrials(const RunnerOptions& options) {
                   << " won " << at << "/" << kSeeds << "; one below odds " << Fixed2(oddsBelow) << " won " << below
                   << "/" << kSeeds << std::endl;
     }
-    host.Quit();
-    fs::remove_all(dir);
+    game.Host().Quit();
     return csv.flush() ? 0 : 1;
 }
 
