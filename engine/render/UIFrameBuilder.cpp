@@ -204,10 +204,13 @@ PixelRect UIFrameBuilder::CoverOf(const UIQuadCmd& q, const float clip[4], glm::
     const float x0 = std::max(q.rect.x + inset.x, clip[0]), y0 = std::max(q.rect.y + inset.y, clip[1]);
     const float x1 = std::min(q.rect.x + q.rect.w - inset.x, clip[2]);
     const float y1 = std::min(q.rect.y + q.rect.h - inset.y, clip[3]);
-    // Whole pixels whose centres lie inside, a little in from the edges for the float rounding.
+    // The pixels whose centres lie inside, a little in from the edges for the float rounding: the
+    // rasteriser and the clip's discard both decide a pixel by its centre, and the texel reach is
+    // already in the inset, so each of them takes the quad's opaque colour whole. (Asking for the
+    // whole pixel square inside would leave out the screen's edge pixels of a full-screen panel.)
     constexpr float kSafe = 0.01f;
-    const auto in0 = [](float v) { return static_cast<int>(std::ceil(std::clamp(v + kSafe, -1e6f, 1e6f))); };
-    const auto in1 = [](float v) { return static_cast<int>(std::floor(std::clamp(v - kSafe, -1e6f, 1e6f))); };
+    const auto in0 = [](float v) { return static_cast<int>(std::ceil(std::clamp(v - 0.5f + kSafe, -1e6f, 1e6f))); };
+    const auto in1 = [](float v) { return static_cast<int>(std::floor(std::clamp(v + 0.5f - kSafe, -1e6f, 1e6f))); };
     const PixelRect cover{in0(x0 * scale.x), in0(y0 * scale.y), in1(x1 * scale.x), in1(y1 * scale.y)};
     return cover.Empty() ? PixelRect{} : cover;
 }

@@ -29,7 +29,7 @@ public:
 
 private:
     void MeasurePieces(const UIDrawList& list, glm::vec2 scale, std::vector<UIPiece>& pieces) const;
-    // The whole pixels a quad paints opaque, cut to its clip (canvas units); empty when unsure.
+    // The pixels a quad paints opaque (by their centres), cut to its clip (canvas units); empty when unsure.
     static PixelRect CoverOf(const UIQuadCmd& quad, const float clip[4], glm::vec2 scale);
     // The rows of every layer in use that changed since they were last handed over.
     void CopyPages(UIFrame& out);

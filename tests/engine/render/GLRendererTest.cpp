@@ -306,7 +306,7 @@ TEST_F(GLRendererTest, PartsBehindOpaqueUIAreLeftOutAndTheFrameStaysTheSame) {
     Part(Primitive::Capsule, {1.6f, -0.4f, 1}, {0, 0, 1, 1}, 0.8f);
     ui.canvasSize = {750, 1334};
     // The panel over the middle of the screen, in one of several looks.
-    enum class Panel { Plain, Sliced, HalfTint, Clipped, Rotated, None };
+    enum class Panel { Plain, Sliced, HalfTint, Clipped, Rotated, Screen, None };
     std::string under = "收益 1";  // a text drawn before the panel, where the panel hides it
     const auto layout = [&](Panel panel, float x = 100) {
         ui.Clear();
@@ -330,6 +330,7 @@ TEST_F(GLRendererTest, PartsBehindOpaqueUIAreLeftOutAndTheFrameStaysTheSame) {
         if (panel == Panel::HalfTint) q.color.a = 0.9f;
         if (panel == Panel::Clipped) q.clip = {0, 250, 750, 560};
         if (panel == Panel::Rotated) q.rotation = 3;
+        if (panel == Panel::Screen) q.rect = {0, 0, 750, 1334};
         if (panel != Panel::None) ui.AddQuad(q);
         UITextCmd label;
         label.rect = {x + 40, 900, 470, 80};
@@ -375,6 +376,9 @@ TEST_F(GLRendererTest, PartsBehindOpaqueUIAreLeftOutAndTheFrameStaysTheSame) {
         {"the panel is clipped to a band above the part", [&] { layout(Panel::Clipped); }, false, false},
         {"the part moves up behind the band", [&] { move(0.1f, 0.4f); }, true, false},
         {"the panel turns", [&] { layout(Panel::Rotated); }, false, false},
+        {"a panel covers the whole screen", [&] { layout(Panel::Screen); }, true, false},
+        {"the part moves to the screen's left edge behind it", [&] { move(-2.2f, 0.0f); }, true, true},
+        {"and to its right edge", [&] { move(2.2f, 0.2f); }, true, true},
         {"the panel closes", [&] { layout(Panel::None); }, false, false},
     };
     layout(Panel::None);
