@@ -31,8 +31,10 @@
 namespace app {
 namespace {
 
-// A squad left with less than this share of the enemies' remaining hit points pulls back.
-constexpr double kRetreatShare = 0.6;
+// A squad that has lost this share of its hit points while the enemies keep more than the same
+// share of theirs is losing plainly, and pulls back. (Held to the enemies' share alone, a squad
+// pulled back from fights it would have won: the later waves stand at full health until met.)
+constexpr double kRetreatLoss = 0.7;
 // Play seconds between sweeps, and between adverts watched for a weapon.
 constexpr double kSweepEvery = 600.0;
 constexpr double kAdWeaponEvery = 120.0;
@@ -171,7 +173,7 @@ void SimulatedPlayer::ActInBattle() {
     }
     const double squad = HpShare(*roster, roster->Squad());
     const double enemies = HpShare(*roster, roster->Enemies());
-    if (squad < kRetreatShare * enemies && Tap("Level_Main/Btn_Backoff")) retreating_ = true;
+    if (squad < 1.0 - kRetreatLoss && enemies > kRetreatLoss && Tap("Level_Main/Btn_Backoff")) retreating_ = true;
 }
 
 bool SimulatedPlayer::AnswerDialogs() {
@@ -243,19 +245,16 @@ bool SimulatedPlayer::TryWeapon(double playTime) {
     auto owned = [&data](int id) {
         return std::find(data.listWeapon.begin(), data.listWeapon.end(), id) != data.listWeapon.end();
     };
-    // The first weapon not owned of each kind: stone when it is affordable, adverts now and then.
+    // The next weapon in the list, as the weapon screen offers them: with stone when it is
+    // affordable, with an advert now and then. (A player who skips ahead to an advert weapon
+    // meant for heroes twenty levels up only wastes its blows: the odds count a blow no
+    // stronger than the enemy it strikes.)
     const game::WeaponInfo* want = nullptr;
     for (const game::WeaponInfo& w : tables.Weapons().Rows()) {
         if (owned(w.nId)) continue;
         const bool stone = w.nPriceType == 1;
-        if (stone && data.Stone >= w.nPrice) {
-            want = &w;
-            break;
-        }
-        if (!stone && playTime - lastAdWeapon_ >= kAdWeaponEvery) {
-            want = &w;
-            break;
-        }
+        if ((stone && data.Stone >= w.nPrice) || (!stone && playTime - lastAdWeapon_ >= kAdWeaponEvery)) want = &w;
+        break;
     }
     if (!want) return false;
     if (want->nPriceType != 1) lastAdWeapon_ = playTime;

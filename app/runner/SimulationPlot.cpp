@@ -67,6 +67,18 @@ void Curve(engine::UIDrawList& list, const Panel& p, const std::vector<glm::dvec
     for (size_t i = 1; i < points.size(); ++i) Segment(list, at(points[i - 1]), at(points[i]), color);
 }
 
+// Minutes between the time axis's grid lines: a round step that leaves at most a dozen of them.
+double TimeStep(double maxMinutes) {
+    for (double step : {5.0, 10.0, 15.0, 30.0, 60.0, 120.0, 180.0, 240.0, 360.0})
+        if (maxMinutes / step <= 12.0) return step;
+    return 720.0;
+}
+
+std::string TimeText(double minutes, double step) {
+    if (step >= 60.0) return std::to_string(std::lround(minutes / 60.0)) + "小时";
+    return std::to_string(std::lround(minutes)) + "分";
+}
+
 void Frame(engine::UIDrawList& list, const Panel& p, double maxMinutes, int ySteps, const std::string& title,
            const std::function<std::string(double)>& yText) {
     Rect(list, p.x, p.y, p.w, p.h, glm::vec4(0.0f, 0.0f, 0.0f, 0.18f));
@@ -75,9 +87,9 @@ void Frame(engine::UIDrawList& list, const Panel& p, double maxMinutes, int ySte
         Rect(list, p.x, y - 1, p.w, 2, kGrid);
         Label(list, yText(p.top * i / ySteps), p.x - 112, y - 15, 100, 20, engine::TextAlign::MiddleRight, kAxisText);
     }
-    const int xSteps = maxMinutes > 60 ? static_cast<int>(maxMinutes / 15) : static_cast<int>(maxMinutes / 5);
-    for (int i = 0; i <= xSteps; ++i) {
-        const float x = p.x + p.w * static_cast<float>(i) / static_cast<float>(std::max(xSteps, 1));
+    const double step = TimeStep(maxMinutes);
+    for (double minutes = 0.0; minutes <= maxMinutes + 1e-6; minutes += step) {
+        const float x = p.x + p.w * static_cast<float>(minutes / maxMinutes);
         Rect(list, x - 1, p.y, 2, p.h, kGrid);
     }
     Label(list, title, p.x + 12, p.y + 6, 600, 24, engine::TextAlign::UpperLeft, glm::vec4(1.0f));
@@ -98,12 +110,18 @@ bool DrawSimulationPlot(const std::vector<SimulationRow>& rows, const std::strin
     const double maxMinutes = maxX / 60.0;
     std::vector<glm::dvec2> levels, rates;
     double topRate = 1.0;
-    for (const SimulationRow& r : rows) {
-        levels.emplace_back(r.time, r.level);
-        const double rate = std::log10(std::max(r.goldPerSecond, 1.0));
-        rates.emplace_back(r.time, rate);
+    // The rate is averaged over a few hundred spans of the run: fights and adverts stop the field
+    // for a minute at a time, and drawn row by row a long run becomes a wall of dips.
+    const size_t span = std::max<size_t>(1, rows.size() / 300);
+    for (size_t i = 0; i < rows.size(); i += span) {
+        double sum = 0.0;
+        const size_t end = std::min(rows.size(), i + span);
+        for (size_t k = i; k < end; ++k) sum += rows[k].goldPerSecond;
+        const double rate = std::log10(std::max(sum / static_cast<double>(end - i), 1.0));
+        rates.emplace_back(rows[end - 1].time, rate);
         topRate = std::max(topRate, std::ceil(rate));
     }
+    for (const SimulationRow& r : rows) levels.emplace_back(r.time, r.level);
     const float panelHeight = (kHeight - kTop - kGap - kBottom) / 2;
     const Panel top{kLeft, kTop, kWidth - kLeft - kRight, panelHeight, 68.0};
 
@@ -119,12 +137,11 @@ bool DrawSimulationPlot(const std::vector<SimulationRow>& rows, const std::strin
           [](double v) { return "1e" + std::to_string(std::lround(v)); });
     Curve(list, top, levels, maxX, kLevelLine);
     Curve(list, bottom, rates, maxX, kRateLine);
-    const int xSteps = maxMinutes > 60 ? static_cast<int>(maxMinutes / 15) : static_cast<int>(maxMinutes / 5);
-    for (int i = 0; i <= xSteps; ++i) {
-        const double minutes = maxMinutes * i / std::max(xSteps, 1);
-        const float x = bottom.x + bottom.w * static_cast<float>(i) / static_cast<float>(std::max(xSteps, 1));
-        Label(list, std::to_string(std::lround(minutes)) + "分", x - 50, bottom.y + bottom.h + 8, 100, 20,
-              engine::TextAlign::UpperCenter, kAxisText);
+    const double step = TimeStep(maxMinutes);
+    for (double minutes = 0.0; minutes <= maxMinutes + 1e-6; minutes += step) {
+        const float x = bottom.x + bottom.w * static_cast<float>(minutes / maxMinutes);
+        Label(list, TimeText(minutes, step), x - 50, bottom.y + bottom.h + 8, 100, 20, engine::TextAlign::UpperCenter,
+              kAxisText);
     }
 
     engine::Scene empty;

@@ -16,10 +16,25 @@ double Worth(double hp, double atk, float interval) {
     return std::sqrt(std::max(0.0, hp) * std::max(0.0, perSecond));
 }
 
-double RoleWorth(const RoleInfo& role, double atkBonus, double factor) {
+// `atkCap` bounds a blow: damage past the struck enemy's hit points is wasted, so a hero whose
+// weapons far outgrow the enemies is worth a kill a blow, not the whole attack (0: no bound).
+double RoleWorth(const RoleInfo& role, double atkBonus, double factor, double atkCap = 0.0) {
     const double hp = PairToDouble(role.fHp, role.nHpLevel) * factor;
-    const double atk = (PairToDouble(role.fAtk, role.nAtkLevel) + atkBonus) * factor;
+    double atk = (PairToDouble(role.fAtk, role.nAtkLevel) + atkBonus) * factor;
+    if (atkCap > 0.0) atk = std::min(atk, atkCap);
     return Worth(hp, atk, role.fAtkSpeed);
+}
+
+// The hit points of the sturdiest enemy of the level; 0 when it cannot be read.
+double ToughestEnemyHp(const CTBLInfo& tables, const SceneLevelInfo& level) {
+    const RoleInfo* enemy = tables.GetRoleInfo(level.nMonsterLevel);
+    const std::optional<MonsterWaves> waves = ParseMonsterGroup(level.strMonsterGroup);
+    if (!enemy || !waves) return 0.0;
+    double factor = 0.0;
+    for (const std::vector<MonsterSpawn>& wave : *waves)
+        for (const MonsterSpawn& e : wave)
+            factor = std::max(factor, static_cast<double>(CHelper::GetBattleTypeAttr(e.type)));
+    return PairToDouble(enemy->fHp, enemy->nHpLevel) * factor;
 }
 
 }  // namespace
@@ -35,10 +50,11 @@ double SquadStrength(const CTBLInfo& tables, const SceneLevelInfo& level, int he
     double bonus = 0.0;
     for (int id : weapons)
         if (const WeaponInfo* w = tables.GetWeaponInfo(id)) bonus += PairToDouble(w->fAddAtk, w->nAtkLevel);
-    double sum = RoleWorth(*hero, bonus, 1.0);
+    const double cap = ToughestEnemyHp(tables, level);
+    double sum = RoleWorth(*hero, bonus, 1.0, cap);
     for (int i = 0; i < level.nPersonNum; ++i)
         if (const RoleInfo* partner = tables.GetRoleInfo(std::max(1, heroLevel - i)))
-            sum += RoleWorth(*partner, 0.0, 1.0);
+            sum += RoleWorth(*partner, 0.0, 1.0, cap);
     return sum;
 }
 

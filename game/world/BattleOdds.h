@@ -3,7 +3,8 @@
 // combatant's hit points, attack (the hero's with every owned weapon added, an enemy's with its
 // type factor) and attack interval. A combatant's worth is sqrt(hp x attack / interval); a side's
 // strength is the sum of its members' worth, and a level's is the root of the sum of its waves'
-// squares, since the squad meets the waves one after another carrying its losses. A ratio of 1
+// squares, since the squad meets the waves one after another carrying its losses; a blow counts
+// no more than the sturdiest enemy's hit points, since damage past a kill is wasted. A ratio of 1
 // is the model's even fight; the map shows both figures before the challenge, the simulated player fights
 // by the ratio, and the content check holds every level's design to it.
 #include <string>

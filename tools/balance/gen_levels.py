@@ -1,19 +1,24 @@
 #!/usr/bin/env python3
 """Designs the battle levels of Config/System/Scene.txt from the role and weapon tables.
 
-Each level n (1..60, table order) is meant for role level DesignRole = 2 + (n-1) x 66/59
-(2 to 68) owning the weapons meant for that role level (DesignWeapon, from WEAPON_ROLE).
+The first EARLY_BATTLES levels (table order) are meant for role levels 2 to FAST_UNTIL, spread
+evenly; each later one for the next role level, one a level up to 68 (DesignRole), owning the
+weapons meant for that role level (DesignWeapon, from WEAPON_ROLE). From the first hour on, a
+role level then brings its battle, whose captives carry the field on to the next.
 Its enemies stand ENEMY_GAP levels below the design (so the captives it pays trail the hero),
 and the types of its enemies (1 normal, 2 elite, 3 boss; positions kept) are raised one at a
 time, from the last wave back, until the odds of the design reach TARGET: the odds the game
 computes (game/world/BattleOdds.h): a combatant's worth is sqrt(hp x attack / interval), a
 side's strength the sum of its worth, a level's the root of the sum of its waves' squares.
---check-content then holds every level to odds of at least 0.9 at the design and under 0.7 one
-role level below; `herocircle --battle-trials` fights them for real.
+--check-content then holds every level to odds of at least 0.7 at the design (where the map says
+it may be won), and to odds at least 1.4 times lower one role level below; `herocircle
+--battle-trials` fights them for real.
 
 A level whose real fights disagree with the odds (`herocircle --battle-trials` won under 8 of
 10 at the design, or won 5 or more one level below) takes a factor in calibration.txt (level id,
-factor): its odds are aimed at TARGET x factor, CEILING x factor.
+factor): its odds are aimed at TARGET x factor, CEILING x factor, never under FLOOR (above the
+odds from which the map says a fight may be won, so the player meets it as its role level
+arrives).
 
     tools/balance/gen_levels.py          rewrite Scene.txt and print each level's odds
 """
@@ -26,6 +31,9 @@ WEAPON_ROLE = {1: 1, 2: 6, 3: 10, 4: 14, 5: 20, 6: 26, 7: 32, 8: 38, 9: 44, 10: 
 ENEMY_GAP = 10
 TARGET = 0.95
 CEILING = 1.15
+FLOOR = 0.75
+EARLY_BATTLES = 22
+FAST_UNTIL = 30
 
 
 def table(name):
@@ -54,9 +62,9 @@ for l in lines[head + 1:]:
 factors = {}
 lines, head, cols = table('System.txt')
 for l in lines[head + 1:]:
-    f = l.split('\t')
-    if f[0] == 'Role_BattleTypeAttr':
-        for piece in f[-1].strip('"').split(';'):
+    f = dict(zip(cols, l.split('\t')))
+    if f.get('State') == 'Role_BattleTypeAttr':
+        for piece in f['Value'].strip('"').split(';'):
             t, v = piece.split(',')
             factors[int(t)] = float(v)
 
@@ -66,9 +74,16 @@ def worth(level, bonus=0.0, factor=1.0):
     return math.sqrt(hp * factor * (atk + bonus) * factor / max(0.05, interval))
 
 
-def squad(hero, partners, owned):
+def worth_capped(level, bonus, cap):
+    hp, atk, interval = roles[level]
+    return math.sqrt(hp * min(atk + bonus, cap) / max(0.05, interval))
+
+
+def squad(hero, partners, owned, monster, waves):
+    # A blow counts no more than the sturdiest enemy's hit points (as the game's odds).
+    cap = roles[monster][0] * max(factors.get(t, 1.0) for w in waves for t, x, z in w)
     bonus = sum(weapons[w] for w in owned)
-    return worth(hero, bonus) + sum(worth(max(1, hero - i)) for i in range(partners))
+    return worth_capped(hero, bonus, cap) + sum(worth_capped(max(1, hero - i), 0.0, cap) for i in range(partners))
 
 
 def level_strength(monster, waves):
@@ -93,7 +108,10 @@ rows = [i for i in range(head + 1, len(lines)) if lines[i][:1].isdigit()]
 for n, i in enumerate(rows):
     f = lines[i].split('\t')
     c = {name: k for k, name in enumerate(cols)}
-    role = round(2 + n * 66 / (len(rows) - 1))
+    late = len(rows) - EARLY_BATTLES
+    role = round(2 + n * (FAST_UNTIL - 2) / (EARLY_BATTLES - 1)) if n < EARLY_BATTLES else 68 - (len(rows) - 1 - n)
+    assert late == 68 - FAST_UNTIL, 'one battle a role level from FAST_UNTIL + 1 to 68'
+
     weapon = design_weapon(role)
     owned = [w for w in weapons if w <= weapon]
     partners = int(f[c['PersonNum']])
@@ -109,13 +127,12 @@ for n, i in enumerate(rows):
     for w in waves:
         for e in w:
             e[0] = 1
-    mine = squad(role, partners, owned)
 
     factor = calibration.get(int(f[0]), 1.0)
-    target, ceiling = TARGET * factor, CEILING * factor
+    target, ceiling = max(FLOOR, TARGET * factor), max(FLOOR + 0.1, CEILING * factor)
 
     def ratio():
-        return mine / level_strength(monster, waves)
+        return squad(role, partners, owned, monster, waves) / level_strength(monster, waves)
 
     # For each enemy level plain enemies leave winnable, enemies made elites (from the last
     # wave back) while the odds stay at TARGET or above, until they are at CEILING or
@@ -150,7 +167,7 @@ for n, i in enumerate(rows):
     f[c['DesignRole']] = str(role)
     f[c['DesignWeapon']] = str(weapon)
     lines[i] = '\t'.join(f)
-    at = mine / level_strength(monster, waves)
-    below = squad(role - 1, partners, owned) / level_strength(monster, waves) if role > 1 else 0
+    at = ratio()
+    below = squad(role - 1, partners, owned, monster, waves) / level_strength(monster, waves) if role > 1 else 0
     print(f"{f[c['SceneName']]:>5} role {role:2} weapon {weapon:2} enemies {monster:2} odds {at:.2f} below {below:.2f}")
 open(os.path.join(ROOT, 'Scene.txt'), 'w', encoding='utf-8').write('\n'.join(lines))

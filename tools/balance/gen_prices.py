@@ -2,8 +2,9 @@
 """Sets the role shop's prices in Config/System/Role.txt.
 
 BaseGold keeps the table's own prices up to FAST_UNTIL (the first hour's pace: about 9 s of the
-field's income when a role becomes buyable, 2.3x a level) and from there grows LATE_GROWTH a
-level, a little faster than IdleGold's 2.2x, so the later levels ask ever more of the field.
+field's income when a role becomes buyable, 2.3x a level); the first level after it costs
+LATE_STEP times more than that growth, and from there it grows LATE_GROWTH a level, as IdleGold
+does, so every later level asks the same of the field.
 AddGold, the rise per purchase, is at most an eighth of the step to the next level's BaseGold
 (the table's own value when that is lower), so an entry bought eight times never costs more than
 the next one: --check-content holds the table to that.
@@ -15,11 +16,13 @@ import os
 
 PATH = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'Config', 'System', 'Role.txt')
 FAST_UNTIL = 30
-LATE_GROWTH = 2.45
+LATE_GROWTH = 2.2
+LATE_STEP = 1.6
 ADD_SHARE = 1 / 8
-DROP_TRAIL = 10
-AIRSHIP_TRAIL = 9
-SHOP_TRAIL = 8
+DROP_TRAIL = 8
+EARLY_DROP_TRAIL = 5
+AIRSHIP_TRAIL = 8
+SHOP_TRAIL = 7
 
 
 def num(m, u):
@@ -61,7 +64,7 @@ base = [num(f[c['BaseGold']], f[c['BaseGoldLevel']]) for f in fields]
 add = [num(f[c['AddGold']], f[c['AddGoldLevel']]) for f in fields]
 for k in range(len(fields)):
     if int(fields[k][c['Level']]) > FAST_UNTIL:
-        base[k] = base[k - 1] * LATE_GROWTH
+        base[k] = base[k - 1] * LATE_GROWTH * (LATE_STEP if int(fields[k][c['Level']]) == FAST_UNTIL + 1 else 1)
     m, u = pair(base[k], down=False)
     base[k] = num(m, u)
     fields[k][c['BaseGold']], fields[k][c['BaseGoldLevel']] = m, str(u)
@@ -71,21 +74,26 @@ for k in range(len(fields)):
     fields[k][c['AddGold']], fields[k][c['AddGoldLevel']] = m, str(u)
 # From FAST_UNTIL on, drops, the airship and the shop trail the highest level by a constant
 # DROP_TRAIL, AIRSHIP_TRAIL and SHOP_TRAIL levels: each later level then takes about the same
-# number of roles, which sets the later pace (a level every 10-20 minutes of play).
+# number of merges, which sets the later pace (a level every 11-15 minutes of play). A drop or
+# airship level never falls as the highest level rises.
+drop = airship = 1
 for f in fields:
     level = int(f[c['Level']])
-    if level > FAST_UNTIL:
-        f[c['AddPersonLevel']] = str(max(1, min(int(f[c['AddPersonLevel']]), level - DROP_TRAIL)))
-        f[c['AirshipLevel']] = str(max(1, min(int(f[c['AirshipLevel']]), level - AIRSHIP_TRAIL)))
+    if level <= FAST_UNTIL:  # the first hour's drops trail by at most EARLY_DROP_TRAIL
+        f[c['AddPersonLevel']] = str(max(int(f[c['AddPersonLevel']]), level - EARLY_DROP_TRAIL))
+    else:
+        f[c['AddPersonLevel']] = str(max(drop, min(int(f[c['AddPersonLevel']]), level - DROP_TRAIL)))
+        f[c['AirshipLevel']] = str(max(airship, min(int(f[c['AirshipLevel']]), level - AIRSHIP_TRAIL)))
+    drop, airship = int(f[c['AddPersonLevel']]), int(f[c['AirshipLevel']])
     if level + 3 > FAST_UNTIL:
         f[c['BuyPersonLevel']] = str(min(68, max(int(f[c['BuyPersonLevel']]), level + SHOP_TRAIL)))
 for i, f in zip(rows, fields):
     lines[i] = '\t'.join(f)
 lines[0] = ('// Balance (tools/balance/gen_prices.py, docs/balance/README.md): a dropped role arrives every '
             'Idle_AddPersonCd at AddPersonLevel, the airship drops AirshipLevel, the shop sells a level from '
-            'BuyPersonLevel; from level 31 on they trail the highest level by 10, 9 and 8 levels, so each later '
-            'level takes about the same number of roles. IdleGold grows 2.2x a level; BaseGold 2.3x to level 30, '
-            '2.45x after; AddGold is at most an eighth of the step to the next BaseGold, so an entry bought '
+            'BuyPersonLevel; from level 31 on they trail the highest level by %d, %d and %d levels, so each later '
+            'level takes about the same number of merges. IdleGold grows 2.2x a level; BaseGold 2.3x to level 30, '
+            '%gx after (level 31 %g times more); AddGold is at most an eighth of the step to the next BaseGold, so an entry bought '
             'eight times never costs more than the next (checked by --check-content). Hp and Atk grow 1.9x a '
-            'level (200 and 20 at level 1).')
+            'level (200 and 20 at level 1).') % (DROP_TRAIL, AIRSHIP_TRAIL, SHOP_TRAIL, LATE_GROWTH, LATE_STEP)
 open(PATH, 'w', encoding='utf-8').write('\n'.join(lines))

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,18 @@ TEST_F(BalanceDesign, OddsRiseWithTheRoleLevelAndTheWeaponsAndNameWhatWouldWin) 
     EXPECT_EQ(NeededHeroLevel(t, level, {1}), 2);
     EXPECT_EQ(HelpingWeapon(t, level, 1, {1}), 2);
     EXPECT_EQ(HelpingWeapon(t, level, 1, {1, 2}), 0);
+}
+
+TEST_F(BalanceDesign, ABlowCountsNoMoreThanTheSturdiestEnemysHitPoints) {
+    Load(kRoles, "100101\t1001\t2\t1-1\t1,0,20|1,0,24\t1\t0\t0\n");
+    const SceneLevelInfo& level = *t.GetSceneLevelInfo(100101);
+    // Weapon 2 lifts the hero's 38 attack far past the enemies' 380 hit points: with or without
+    // the first weapon on top, each blow is one kill, and the odds are those of a hero whose
+    // attack is 380 (a weapon bought far ahead must not promise a fight it cannot win).
+    const double armed = OddsOf(t, level, 2, {2}).Ratio();
+    EXPECT_DOUBLE_EQ(OddsOf(t, level, 2, {1, 2}).Ratio(), armed);
+    const double killPerBlow = std::sqrt(380.0 * 380.0) + std::sqrt(380.0 * 38.0);
+    EXPECT_NEAR(armed * LevelStrength(t, level), killPerBlow, 1e-6);
 }
 
 TEST_F(BalanceDesign, ASoundTableHasNoProblemAndEachFaultIsNamed) {
