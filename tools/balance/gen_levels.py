@@ -3,7 +3,8 @@
 
 The first EARLY_BATTLES levels (table order) are meant for role levels 2 to FAST_UNTIL, spread
 evenly; each later one for the next role level, one a level up to 68 (DesignRole), owning the
-weapons meant for that role level (DesignWeapon, from WEAPON_ROLE). From the first hour on, a
+weapons meant for that role level (DesignWeapon, from WEAPON_ROLE; in the first levels those
+meant for heroes WEAPON_LAG levels under it). From the first hour on, a
 role level then brings its battle, whose captives carry the field on to the next.
 Its enemies stand ENEMY_GAP levels below the design (so the captives it pays trail the hero),
 and the types of its enemies (1 normal, 2 elite, 3 boss; positions kept) are raised one at a
@@ -32,6 +33,8 @@ ENEMY_GAP = 10
 TARGET = 0.95
 CEILING = 1.15
 FLOOR = 0.75
+WEAPON_LAG = 2
+LAG_UNTIL = 8
 EARLY_BATTLES = 22
 FAST_UNTIL = 30
 
@@ -100,7 +103,12 @@ if os.path.exists(path):
 
 
 def design_weapon(role):
-    return max(w for w, r in WEAPON_ROLE.items() if r <= role)
+    # A level of the first chapter counts on the weapons meant for heroes WEAPON_LAG levels under
+    # its design: there a new weapon doubles the hero's attack (weapon 2 a hero of 6) against a
+    # handful of enemies, and met right at the weapon's own role level the level hung on the
+    # weapon and hardly on the hero: it was won as well one role level below.
+    lag = WEAPON_LAG if role <= LAG_UNTIL else 0
+    return max(w for w, r in WEAPON_ROLE.items() if r <= max(1, role - lag))
 
 
 lines, head, cols = table('Scene.txt')
