@@ -24,10 +24,22 @@
   }
   const size = applySize();
 
+  // The page's own words, in the browser's language as a new player's game is (Chinese or
+  // English). What it says before the save is read stays in both, since the player's own choice
+  // is not known yet.
+  const words = (navigator.language || "").toLowerCase().startsWith("zh")
+    ? { loading: "正在加载…", saveFile: "保存存档文件", openFile: "从文件导入",
+        fileRead: "存档文件已读入：请在设置中再点一次“导入存档”" }
+    : { loading: "Loading…", saveFile: "Save to a file", openFile: "Open a file",
+        fileRead: "The save file is read: press “Import save” in the settings once more" };
+  document.getElementById("offer-save").textContent = words.saveFile;
+  document.getElementById("offer-open").textContent = words.openFile;
+
   function show(text) {
     message.textContent = text;
     message.classList.toggle("hidden", !text);
   }
+  if (message.textContent) show(words.loading);
 
   // The save's lock: one tab of the game writes the save. A second tab waits a moment (a reload's
   // old page may still be letting go) and is then told the game is open elsewhere.
@@ -145,7 +157,7 @@
     if (!file) return;
     file.text().then((text) => {
       clipboardText = text.trim();
-      show("存档文件已读入：请在设置中再点一次“导入存档”");
+      show(words.fileRead);
       setTimeout(() => show(""), 4000);
     });
     picker.value = "";
