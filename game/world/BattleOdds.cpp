@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "game/world/MonsterGroup.h"
 #include "game/player/CHelperEconomy.h"
@@ -25,16 +27,33 @@ double RoleWorth(const RoleInfo& role, double atkBonus, double factor, double at
     return Worth(hp, atk, role.fAtkSpeed);
 }
 
+// A level's enemy role and the type factor of each of its enemies, wave by wave; none when the
+// group or the role cannot be read.
+struct Enemies {
+    const RoleInfo* role = nullptr;
+    std::vector<std::vector<float>> factors;
+};
+
+std::optional<Enemies> EnemiesOf(const CTBLInfo& tables, const SceneLevelInfo& level) {
+    const RoleInfo* role = tables.GetRoleInfo(level.nMonsterLevel);
+    const std::optional<MonsterWaves> waves = ParseMonsterGroup(level.strMonsterGroup);
+    if (!role || !waves) return std::nullopt;
+    Enemies out{role, {}};
+    for (const std::vector<MonsterSpawn>& wave : *waves) {
+        std::vector<float>& factors = out.factors.emplace_back();
+        for (const MonsterSpawn& e : wave) factors.push_back(CHelper::GetBattleTypeAttr(e.type));
+    }
+    return out;
+}
+
 // The hit points of the sturdiest enemy of the level; 0 when it cannot be read.
 double ToughestEnemyHp(const CTBLInfo& tables, const SceneLevelInfo& level) {
-    const RoleInfo* enemy = tables.GetRoleInfo(level.nMonsterLevel);
-    const std::optional<MonsterWaves> waves = ParseMonsterGroup(level.strMonsterGroup);
-    if (!enemy || !waves) return 0.0;
+    const std::optional<Enemies> enemies = EnemiesOf(tables, level);
+    if (!enemies) return 0.0;
     double factor = 0.0;
-    for (const std::vector<MonsterSpawn>& wave : *waves)
-        for (const MonsterSpawn& e : wave)
-            factor = std::max(factor, static_cast<double>(CHelper::GetBattleTypeAttr(e.type)));
-    return PairToDouble(enemy->fHp, enemy->nHpLevel) * factor;
+    for (const std::vector<float>& wave : enemies->factors)
+        for (float f : wave) factor = std::max(factor, static_cast<double>(f));
+    return PairToDouble(enemies->role->fHp, enemies->role->nHpLevel) * factor;
 }
 
 }  // namespace
@@ -59,13 +78,12 @@ double SquadStrength(const CTBLInfo& tables, const SceneLevelInfo& level, int he
 }
 
 double LevelStrength(const CTBLInfo& tables, const SceneLevelInfo& level) {
-    const RoleInfo* enemy = tables.GetRoleInfo(level.nMonsterLevel);
-    const std::optional<MonsterWaves> waves = ParseMonsterGroup(level.strMonsterGroup);
-    if (!enemy || !waves) return 0.0;
+    const std::optional<Enemies> enemies = EnemiesOf(tables, level);
+    if (!enemies) return 0.0;
     double squares = 0.0;
-    for (const std::vector<MonsterSpawn>& wave : *waves) {
+    for (const std::vector<float>& wave : enemies->factors) {
         double sum = 0.0;
-        for (const MonsterSpawn& e : wave) sum += RoleWorth(*enemy, 0.0, CHelper::GetBattleTypeAttr(e.type));
+        for (float f : wave) sum += RoleWorth(*enemies->role, 0.0, f);
         squares += sum * sum;
     }
     return std::sqrt(squares);
