@@ -113,12 +113,11 @@ def design_weapon(role):
 
 lines, head, cols = table('Scene.txt')
 rows = [i for i in range(head + 1, len(lines)) if lines[i][:1].isdigit()]
+assert len(rows) - EARLY_BATTLES == 68 - FAST_UNTIL, 'one battle a role level from FAST_UNTIL + 1 to 68'
 for n, i in enumerate(rows):
     f = lines[i].split('\t')
     c = {name: k for k, name in enumerate(cols)}
-    late = len(rows) - EARLY_BATTLES
     role = round(2 + n * (FAST_UNTIL - 2) / (EARLY_BATTLES - 1)) if n < EARLY_BATTLES else 68 - (len(rows) - 1 - n)
-    assert late == 68 - FAST_UNTIL, 'one battle a role level from FAST_UNTIL + 1 to 68'
 
     weapon = design_weapon(role)
     owned = [w for w in weapons if w <= weapon]

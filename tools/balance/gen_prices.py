@@ -63,8 +63,9 @@ for f in fields:
 base = [num(f[c['BaseGold']], f[c['BaseGoldLevel']]) for f in fields]
 add = [num(f[c['AddGold']], f[c['AddGoldLevel']]) for f in fields]
 for k in range(len(fields)):
-    if int(fields[k][c['Level']]) > FAST_UNTIL:
-        base[k] = base[k - 1] * LATE_GROWTH * (LATE_STEP if int(fields[k][c['Level']]) == FAST_UNTIL + 1 else 1)
+    level = int(fields[k][c['Level']])
+    if level > FAST_UNTIL:
+        base[k] = base[k - 1] * LATE_GROWTH * (LATE_STEP if level == FAST_UNTIL + 1 else 1)
     m, u = pair(base[k], down=False)
     base[k] = num(m, u)
     fields[k][c['BaseGold']], fields[k][c['BaseGoldLevel']] = m, str(u)
